@@ -1,2 +1,17 @@
 #include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }
+
+#include "run/main_window.h"
+
+int main(int argc, char** argv) {
+  // Always-on-top, placement and global hot keys need X11: under Wayland run on XWayland.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+
+  QApplication app(argc, argv);
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  kronvik::Tfrm_StopUhr main_window(arguments, QApplication::applicationFilePath());
+  main_window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,180 @@
+"""Runs the real kronvik under Xvfb in a throw-away HOME and drives it like a person.
+
+Every Kronvik instance gets its own X server, its own HOME/XDG folders and its own copy
+of the executable, so nothing touches a real user's settings or protocol files.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+KRONVIK = os.environ.get("KRONVIK_BIN", "kronvik")
+
+
+class XServer:
+    """An Xvfb on a free display number, optionally with a window manager."""
+
+    def __init__(self, window_manager=False, size="1024x768x24"):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        self.window_manager = None
+        if window_manager:
+            self.window_manager = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=self.env(),
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(0.5)
+
+    def env(self):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.display
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("QT_QPA_PLATFORM", None)
+        return env
+
+    def close(self):
+        for process in (self.window_manager, self.process):
+            if process and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+
+class Screenshot:
+    """The pixels of a window, read from a binary PPM."""
+
+    def __init__(self, data):
+        fields = []
+        position = 0
+        while len(fields) < 4:
+            while data[position:position + 1].isspace():
+                position += 1
+            if data[position:position + 1] == b"#":
+                position = data.index(b"\n", position)
+                continue
+            end = position
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[position:end])
+            position = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise ValueError("not an 8-bit PPM")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[position + 1:]
+
+    def pixel(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self.pixels[offset:offset + 3])
+
+    def count(self, left, top, width, height, colour):
+        return sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                   if self.pixel(x, y) == colour)
+
+
+class Kronvik:
+    """One running kronvik with its own X server, HOME and executable folder."""
+
+    def __init__(self, *arguments, window_manager=False, settings=None, exe_name="kronvik",
+                 extra_env=None):
+        self.root = tempfile.mkdtemp(prefix="kronvik-e2e-")
+        self.home = os.path.join(self.root, "home")
+        self.config = os.path.join(self.home, ".config")
+        self.app_dir = os.path.join(self.root, "app")
+        os.makedirs(self.config)
+        os.makedirs(self.app_dir)
+        self.exe = os.path.join(self.app_dir, exe_name)
+        shutil.copy2(KRONVIK, self.exe)
+        self.settings_path = os.path.join(self.config, exe_name + ".conf")
+        if settings is not None:
+            with open(self.settings_path, "w", encoding="utf-8") as file:
+                file.write(settings)
+        self.x = XServer(window_manager)
+        env = self.x.env()
+        env.update(HOME=self.home, XDG_CONFIG_HOME=self.config,
+                   XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                   XDG_RUNTIME_DIR=self.root)
+        env.update(extra_env or {})
+        self.env = env
+        self.process = subprocess.Popen([self.exe, *arguments], env=env, cwd=self.root,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.window = self._find_window()
+
+    def xdotool(self, *arguments, timeout=20):
+        return subprocess.run(["xdotool", *arguments], env=self.env, check=True, timeout=timeout,
+                              capture_output=True, text=True).stdout
+
+    def _find_window(self):
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            if self.process.poll() is not None:
+                raise RuntimeError("kronvik ended early:\n" + self.output())
+            found = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                env=self.env, capture_output=True, text=True).stdout.split()
+            if found:
+                time.sleep(0.3)  # let the first paint land
+                return found[0]
+            time.sleep(0.1)
+        raise RuntimeError("no kronvik window appeared")
+
+    def output(self):
+        if self.process.poll() is None:
+            return ""
+        return self.process.stdout.read().decode(errors="replace")
+
+    def geometry(self):
+        info = subprocess.run(["xwininfo", "-id", self.window], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return int(values["Width"]), int(values["Height"])
+
+    def screenshot(self):
+        data = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.env,
+                              check=True, capture_output=True, timeout=20).stdout
+        return Screenshot(data)
+
+    def focus(self):
+        self.xdotool("windowactivate", "--sync", self.window) if self.x.window_manager else \
+            self.xdotool("windowfocus", "--sync", self.window)
+
+    def key(self, *names):
+        self.focus()
+        self.xdotool("key", "--delay", "60", *names)
+
+    def terminate(self, timeout=20):
+        """Ends the program with SIGTERM and returns its exit code."""
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        return self.process.returncode
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.x.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
