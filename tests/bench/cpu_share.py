@@ -1,0 +1,82 @@
+"""CPU share of a running timer: kronvik with a run in progress at precision 3, and
+KDE's Kronometer timing too, each for the same wall time under its own Xvfb.
+
+Prints CPU seconds per wall second of each program's process and their ratio.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from harness import Kronvik, XServer  # noqa: E402
+
+SECONDS = float(os.environ.get("CPU_SHARE_SECONDS", "10"))
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
+
+
+def measure(pid):
+    start_cpu, start_wall = cpu_seconds(pid), time.monotonic()
+    time.sleep(SECONDS)
+    return (cpu_seconds(pid) - start_cpu) / (time.monotonic() - start_wall)
+
+
+def kronvik_share():
+    with Kronvik() as kronvik:
+        kronvik.key("Return")
+        time.sleep(0.5)
+        return measure(kronvik.process.pid)
+
+
+def kronometer_share():
+    x = XServer()
+    home = tempfile.mkdtemp(prefix="kronometer-")
+    env = x.env()
+    env.update(HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=home)
+    process = subprocess.Popen(["kronometer"], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        window = None
+        for _ in range(100):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                    str(process.pid)], env=env, capture_output=True,
+                                   text=True).stdout.split()
+            if found:
+                window = found[0]
+                break
+            time.sleep(0.1)
+        if window is None:
+            raise RuntimeError("no Kronometer window")
+        time.sleep(1)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+        subprocess.run(["xdotool", "key", "space"], env=env, check=True)
+        time.sleep(0.5)
+        return measure(process.pid)
+    finally:
+        process.kill()
+        process.wait()
+        x.close()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def main():
+    ours = kronvik_share()
+    print("kronvik    (5 ms ticks):  %.4f CPU s per wall s" % ours)
+    if not shutil.which("kronometer"):
+        print("kronometer not installed (apt-get install kronometer)")
+        return
+    theirs = kronometer_share()
+    print("kronometer (10 ms ticks): %.4f CPU s per wall s" % theirs)
+    print("ratio kronvik/kronometer: %.3f (goal <= 0.333)" % (ours / theirs))
+
+
+if __name__ == "__main__":
+    main()
