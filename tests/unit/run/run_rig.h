@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run/run_control.h"
+
+namespace kronvik::testing_run {
+
+// Counts per microsecond of the fake clock, like a 3 GHz timestamp counter.
+constexpr double kCountSpeed = 3000.0;
+constexpr int64_t kCountsPerMs = 3000000;
+constexpr const char* kStamp = "10:15:00 = Mo. 03.06.2024";
+
+class FakeClock : public CounterClock {
+ public:
+  int64_t ReadCounter() override { return now; }
+  double CountSpeed() const override { return speed; }
+  void SetMs(int64_t ms) { now = kStartCount + ms * kCountsPerMs; }
+
+  // A counter that does not begin at zero, as a real one never does.
+  static constexpr int64_t kStartCount = 987654321;
+  int64_t now = kStartCount;
+  double speed = kCountSpeed;
+};
+
+// Records what the model asks of the window. Sounds, beeps and restores go into one log,
+// in order, because their order is part of the behaviour.
+class FakeOutputs : public RunOutputs {
+ public:
+  void SetTimerEnabled(bool enabled) override { timer = enabled; }
+  void PlaySound(std::string_view name) override { Log(name); }
+  void WarningBeep() override { Log("beep"); }
+  void RestoreApplication() override { Log("restore"); }
+  void FocusStartButton() override { ++focus_calls; }
+  std::string StartStamp() override { return kStamp; }
+  int DrawJitter() override { return jitter[jitter_drawn++ % jitter.size()]; }
+  void ShowDisplayText(const std::string& text) override { shown.push_back(text); }
+  void StateChanged() override { ++state_changes; }
+
+  void Log(std::string_view event) {
+    if (!log.empty()) log += ' ';
+    log += event;
+  }
+
+  bool timer = false;
+  std::string log;
+  int focus_calls = 0;
+  std::vector<int> jitter = {7};
+  size_t jitter_drawn = 0;
+  std::vector<std::string> shown;
+  int state_changes = 0;
+};
+
+class FakeProtocol : public RunProtocolSink {
+ public:
+  bool AppendRunToProtocol(const std::vector<std::string>& entries) override {
+    blocks.push_back(entries);
+    return opens;
+  }
+
+  std::vector<std::vector<std::string>> blocks;
+  bool opens = true;
+};
+
+// A model wired to the fakes.
+struct RunRig {
+  explicit RunRig(ClockFormat format = {}) : run(format, clock, outputs, protocol) {}
+
+  FakeClock clock;
+  FakeOutputs outputs;
+  FakeProtocol protocol;
+  RunControl run;
+};
+
+}  // namespace kronvik::testing_run
