@@ -1,0 +1,26 @@
+#pragma once
+
+namespace kronvik {
+
+// Glyph position relative to the caption.
+enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+
+struct BoxSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Top-left corners of glyph and caption, relative to the content area's top-left corner.
+struct ButtonPlacement {
+  int glyphX = 0;
+  int glyphY = 0;
+  int textX = 0;
+  int textY = 0;
+};
+
+// Places glyph and caption in an area. Margin -1 centres the pair, Spacing -1 spreads it;
+// a missing glyph or caption (width 0) drops the spacing.
+ButtonPlacement CalcButtonLayout(BoxSize area, BoxSize glyph, BoxSize text, TButtonLayout layout,
+                                 int margin, int spacing);
+
+}  // namespace kronvik
