@@ -1,15 +1,26 @@
 #include "run/main_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 
 #include <string>
 #include <vector>
 
+#include "components/bit_btn_with_color.h"
+#include "components/led.h"
+#include "run/run_control.h"
+#include "run/sound_player.h"
+#include "run/split_list_box.h"
+#include "run/start_stamp.h"
 #include "run/time_display.h"
 #include "shell/main_layout.h"
-#include "timing/clock_text.h"
+#include "timing/counter_clock.h"
 
 namespace kronvik {
 namespace {
@@ -35,8 +46,9 @@ std::vector<std::string> ToStdStrings(const QStringList& list) {
 }  // namespace
 
 Tfrm_StopUhr::Tfrm_StopUhr(const QStringList& arguments, const QString& executable_path,
-                           QWidget* parent)
+                           CounterClock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_clock(clock),
       m_executable_path(executable_path) {
   setObjectName("frm_StopUhr");
   FormCreate(arguments);
@@ -48,30 +60,106 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   // Title and the names derived from the executable.
   QApplication::setApplicationDisplayName(kTitle);
   setWindowTitle(kTitle);
+  m_random.seed(static_cast<std::minstd_rand::result_type>(m_clock.ReadCounter()));
   m_base_name = QFileInfo(m_executable_path).completeBaseName();
 
-  // Command line switches fix the clock format for the whole process; the display
-  // cells are made for that precision.
+  // The switches fix the clock format for the whole process; the display cells, the
+  // run control and the timer interval follow from it.
   m_switches = ParseCommandLine(ToStdStrings(arguments));
   m_format = {m_switches.precision, m_switches.digits};
-  m_display = new TimeDisplay(m_format.precision, this);
-
-  if (m_format.precision < 3) m_display->HideCell1();
-
+  m_widgets = CreateMainWidgets(this, m_format.precision);
+  m_sounds = new SoundPlayer(this);
   m_timer1 = new QTimer(this);
   m_timer1->setTimerType(Qt::PreciseTimer);
-  m_timer1->setInterval(TimerInterval(m_format.precision));
+  RunOutputs& outputs = *this;
+  RunProtocolSink& protocol = *this;
+  m_run = std::make_unique<RunControl>(m_format, m_clock, outputs, protocol);
+  ConnectCommands();
 
+  if (m_format.precision < 3) m_widgets.lbl_StopUhr->HideCell1();
+  m_timer1->setInterval(TimerInterval(m_format.precision));
   ApplyLayout();
-  m_display->Show(FormatTime(0, m_format));
+  m_run->RefreshDisplay(0);
+  RenderRunState(*m_run, m_widgets);
 }
 
-void Tfrm_StopUhr::FormDestroy() {}
+void Tfrm_StopUhr::FormDestroy() { m_timer1->stop(); }
 
 void Tfrm_StopUhr::ApplyLayout() {
   const MainLayout layout = ComputeMainLayout(m_zoom_level, m_format.precision);
   setFixedSize(layout.window_size, layout.window_size);
-  m_display->ApplyLayout(layout);
+  PlaceMainWidgets(m_widgets, layout);
 }
+
+void Tfrm_StopUhr::ConnectCommands() {
+  const MainWidgets& w = m_widgets;
+  RunControl& run = *m_run;
+  connect(w.mSSR, &QAction::triggered, this, [&run] { run.mSSRClick(); });
+  connect(w.mLAP, &QAction::triggered, this, [&run] { run.mLAPClick(); });
+  connect(w.mReset, &QAction::triggered, this, [&run] { run.mResetClick(); });
+  connect(m_timer1, &QTimer::timeout, this, [&run] { run.Timer1Timer(); });
+
+  // A press of any mouse button acts at once, through the same menu items as the keys.
+  connect(w.cmd_StartStop, &TBitBtnWithColor::mouseDown, w.mSSR, &QAction::trigger);
+  connect(w.cmd_LAP, &TBitBtnWithColor::mouseDown, w.mLAP, &QAction::trigger);
+  connect(w.bPause, &TBitBtnWithColor::mouseDown, this, [&run] { run.bPauseClick(); });
+  connect(w.Led_CountDown, &TLed::clicked, this, [&run] { run.Led_CountDownClick(); });
+  connect(w.cmb_Zwischenzeit, &SplitListBox::closedUp, w.lbl_StopUhr,
+          qOverload<>(&QWidget::update));
+
+  // The Pause key on the start button and the split list; the label clicks.
+  for (QWidget* widget : {static_cast<QWidget*>(w.cmd_StartStop),
+                          static_cast<QWidget*>(w.cmb_Zwischenzeit),
+                          static_cast<QWidget*>(w.lbl_Leader), static_cast<QWidget*>(w.LabelSC)})
+    widget->installEventFilter(this);
+}
+
+bool Tfrm_StopUhr::eventFilter(QObject* watched, QEvent* event) {
+  const MainWidgets& w = m_widgets;
+  if (event->type() == QEvent::KeyPress &&
+      (watched == w.cmd_StartStop || watched == w.cmb_Zwischenzeit) &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Pause) {
+    m_run->bPauseClick();
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonDblClick && watched == w.lbl_Leader) {
+    m_run->lbl_LeaderDblClick();
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease && watched == w.LabelSC) {
+    m_run->Led_CountDownClick();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Tfrm_StopUhr::SetTimerEnabled(bool enabled) {
+  if (enabled)
+    m_timer1->start();
+  else
+    m_timer1->stop();
+}
+
+void Tfrm_StopUhr::PlaySound(std::string_view name) { m_sounds->Play(std::string(name)); }
+
+void Tfrm_StopUhr::WarningBeep() { QApplication::beep(); }
+
+void Tfrm_StopUhr::RestoreApplication() {
+  if (isMinimized()) showNormal();
+}
+
+void Tfrm_StopUhr::FocusStartButton() { m_widgets.cmd_StartStop->setFocus(); }
+
+std::string Tfrm_StopUhr::StartStamp() {
+  return kronvik::StartStamp(QDateTime::currentDateTime(), QLocale()).toStdString();
+}
+
+int Tfrm_StopUhr::DrawJitter() { return static_cast<int>(m_random() % 10); }
+
+void Tfrm_StopUhr::ShowDisplayText(const std::string& text) { m_widgets.lbl_StopUhr->Show(text); }
+
+void Tfrm_StopUhr::StateChanged() { RenderRunState(*m_run, m_widgets); }
+
+bool Tfrm_StopUhr::AppendRunToProtocol(const std::vector<std::string>&) { return false; }
 
 }  // namespace kronvik

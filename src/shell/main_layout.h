@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "components/led_picture.h"
+
 namespace kronvik {
 
 struct LayoutRect {
@@ -46,7 +48,6 @@ struct MainLayout {
   std::array<LayoutRect, 12> cells;  // index 0 is cell 1, inside the display panel
 };
 
-inline constexpr int kLedSize = 16;
 
 // The layout for a zoom level (factor = level + 1) and a display precision. A level
 // below 0 counts as 0.

@@ -1,0 +1,10 @@
+#include "run/split_list_box.h"
+
+namespace kronvik {
+
+void SplitListBox::hidePopup() {
+  QComboBox::hidePopup();
+  emit closedUp();
+}
+
+}  // namespace kronvik

@@ -1,0 +1,148 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include "components/bit_btn_with_color.h"
+#include "run/main_window.h"
+#include "run/run_control.h"
+#include "run/split_list_box.h"
+#include "run/time_display.h"
+#include "timing/counter_clock.h"
+
+namespace kronvik {
+namespace {
+
+// One count per microsecond, moved by the test only.
+class FakeClock : public CounterClock {
+ public:
+  int64_t ReadCounter() override { return now; }
+  double CountSpeed() const override { return 1.0; }
+  int64_t now = 1'000'000;
+};
+
+QStringList Entries(const QComboBox* box) {
+  QStringList entries;
+  for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+  return entries;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    m_clock = FakeClock();
+    m_window = std::make_unique<Tfrm_StopUhr>(m_arguments, "/opt/kronvik/kronvik", m_clock);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+  }
+
+  void cleanup() { m_window.reset(); }
+
+  void starts_ready_at_its_base_rectangles() {
+    const MainWidgets& w = m_window->Widgets();
+    QCOMPARE(m_window->size(), QSize(224, 224));
+    QCOMPARE(w.lbl_StopUhr->geometry(), QRect(15, 91, 195, 33));
+    QCOMPARE(w.cmd_StartStop->geometry(), QRect(122, 126, 58, 25));
+    QCOMPARE(w.cmd_LAP->geometry(), QRect(85, 179, 57, 25));
+    QCOMPARE(w.cmd_StartStop->text(), QString("START"));
+    QCOMPARE(w.cmd_StartStop->color(), RunControl::kLime);
+    QVERIFY(!w.cmd_LAP->isEnabled());
+    QVERIFY(w.bPause->isHidden());
+    QVERIFY(w.cmb_Zwischenzeit->isHidden());
+    QCOMPARE(m_window->Timer1()->interval(), 5);
+    for (int cell = 1; cell <= 9; ++cell) QCOMPARE(w.lbl_StopUhr->Tag(cell), 0);
+  }
+
+  void enter_space_enter_records_a_run_at_the_clocks_times() {
+    const MainWidgets& w = m_window->Widgets();
+    QTest::keyClick(m_window.get(), Qt::Key_Space);  // nothing before START
+    QVERIFY(w.cmb_Zwischenzeit->isHidden());
+
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(w.cmd_StartStop->text(), QString("STOP"));
+    QVERIFY(m_window->Timer1()->isActive());
+    m_clock.now += 5'123'000;
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    m_clock.now += 61'005'000 - 5'123'000;
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+
+    const QStringList entries = Entries(w.cmb_Zwischenzeit);
+    QCOMPARE(entries.size(), 3);
+    QVERIFY2(entries[0].startsWith("START 1 = "), qPrintable(entries[0]));
+    QCOMPARE(entries[1], QString("LAP 1 = 5,123"));
+    QCOMPARE(entries[2], QString("STOP: = 1.01,005"));
+    QCOMPARE(w.cmb_Zwischenzeit->currentIndex(), 2);
+    QVERIFY(w.cmb_Zwischenzeit->isVisible());
+    QCOMPARE(w.cmd_StartStop->text(), QString("RESET"));
+    QCOMPARE(w.cmd_StartStop->color(), RunControl::kYellow);
+    QCOMPARE(w.lbl_Leader->text(), QString("1.01,005"));
+    QVERIFY(!m_window->Timer1()->isActive());
+  }
+
+  void pause_key_pauses_and_continues_and_space_waits_meanwhile() {
+    const MainWidgets& w = m_window->Widgets();
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_clock.now += 1'000'000;
+    QTest::keyClick(w.cmd_StartStop, Qt::Key_Pause);
+    QCOMPARE(m_window->Run().PauseTag(), 1);
+    QCOMPARE(w.bPause->toolTip(), QString("Continue"));
+    QVERIFY(!m_window->Timer1()->isActive());
+    QVERIFY(!w.cmd_LAP->isEnabled());
+    QTest::keyClick(m_window.get(), Qt::Key_Space);  // no lap while paused
+    m_clock.now += 2'000'000;
+    QTest::keyClick(w.cmb_Zwischenzeit, Qt::Key_Pause);
+    QCOMPARE(m_window->Run().PauseTag(), 0);
+    QVERIFY(m_window->Timer1()->isActive());
+    QVERIFY(w.cmd_LAP->isEnabled());
+    QCOMPARE(Entries(w.cmb_Zwischenzeit).mid(1), QStringList{"PAUSE = 2,000"});
+  }
+
+  void any_mouse_button_acts_on_the_press() {
+    const MainWidgets& w = m_window->Widgets();
+    QTest::mousePress(w.cmd_StartStop, Qt::RightButton);
+    QCOMPARE(w.cmd_StartStop->text(), QString("STOP"));
+    QTest::mouseRelease(w.cmd_StartStop, Qt::RightButton);
+    QCOMPARE(w.cmd_StartStop->text(), QString("STOP"));
+    m_clock.now += 3'000'000;
+    QTest::mousePress(w.cmd_LAP, Qt::LeftButton);
+    QCOMPARE(Entries(w.cmb_Zwischenzeit).last(), QString("LAP 1 = 3,000"));
+    QTest::mousePress(w.bPause, Qt::MiddleButton);
+    QCOMPARE(m_window->Run().PauseTag(), 1);
+  }
+
+  void zero_key_forces_a_reset_during_a_run() {
+    const MainWidgets& w = m_window->Widgets();
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_clock.now += 4'000'000;
+    QTest::keyClick(m_window.get(), Qt::Key_0);
+    QCOMPARE(w.cmd_StartStop->text(), QString("START"));
+    QVERIFY(w.cmb_Zwischenzeit->isHidden());
+    QCOMPARE(w.cmb_Zwischenzeit->count(), 0);
+    QCOMPARE(m_window->Run().DisplayText(), std::string("00:00.00,000"));
+  }
+
+  void precision_one_hides_cell_one_and_ticks_slower() {
+    m_window = std::make_unique<Tfrm_StopUhr>(QStringList{"/a1"}, "/opt/kronvik/kronvik", m_clock);
+    const MainWidgets& w = m_window->Widgets();
+    QCOMPARE(m_window->Timer1()->interval(), 36);
+    QVERIFY(w.lbl_StopUhr->Cell(1)->isHidden());
+    QCOMPARE(w.lbl_StopUhr->geometry(), QRect(23, 91, 177, 33));
+    QCOMPARE(w.lbl_Leader->text(), QString("0,0"));
+  }
+
+ private:
+  QStringList m_arguments;
+  FakeClock m_clock;
+  std::unique_ptr<Tfrm_StopUhr> m_window;
+};
+
+}  // namespace kronvik
+
+QTEST_MAIN(kronvik::MainWindowTest)
+#include "main_window_test.moc"
