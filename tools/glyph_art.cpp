@@ -10,6 +10,7 @@ namespace {
 
 constexpr QRgb kGreen = qRgb(0, 255, 0);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kOlive = qRgb(128, 128, 0);
 
 struct Box {
   int left, top, right, bottom;  // inclusive
@@ -77,13 +78,14 @@ int main(int argc, char** argv) {
   Fill(comma, {1, 23, 1, 24}, kGreen);
   ok &= Save(comma, folder, "separator2.png");
 
-  // Button pictures: black symbols on a transparent ground.
-  QImage pause = Blank(12, 15, qRgba(0, 0, 0, 0));
+  // Button pictures: black symbols on olive, the colour a glyph treats as transparent
+  // (its bottom-left pixel).
+  QImage pause = Blank(12, 15, kOlive);
   Fill(pause, {2, 1, 4, 13}, kBlack);
   Fill(pause, {7, 1, 9, 13}, kBlack);
   ok &= Save(pause, folder, "pause.png");
 
-  QImage play = Blank(10, 15, qRgba(0, 0, 0, 0));
+  QImage play = Blank(10, 15, kOlive);
   for (int y = 0; y < 15; ++y) {
     const int reach = 7 - (y < 7 ? 7 - y : y - 7);  // widest at the middle row
     Fill(play, {1, y, 1 + reach, y}, kBlack);

@@ -143,6 +143,7 @@ void PlaceMainWidgets(const MainWidgets& w, const MainLayout& layout) {
   Place(w.bPause, layout.pause);
   Place(w.lbl_Leader, layout.leader);
   SetFontSize(w.lbl_Leader, layout.date_font);
+  w.lbl_Leader->adjustSize();
   Place(w.cmb_Zwischenzeit, layout.split_list);
   SetFontSize(w.cmb_Zwischenzeit, layout.split_list_font);
   Place(w.cmd_LAP, layout.lap);
@@ -171,9 +172,10 @@ void RenderRunState(const RunControl& run, const MainWidgets& w) {
 
   const BestTime& best = run.Best();
   w.lbl_Leader->setText(QString::fromStdString(best.Caption()));
+  w.lbl_Leader->adjustSize();  // sized to its text like the other labels
   w.lbl_Leader->setVisible(best.Visible());
   w.LabelBest1->setVisible(best.Visible());
-  w.LabelBest2->setVisible(w.LabelBest1->isVisible() || best.Visible());
+  w.LabelBest2->setVisible(best.Visible());
 
   w.Led_CountDown->setValue(run.CountDownMode());
   w.Led_CountDown->setToolTip(QString::fromStdString(run.LedHint()));

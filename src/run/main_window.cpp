@@ -81,6 +81,8 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   ApplyLayout();
   m_run->RefreshDisplay(0);
   RenderRunState(*m_run, m_widgets);
+  // The start button holds the focus, so the Pause key works from the first run on.
+  m_widgets.cmd_StartStop->setFocus();
 }
 
 void Tfrm_StopUhr::FormDestroy() { m_timer1->stop(); }
