@@ -1,6 +1,6 @@
 #include "run/time_display.h"
 
-#include <QLabel>
+#include "run/picture_cell.h"
 
 namespace kronvik {
 
@@ -18,17 +18,21 @@ TimeDisplay::TimeDisplay(int precision, QWidget* parent)
 
   for (size_t i = 0; i < m_cells.size(); ++i) {
     const TimeCell& cell = kTimeCells[i];
-    auto* label = new QLabel(this);
-    label->setScaledContents(true);
-    label->setGeometry(cell.base_left, 2, cell.width, kCellHeight);
+    auto* picture = new PictureCell(this);
+    picture->setGeometry(cell.base_left, 2, cell.width, kCellHeight);
     const bool digit = i < kDigitCellCount;
-    label->setPixmap(digit ? m_digits[0]
-                           : QPixmap(QString(":/art/separator%1.png").arg(i - kDigitCellCount)));
-    m_cells[i] = label;
+    picture->SetPicture(digit ? m_digits[0]
+                              : QPixmap(QString(":/art/separator%1.png").arg(i - kDigitCellCount)));
+    m_cells[i] = picture;
   }
 }
 
-void TimeDisplay::Show(std::string_view display_text) { m_tags.Show(display_text); }
+void TimeDisplay::Show(std::string_view display_text) {
+  m_tags.Show(display_text);
+  if (m_changed.isEmpty()) return;
+  repaint(m_changed);  // now, not at the next paint cycle
+  m_changed = QRegion();
+}
 
 void TimeDisplay::HideCell1() { m_cells[0]->hide(); }
 
@@ -43,9 +47,9 @@ void TimeDisplay::ApplyLayout(const MainLayout& layout) {
 }
 
 void TimeDisplay::DrawDigit(int cell, int digit) {
-  QLabel* label = m_cells[cell - 1];
-  label->setPixmap(m_digits[digit]);
-  label->repaint();  // at once, not at the window's next paint cycle
+  PictureCell* picture = m_cells[cell - 1];
+  picture->SetPicture(m_digits[digit]);
+  m_changed += picture->geometry();
 }
 
 }  // namespace kronvik

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QRegion>
 
 #include <array>
 #include <string_view>
@@ -9,12 +10,12 @@
 #include "run/display_cells.h"
 #include "shell/main_layout.h"
 
-class QLabel;
-
 namespace kronvik {
 
+class PictureCell;
+
 // The black display panel with its twelve picture cells. Only digit cells whose digit
-// changed are redrawn, and each at once.
+// changed are redrawn, at once, in one repaint of the panel.
 class TimeDisplay : public QFrame, private DigitCellPainter {
   Q_OBJECT
 
@@ -27,15 +28,16 @@ class TimeDisplay : public QFrame, private DigitCellPainter {
   void HideCell1();
   void ApplyLayout(const MainLayout& layout);
 
-  QLabel* Cell(int number) const { return m_cells[number - 1]; }
+  PictureCell* Cell(int number) const { return m_cells[number - 1]; }
   int Tag(int number) const { return m_tags.Tag(number); }
 
  private:
   void DrawDigit(int cell, int digit) override;
 
   std::array<QPixmap, 10> m_digits;  // ImageList09
-  std::array<QLabel*, 12> m_cells{};  // TimeCells
+  std::array<PictureCell*, 12> m_cells{};  // TimeCells
   DisplayCells m_tags;
+  QRegion m_changed;  // cells drawn during the current Show
 };
 
 }  // namespace kronvik

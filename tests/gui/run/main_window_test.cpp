@@ -6,6 +6,7 @@
 
 #include "components/bit_btn_with_color.h"
 #include "run/main_window.h"
+#include "run/picture_cell.h"
 #include "run/run_control.h"
 #include "run/split_list_box.h"
 #include "run/time_display.h"
