@@ -1,6 +1,7 @@
 #include "run/time_display.h"
 
-#include "run/picture_cell.h"
+#include <QPainter>
+#include <QPaintEvent>
 
 namespace kronvik {
 
@@ -8,33 +9,21 @@ TimeDisplay::TimeDisplay(int precision, QWidget* parent)
     : QFrame(parent), m_tags(*this, precision) {
   setObjectName("lbl_StopUhr");
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setAutoFillBackground(true);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
+  // The panel paints every pixel itself: black face, bevel, cells.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 
   for (int digit = 0; digit < 10; ++digit)
     m_digits[digit] = QPixmap(QString(":/art/digit%1.png").arg(digit));
-
-  for (size_t i = 0; i < m_cells.size(); ++i) {
-    const TimeCell& cell = kTimeCells[i];
-    auto* picture = new PictureCell(this);
-    picture->setGeometry(cell.base_left, 2, cell.width, kCellHeight);
-    const bool digit = i < kDigitCellCount;
-    picture->SetPicture(digit ? m_digits[0]
-                              : QPixmap(QString(":/art/separator%1.png").arg(i - kDigitCellCount)));
-    m_cells[i] = picture;
-  }
+  for (int i = 0; i < 3; ++i) m_separators[i] = QPixmap(QString(":/art/separator%1.png").arg(i));
+  for (size_t i = 0; i < m_cells.size(); ++i)
+    m_cells[i] = QRect(kTimeCells[i].base_left, 2, kTimeCells[i].width, kCellHeight);
 }
 
 void TimeDisplay::Show(std::string_view display_text) {
-  m_tags.Show(display_text);
-  if (m_changed.isEmpty()) return;
-  repaint(m_changed);  // now, not at the next paint cycle
   m_changed = QRegion();
+  m_tags.Show(display_text);
+  if (!m_changed.isEmpty()) repaint(m_changed);  // now, not at the next paint cycle
 }
-
-void TimeDisplay::HideCell1() { m_cells[0]->hide(); }
 
 void TimeDisplay::ApplyLayout(const MainLayout& layout) {
   setGeometry(layout.display.left, layout.display.top, layout.display.width,
@@ -42,14 +31,30 @@ void TimeDisplay::ApplyLayout(const MainLayout& layout) {
   setLineWidth(layout.display_bevel);
   for (size_t i = 0; i < m_cells.size(); ++i) {
     const LayoutRect& rect = layout.cells[i];
-    m_cells[i]->setGeometry(rect.left, rect.top, rect.width, rect.height);
+    m_cells[i] = QRect(rect.left, rect.top, rect.width, rect.height);
   }
+  update();
+}
+
+void TimeDisplay::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  painter.fillRect(area, Qt::black);
+  for (int number = 1; number <= static_cast<int>(m_cells.size()); ++number) {
+    if (CellVisible(number) && m_cells[number - 1].intersects(area))
+      painter.drawPixmap(m_cells[number - 1], Picture(number));
+  }
+  if (!contentsRect().contains(area)) drawFrame(&painter);
 }
 
 void TimeDisplay::DrawDigit(int cell, int digit) {
-  PictureCell* picture = m_cells[cell - 1];
-  picture->SetPicture(m_digits[digit]);
-  m_changed += picture->geometry();
+  m_shown[cell - 1] = digit;
+  if (CellVisible(cell)) m_changed += m_cells[cell - 1];
+}
+
+const QPixmap& TimeDisplay::Picture(int cell) const {
+  if (cell > kDigitCellCount) return m_separators[cell - kDigitCellCount - 1];
+  return m_digits[m_shown[cell - 1]];
 }
 
 }  // namespace kronvik

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QRect>
 #include <QRegion>
 
 #include <array>
@@ -12,10 +13,8 @@
 
 namespace kronvik {
 
-class PictureCell;
-
-// The black display panel with its twelve picture cells. Only digit cells whose digit
-// changed are redrawn, at once, in one repaint of the panel.
+// The black display panel with its twelve picture cells, painted by the panel itself.
+// A refresh redraws only the digit cells whose digit changed, at once, in one repaint.
 class TimeDisplay : public QFrame, private DigitCellPainter {
   Q_OBJECT
 
@@ -25,19 +24,28 @@ class TimeDisplay : public QFrame, private DigitCellPainter {
   // Draws the changed digits of a full-form clock text.
   void Show(std::string_view display_text);
   // Cell 1, the thousandths, is hidden below precision 3.
-  void HideCell1();
+  void HideCell1() { m_cell1_visible = false; }
   void ApplyLayout(const MainLayout& layout);
 
-  PictureCell* Cell(int number) const { return m_cells[number - 1]; }
+  // Cells are numbered 1 to 12; rectangles are inside the panel.
+  QRect CellRect(int number) const { return m_cells[number - 1]; }
+  bool CellVisible(int number) const { return number != 1 || m_cell1_visible; }
   int Tag(int number) const { return m_tags.Tag(number); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void DrawDigit(int cell, int digit) override;
+  const QPixmap& Picture(int cell) const;
 
-  std::array<QPixmap, 10> m_digits;  // ImageList09
-  std::array<PictureCell*, 12> m_cells{};  // TimeCells
+  std::array<QPixmap, 10> m_digits;     // ImageList09
+  std::array<QPixmap, 3> m_separators;  // ImageListZ
+  std::array<QRect, 12> m_cells;        // TimeCells
+  std::array<int, 9> m_shown{};         // the digit each digit cell shows
+  bool m_cell1_visible = true;
   DisplayCells m_tags;
-  QRegion m_changed;  // cells drawn during the current Show
+  QRegion m_changed;  // cells drawn during the current refresh
 };
 
 }  // namespace kronvik

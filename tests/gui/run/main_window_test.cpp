@@ -6,7 +6,6 @@
 
 #include "components/bit_btn_with_color.h"
 #include "run/main_window.h"
-#include "run/picture_cell.h"
 #include "run/run_control.h"
 #include "run/split_list_box.h"
 #include "run/time_display.h"
@@ -132,7 +131,7 @@ class MainWindowTest : public QObject {
     m_window = std::make_unique<Tfrm_StopUhr>(QStringList{"/a1"}, "/opt/kronvik/kronvik", m_clock);
     const MainWidgets& w = m_window->Widgets();
     QCOMPARE(m_window->Timer1()->interval(), 36);
-    QVERIFY(w.lbl_StopUhr->Cell(1)->isHidden());
+    QVERIFY(!w.lbl_StopUhr->CellVisible(1));
     QCOMPARE(w.lbl_StopUhr->geometry(), QRect(23, 91, 177, 33));
     QCOMPARE(w.lbl_Leader->text(), QString("0,0"));
   }
