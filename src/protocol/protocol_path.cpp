@@ -1,0 +1,31 @@
+#include "protocol/protocol_path.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace kronvik {
+namespace {
+
+constexpr char kFileName[] = "Protocol.txt";
+
+}  // namespace
+
+QString DefaultProtocolPath(const QString& program_dir, const QString& data_dir) {
+  const QFileInfo program(program_dir);
+  if (program.isDir() && program.isWritable()) return QDir(program_dir).filePath(kFileName);
+  QDir().mkpath(data_dir);
+  return QDir(data_dir).filePath(kFileName);
+}
+
+QString DefaultProtocolPath() {
+  return DefaultProtocolPath(QCoreApplication::applicationDirPath(),
+                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString ProtocolFilePath(const QString& configured) {
+  return configured.isEmpty() ? DefaultProtocolPath() : configured;
+}
+
+}  // namespace kronvik

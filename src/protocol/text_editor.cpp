@@ -1,0 +1,24 @@
+#include "protocol/text_editor.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace kronvik {
+
+void StartTextEditor(const QString& path) {
+  // An absolute path cannot be taken for an option of the editor.
+  const QString file = QFileInfo(path).absoluteFilePath();
+  for (const char* variable : {"VISUAL", "EDITOR"}) {
+    // The variable may hold arguments ("code --wait"); split them without a shell.
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable(variable));
+    if (command.isEmpty()) continue;
+    const QString program = command.takeFirst();
+    QProcess::startDetached(program, command << file);
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+}  // namespace kronvik

@@ -1,0 +1,114 @@
+#include "protocol/protocol_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kronvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProtocolWriterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kronvik-protocol-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_dir = pattern;
+    m_path = (m_dir / "Protocol.txt").string();
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+
+  std::string Bytes() const {
+    std::ifstream in(m_path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  void Store(const std::string& bytes) const { std::ofstream(m_path, std::ios::binary) << bytes; }
+
+  fs::path m_dir;
+  std::string m_path;
+};
+
+const std::vector<std::string> kRun1 = {"1. 09:15:02  START", "00:01.02,345  STOP"};
+const std::vector<std::string> kRun2 = {"2. 09:20:00  START", "Lap 1 = 0,500",
+                                        "Zeit \xC3\xBC 00:00.01,000  STOP"};
+
+TEST_F(ProtocolWriterTest, RunsAreAppendedAsBlocksEndingWithAnEmptyLine) {
+  EXPECT_TRUE(AppendRunToProtocol(m_path, kRun1));
+  EXPECT_EQ(Bytes(), "1. 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n");
+  EXPECT_TRUE(AppendRunToProtocol(m_path, kRun2));
+  EXPECT_EQ(Bytes(),
+            "1. 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n"
+            "2. 09:20:00  START\r\nLap 1 = 0,500\r\nZeit \xC3\xBC 00:00.01,000  STOP\r\n\r\n");
+}
+
+TEST_F(ProtocolWriterTest, FileWithoutFinalLineEndIsContinued) {
+  Store("edited by hand");
+  EXPECT_TRUE(AppendRunToProtocol(m_path, kRun1));
+  EXPECT_EQ(Bytes(), "edited by hand1. 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n");
+}
+
+// Root passes every permission check; a read-only file needs an ordinary user to be read-only.
+class UnprivilegedScope {
+ public:
+  UnprivilegedScope() : m_was_root(::geteuid() == 0) {
+    if (m_was_root) {
+      EXPECT_EQ(::seteuid(65534), 0);
+    }
+  }
+  ~UnprivilegedScope() {
+    if (m_was_root) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
+  }
+
+ private:
+  bool m_was_root = false;
+};
+
+TEST_F(ProtocolWriterTest, FileThatCannotBeOpenedIsLeftAloneAndTheRunDoesNotCount) {
+  Store("old\r\n\r\n");
+  ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(m_path.c_str(), 0444), 0);
+  {
+    UnprivilegedScope unprivileged;
+    EXPECT_FALSE(AppendRunToProtocol(m_path, kRun1));
+  }
+  EXPECT_EQ(Bytes(), "old\r\n\r\n");
+
+  EXPECT_FALSE(AppendRunToProtocol((m_dir / "missing" / "Protocol.txt").string(), kRun1));
+  EXPECT_FALSE(fs::exists(m_dir / "missing"));
+  EXPECT_FALSE(AppendRunToProtocol("", kRun1));
+}
+
+TEST_F(ProtocolWriterTest, WriteFailureDoesNotCount) {
+  EXPECT_FALSE(AppendRunToProtocol("/dev/full", kRun1));
+}
+
+// A file size limit fails the write after the first bytes went out, like a disk that fills up.
+TEST_F(ProtocolWriterTest, PartlyWrittenRunIsTakenBackAndDoesNotCount) {
+  Store("old\r\n\r\n");
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 20;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool counted = AppendRunToProtocol(m_path, kRun1);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(counted);
+  EXPECT_EQ(Bytes(), "old\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace kronvik
