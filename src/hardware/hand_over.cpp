@@ -68,4 +68,9 @@ void HandOver::Notify() {
   m_changed.notify_all();
 }
 
+bool HandOver::Pending() const {
+  std::lock_guard lock(m_mutex);
+  return m_pending != nullptr;
+}
+
 }  // namespace kronvik

@@ -37,6 +37,9 @@ class HandOver {
   // Any thread: something a waiter checks (done, release) may have changed.
   void Notify();
 
+  // Any thread: whether a posted job waits to be served.
+  bool Pending() const;
+
  private:
   struct Ticket {
     Job job;
@@ -45,7 +48,7 @@ class HandOver {
   };
 
   std::function<void()> m_wake;
-  std::mutex m_mutex;
+  mutable std::mutex m_mutex;
   std::condition_variable m_changed;
   std::shared_ptr<Ticket> m_pending;
 };
