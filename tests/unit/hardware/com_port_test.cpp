@@ -53,10 +53,10 @@ class ComPortTest : public testing::Test {
   }
 
   HandOver m_handOver{[] {}};
+  std::vector<std::string> m_calls;  // outlives the port: its destruction raises OnClose
+  std::thread::id m_interfaceThread = std::this_thread::get_id();
   TestSerialDevice* m_device = nullptr;
   std::unique_ptr<TComPort> m_port;
-  std::vector<std::string> m_calls;
-  std::thread::id m_interfaceThread = std::this_thread::get_id();
 };
 
 TEST_F(ComPortTest, DispatchesOneMaskInTheFixedOrder) {
