@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <string>
 
 #include "hardware/com_errors.h"
@@ -41,13 +42,20 @@ void TComPort::Open() {
 void TComPort::Close() {
   if (!m_connected || m_closing) return;
   m_closing = true;
-  m_thread->Stop();
+  // A handler that failed while Close served it: close all the same, then report the failure.
+  std::exception_ptr failure;
+  try {
+    m_thread->Stop();
+  } catch (...) {
+    failure = std::current_exception();
+  }
   m_thread.reset();
   m_device->Close();
   m_connected = false;
   m_closing = false;
   ++m_session;
   if (OnClose) OnClose(*this);
+  if (failure) std::rethrow_exception(failure);
 }
 
 uint32_t TComPort::ModemStatus() const { return m_connected ? m_device->ModemStatus() : 0; }

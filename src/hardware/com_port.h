@@ -52,6 +52,8 @@ class TComPort {
 
   // Closes the port if open, then opens "COM<Port>". Throws EComHandle or EComState.
   void Open();
+  // Serves the event thread's hand-overs until it has ended; an exception of a handler served
+  // meanwhile leaves Close after the port was closed.
   void Close();
   bool Connected() const { return m_connected; }
   // kMsCtsOn | kMsDsrOn | kMsRingOn | kMsRlsdOn as the device reports them; 0 while closed.

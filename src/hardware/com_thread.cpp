@@ -1,6 +1,7 @@
 #include "hardware/com_thread.h"
 
 #include <chrono>
+#include <exception>
 #include <optional>
 
 #include "hardware/com_port.h"
@@ -30,9 +31,18 @@ void TComThread::Stop() {
   m_stopping = true;
   m_handOver.Notify();  // a hand-over of ours in progress lets the thread go
   m_device.CancelWait();
-  m_handOver.ServeUntil([this] { return m_ended.load(); }, kCancelAgainEvery,
-                        [this] { m_device.CancelWait(); });
+  // A handler that fails meanwhile does not end the wait: the device closes only after the thread.
+  std::exception_ptr failure;
+  while (!m_ended) {
+    try {
+      m_handOver.ServeUntil([this] { return m_ended.load(); }, kCancelAgainEvery,
+                            [this] { m_device.CancelWait(); });
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
   m_thread.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void TComThread::Run() {

@@ -19,7 +19,8 @@ class TComThread {
   TComThread(const TComThread&) = delete;
   TComThread& operator=(const TComThread&) = delete;
 
-  // Interface thread: ends the thread, serving hand-overs while it waits.
+  // Interface thread: ends the thread, serving hand-overs while it waits. An exception of a
+  // handler served meanwhile is rethrown once the thread has ended.
   void Stop();
 
  private:

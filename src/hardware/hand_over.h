@@ -29,7 +29,8 @@ class HandOver {
   bool ServePending();
 
   // Interface thread: serves jobs until `done()` holds. `done` is checked after each job and on
-  // Notify; when `retryEvery` passes without either, `retry` runs.
+  // Notify, with the hand-over locked (so it must not call it); when `retryEvery` passes without
+  // either, `retry` runs. An exception of a job ends the call.
   void ServeUntil(const std::function<bool()>& done,
                   std::chrono::microseconds retryEvery = std::chrono::microseconds::max(),
                   const std::function<void()>& retry = {});

@@ -203,6 +203,26 @@ TEST_F(ComPortTest, HandlerMayCloseItsOwnPort) {
   EXPECT_EQ(m_calls.back(), "DSR");
 }
 
+TEST_F(ComPortTest, HandlerFailingWhileCloseServesItDoesNotKeepThePortOpen) {
+  RecordAllHandlers();
+  // Reopening from a handler served by Close fails: the device is still being released.
+  m_port->OnDSR = [](TComPort& sender) { sender.Open(); };
+  m_port->Open();
+  m_device->SetModemStatus(kMsDsrOn);
+  while (!m_handOver.Pending()) std::this_thread::yield();
+  try {
+    m_port->Close();
+    ADD_FAILURE() << "no exception";
+  } catch (const EComHandle& error) {
+    EXPECT_STREQ(error.what(), "Unable to open com port: 16");
+  }
+  EXPECT_EQ(m_calls, (std::vector<std::string>{"Open", "Close"}));
+  EXPECT_FALSE(m_port->Connected());
+  EXPECT_FALSE(m_device->IsOpen());
+  m_port->Open();
+  EXPECT_TRUE(m_device->IsOpen());
+}
+
 TEST_F(ComPortTest, ManyDsrChangesWithABusyInterfaceThreadAndACloseInTheMiddle) {
   constexpr int kToggles = 10000;
   std::atomic<int> toggled = 0;
