@@ -14,7 +14,7 @@ class TComThread;
 
 // Opens a serial port, applies the line settings and reports its line and modem events to
 // handlers on the interface thread. Every member runs on the interface thread. Property changes
-// take effect at the next Open.
+// take effect at the next Open. A handler may close or reopen its port but not destroy it.
 class TComPort {
  public:
   using TNotifyEvent = std::function<void(TComPort& sender)>;

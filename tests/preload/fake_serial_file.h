@@ -143,6 +143,7 @@ class FakeSerialFile {
   void SetHeld(bool held) { std::atomic_ref<uint32_t>(m_state->held).store(held ? 1 : 0); }
   void SetInQueue(int count) { std::atomic_ref<int32_t>(m_state->inQueue).store(count); }
   int InQueue() const { return std::atomic_ref<int32_t>(m_state->inQueue).load(); }
+  int OpenCount() const { return std::atomic_ref<int32_t>(m_state->openCount).load(); }
 
  private:
   FakeSerialState* m_state = nullptr;

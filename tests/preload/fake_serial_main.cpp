@@ -46,8 +46,7 @@ std::map<std::string, std::string> Show(const FakeSerialFile& file) {
       {"CD", bit(TIOCM_CAR)},
       {"HELD", std::to_string(FakeSerialLoad(state.held))},
       {"RXQ", std::to_string(file.InQueue())},
-      {"OPENS", std::to_string(static_cast<int32_t>(
-                    FakeSerialLoad(reinterpret_cast<const uint32_t&>(state.openCount))))},
+      {"OPENS", std::to_string(file.OpenCount())},
       {"SPEED", std::to_string(state.ospeed)},
       {"DATA", std::to_string(dataBits)},
       {"PARITY", parity},

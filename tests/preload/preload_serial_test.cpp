@@ -232,7 +232,7 @@ TEST_F(PreloadSerialTest, RefusedSettingsReleaseTheDevice) {
   port->SetBaudRateUser(-1);
   EXPECT_EQ(OpenError(*port), "Unable to set com state: 22");
   EXPECT_EQ(m_device->State().exclusivePid, 0);
-  EXPECT_EQ(m_device->State().openCount, 0);
+  EXPECT_EQ(m_device->OpenCount(), 0);
   auto other = MakePort();
   EXPECT_EQ(OpenError(*other), "");
 }

@@ -223,9 +223,11 @@ TEST_F(ComPortTest, HandlerFailingWhileCloseServesItDoesNotKeepThePortOpen) {
   EXPECT_TRUE(m_device->IsOpen());
 }
 
-TEST_F(ComPortTest, ManyDsrChangesWithABusyInterfaceThreadAndACloseInTheMiddle) {
+TEST_F(ComPortTest, ManyDsrChangesWithABusyInterfaceThreadAndClosesInTheMiddle) {
   constexpr int kToggles = 10000;
+  constexpr int kDispatchesPerOpening = 50;
   std::atomic<int> toggled = 0;
+  std::atomic<bool> stop = false;
   int dispatched = 0;
   bool inDispatch = false;
   bool overlapped = false;
@@ -247,27 +249,26 @@ TEST_F(ComPortTest, ManyDsrChangesWithABusyInterfaceThreadAndACloseInTheMiddle) 
   };
 
   m_port->Open();
+  // Toggles on until told to stop, so every Close below falls among the changes.
   std::thread toggler([&] {
-    for (int i = 1; i <= kToggles; ++i) {
+    for (int i = 1; !stop; ++i) {
       m_device->SetModemStatus(i % 2 == 1 ? kMsDsrOn : 0);
       toggled = i;
-      if (i == kToggles / 2 || i == kToggles) m_handOver.Notify();
+      if (i == kToggles) m_handOver.Notify();
     }
   });
-  m_handOver.ServeUntil([&] { return toggled >= kToggles / 2; });
-  m_port->Close();
-  const int atClose = dispatched;
-  m_port->Open();
-  m_handOver.ServeUntil([&] { return toggled == kToggles; });
+  for (int opening = 0; opening < 3; ++opening) {
+    const int before = dispatched;
+    m_handOver.ServeUntil([&] { return dispatched >= before + kDispatchesPerOpening; });
+    m_port->Close();
+    m_port->Open();
+  }
+  m_handOver.ServeUntil([&] { return toggled >= kToggles; });
+  stop = true;
   toggler.join();
-  // The reopened port still delivers.
-  const int beforeLast = dispatched;
-  m_device->SetModemStatus(m_device->ModemStatus() ^ kMsDsrOn);
-  m_handOver.ServeUntil([&] { return dispatched > beforeLast; });
   m_port->Close();
 
-  EXPECT_GT(atClose, 0);
-  EXPECT_LE(dispatched, kToggles);
+  EXPECT_LE(dispatched, toggled);
   EXPECT_FALSE(overlapped);
   EXPECT_FALSE(waitedDuringDispatch);
   EXPECT_FALSE(foreignThread);
