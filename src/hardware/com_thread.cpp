@@ -1,0 +1,61 @@
+#include "hardware/com_thread.h"
+
+#include <chrono>
+#include <exception>
+#include <optional>
+
+#include "hardware/com_port.h"
+#include "hardware/hand_over.h"
+#include "hardware/serial_device.h"
+
+namespace kronvik {
+namespace {
+
+// A wake-up that reaches the thread just before it blocks is lost; cancel again until it ends.
+constexpr std::chrono::microseconds kCancelAgainEvery{1000};
+
+}  // namespace
+
+TComThread::TComThread(TComPort& port, SerialDevice& device, HandOver& handOver, uint32_t eventMask)
+    : m_port(port),
+      m_device(device),
+      m_handOver(handOver),
+      m_eventMask(eventMask),
+      m_thread([this] { Run(); }) {}
+
+TComThread::~TComThread() {
+  if (m_thread.joinable()) Stop();
+}
+
+void TComThread::Stop() {
+  m_stopping = true;
+  m_handOver.Notify();  // a hand-over of ours in progress lets the thread go
+  m_device.CancelWait();
+  // A handler that fails meanwhile does not end the wait: the device closes only after the thread.
+  std::exception_ptr failure;
+  while (!m_ended) {
+    try {
+      m_handOver.ServeUntil([this] { return m_ended.load(); }, kCancelAgainEvery,
+                            [this] { m_device.CancelWait(); });
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  m_thread.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void TComThread::Run() {
+  while (!m_stopping) {
+    const std::optional<uint32_t> events = m_device.WaitEvent(m_eventMask);
+    if (!events) break;
+    if (*events == 0 || m_stopping) continue;
+    TComPort* port = &m_port;
+    m_handOver.Post([port, mask = *events] { port->DispatchEvents(mask); }, m_stopping);
+  }
+  m_device.PurgeInput();
+  m_ended = true;
+  m_handOver.Notify();
+}
+
+}  // namespace kronvik
