@@ -1,7 +1,11 @@
 #include <QApplication>
+#include <QFileInfo>
 
+#include "protocol/form_protocol.h"
+#include "protocol/message_box_dialogs.h"
 #include "run/main_window.h"
 #include "run/termination_signals.h"
+#include "settings/qt_settings_store.h"
 #include "timing/high_res_timer.h"
 
 int main(int argc, char** argv) {
@@ -13,15 +17,23 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
+  const QString executable = QApplication::applicationFilePath();
+
+  // Declared in creation order; destroyed in reverse, so the protocol window stores its
+  // geometry before the main window stores the rest, and the store outlives both.
+  const auto store = kronvik::QtSettingsStore::ForProgram(QFileInfo(executable).completeBaseName());
+  kronvik::MessageBoxDialogs dialogs;
   // The clock calibrates itself (about one second) before the window is created.
   kronvik::THighResTimer high_res_timer;
-  kronvik::Tfrm_StopUhr main_window(arguments, QApplication::applicationFilePath(),
-                                    high_res_timer);
+  kronvik::Tfrm_StopUhr main_window(arguments, executable, high_res_timer, *store, dialogs);
+  kronvik::TFormProtocol protocol_window(*store, dialogs,
+                                         [&main_window] { return main_window.ProtocolPath(); });
+  main_window.SetProtocolWindow(&protocol_window);
 
   // A signal closes the main window like the user would, so the settings are saved.
   kronvik::TerminationSignals signals_;
   QObject::connect(&signals_, &kronvik::TerminationSignals::received, &main_window,
-                   &QWidget::close);
+                   &kronvik::Tfrm_StopUhr::CloseWithoutQuestions);
 
   main_window.show();
   return QApplication::exec();

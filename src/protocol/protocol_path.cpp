@@ -1,6 +1,5 @@
 #include "protocol/protocol_path.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -19,13 +18,9 @@ QString DefaultProtocolPath(const QString& program_dir, const QString& data_dir)
   return QDir(data_dir).filePath(kFileName);
 }
 
-QString DefaultProtocolPath() {
-  return DefaultProtocolPath(QCoreApplication::applicationDirPath(),
+QString DefaultProtocolPathFor(const QString& executable_path) {
+  return DefaultProtocolPath(QFileInfo(executable_path).absolutePath(),
                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
-QString ProtocolFilePath(const QString& configured) {
-  return configured.isEmpty() ? DefaultProtocolPath() : configured;
 }
 
 }  // namespace kronvik

@@ -8,10 +8,8 @@ namespace kronvik {
 // created when needed, since an installed program's directory is read-only.
 QString DefaultProtocolPath(const QString& program_dir, const QString& data_dir);
 
-// The default path of the running program, falling back to the user's application data.
-QString DefaultProtocolPath();
-
-// The file runs go to: the configured path, or the default path when that is empty.
-QString ProtocolFilePath(const QString& configured);
+// The default path for the program at executable_path, falling back to the user's
+// application data directory.
+QString DefaultProtocolPathFor(const QString& executable_path);
 
 }  // namespace kronvik

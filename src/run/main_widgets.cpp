@@ -27,11 +27,14 @@ QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text) {
   return label;
 }
 
-QAction* CreateAction(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
+// A hidden menu item. Application-wide ones also serve their keys while the protocol
+// window is active.
+QAction* CreateAction(QWidget* window, const char* name, const QList<QKeySequence>& keys,
+                      Qt::ShortcutContext context = Qt::WindowShortcut) {
   auto* action = new QAction(name, window);
   action->setObjectName(name);
   action->setShortcuts(keys);
-  action->setShortcutContext(Qt::WindowShortcut);
+  action->setShortcutContext(context);
   window->addAction(action);
   return action;
 }
@@ -129,10 +132,15 @@ MainWidgets CreateMainWidgets(QWidget* window, int precision) {
   w.Led_CountDown->setLabelOffText("Kronvik");
   w.Led_CountDown->setLabelLinked(w.LabelSC);
 
-  w.mSSR = CreateAction(window, "mSSR", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  w.mSSR = CreateAction(window, "mSSR", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                        Qt::ApplicationShortcut);
   w.mLAP = CreateAction(window, "mLAP", {QKeySequence(Qt::Key_Space)});
   w.mLAP->setEnabled(false);
   w.mReset = CreateAction(window, "mReset", {QKeySequence(Qt::Key_0)});
+  w.mProtocol = CreateAction(window, "mProtocol", {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                             Qt::ApplicationShortcut);
+  w.mNotepad = CreateAction(window, "mNotepad", {QKeySequence(Qt::CTRL | Qt::Key_N)},
+                            Qt::ApplicationShortcut);
   return w;
 }
 

@@ -29,6 +29,8 @@ struct MainWidgets {
   QAction* mSSR = nullptr;
   QAction* mLAP = nullptr;
   QAction* mReset = nullptr;
+  QAction* mProtocol = nullptr;
+  QAction* mNotepad = nullptr;
 };
 
 // Creates the controls on the window with their fixed properties.

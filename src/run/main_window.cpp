@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
@@ -14,11 +15,17 @@
 
 #include "components/bit_btn_with_color.h"
 #include "components/led.h"
+#include "protocol/form_protocol.h"
+#include "protocol/protocol_dialogs.h"
+#include "protocol/protocol_path.h"
+#include "protocol/protocol_writer.h"
+#include "protocol/text_editor.h"
 #include "run/run_control.h"
 #include "run/sound_player.h"
 #include "run/split_list_box.h"
 #include "run/start_stamp.h"
 #include "run/time_display.h"
+#include "settings/settings_store.h"
 #include "shell/main_layout.h"
 #include "timing/counter_clock.h"
 
@@ -46,9 +53,12 @@ std::vector<std::string> ToStdStrings(const QStringList& list) {
 }  // namespace
 
 Tfrm_StopUhr::Tfrm_StopUhr(const QStringList& arguments, const QString& executable_path,
-                           CounterClock& clock, QWidget* parent)
+                           CounterClock& clock, SettingsStore& store, ProtocolDialogs& dialogs,
+                           QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_clock(clock),
+      m_store(store),
+      m_dialogs(dialogs),
       m_executable_path(executable_path) {
   setObjectName("frm_StopUhr");
   FormCreate(arguments);
@@ -61,6 +71,7 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   QApplication::setApplicationDisplayName(kTitle);
   setWindowTitle(kTitle);
   m_random.seed(static_cast<std::minstd_rand::result_type>(m_clock.ReadCounter()));
+  m_default_protocol_path = DefaultProtocolPathFor(m_executable_path);
   m_base_name = QFileInfo(m_executable_path).completeBaseName();
 
   // The switches fix the clock format for the whole process; the display cells, the
@@ -76,6 +87,10 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   m_run = std::make_unique<RunControl>(m_format, m_clock, outputs, protocol);
   ConnectCommands();
 
+  // A failed value is reported, and start-up carries on with the defaults of the rest,
+  // so the window always works.
+  LoadSettings();
+
   if (m_format.precision < 3) m_widgets.lbl_StopUhr->HideCell1();
   m_timer1->setInterval(TimerInterval(m_format.precision));
   ApplyLayout();
@@ -85,7 +100,73 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   m_widgets.cmd_StartStop->setFocus();
 }
 
-void Tfrm_StopUhr::FormDestroy() { m_timer1->stop(); }
+void Tfrm_StopUhr::FormDestroy() {
+  m_timer1->stop();
+  SaveSettings();
+}
+
+void Tfrm_StopUhr::LoadSettings() {
+  const std::string today = ShortDate(QDate::currentDate(), QLocale()).toStdString();
+  const LoadedMainSettings loaded = LoadMainSettings(m_store, today);
+  RunControl& run = *m_run;
+  if (loaded.left && loaded.top) move(*loaded.left, *loaded.top);
+  // The mode comes first: changing it clears the best time, which is read later.
+  if (loaded.count_down) run.SetCountDownMode(*loaded.count_down);
+  if (loaded.count_down_t) run.SetCountDownPreset(*loaded.count_down_t);
+  if (loaded.file_name) m_protocol_path = QString::fromStdString(*loaded.file_name);
+  m_kept.color = loaded.color.value_or(m_kept.color);
+  m_kept.fon = loaded.fon.value_or(m_kept.fon);
+  if (loaded.sound) run.SetSoundOn(*loaded.sound);
+  if (loaded.day_counter) run.SetRunCounter(*loaded.day_counter);
+  if (loaded.leader) run.RestoreBestTime(*loaded.leader);
+  m_zoom_level = loaded.zoom.value_or(m_zoom_level);
+  m_kept.port = loaded.port.value_or(m_kept.port);
+  m_kept.alg = loaded.alg.value_or(m_kept.alg);
+  if (loaded.laps) run.SetLapLimit(*loaded.laps);
+  m_kept.transp_w = loaded.transp_w.value_or(m_kept.transp_w);
+  if (loaded.leader_on) run.SetBestVisible(*loaded.leader_on);
+  if (!loaded.error.empty()) m_dialogs.ShowError(QString::fromStdString(loaded.error));
+}
+
+void Tfrm_StopUhr::SaveSettings() {
+  const RunControl& run = *m_run;
+  MainSettings settings = m_kept;
+  settings.left = x();
+  settings.top = y();
+  settings.count_down = run.CountDownMode();
+  settings.count_down_t = run.CountDownPreset();
+  settings.file_name = ProtocolPath().toStdString();
+  settings.sound = run.SoundOn();
+  settings.day_counter = run.RunCounter();
+  settings.date = ShortDate(QDate::currentDate(), QLocale()).toStdString();
+  settings.leader = run.Best().Value();
+  settings.zoom = m_zoom_level;
+  settings.laps = run.LapLimit();
+  settings.leader_on = run.Best().Visible();
+  const std::string error = SaveMainSettings(m_store, settings);
+  if (!error.empty()) m_dialogs.ShowError(QString::fromStdString(error));
+}
+
+QString Tfrm_StopUhr::ProtocolPath() const {
+  return m_protocol_path.isEmpty() ? m_default_protocol_path : m_protocol_path;
+}
+
+void Tfrm_StopUhr::CloseWithoutQuestions() {
+  m_ask_at_close = false;
+  close();
+}
+
+void Tfrm_StopUhr::closeEvent(QCloseEvent* event) {
+  // Unsaved edits in the protocol window are offered for saving, not dropped.
+  if (m_ask_at_close && m_protocol_window) m_protocol_window->ConfirmDiscardOrSave();
+  QWidget::closeEvent(event);
+}
+
+void Tfrm_StopUhr::Protocol1Click() {
+  if (m_protocol_window) m_protocol_window->ToggleFromCommand();
+}
+
+void Tfrm_StopUhr::Notepad1Click() { StartTextEditor(ProtocolPath()); }
 
 void Tfrm_StopUhr::ApplyLayout() {
   const MainLayout layout = ComputeMainLayout(m_zoom_level, m_format.precision);
@@ -99,6 +180,8 @@ void Tfrm_StopUhr::ConnectCommands() {
   connect(w.mSSR, &QAction::triggered, this, [&run] { run.mSSRClick(); });
   connect(w.mLAP, &QAction::triggered, this, [&run] { run.mLAPClick(); });
   connect(w.mReset, &QAction::triggered, this, [&run] { run.mResetClick(); });
+  connect(w.mProtocol, &QAction::triggered, this, &Tfrm_StopUhr::Protocol1Click);
+  connect(w.mNotepad, &QAction::triggered, this, &Tfrm_StopUhr::Notepad1Click);
   connect(m_timer1, &QTimer::timeout, this, [&run] { run.Timer1Timer(); });
 
   // A press of any mouse button acts at once, through the same menu items as the keys.
@@ -114,10 +197,16 @@ void Tfrm_StopUhr::ConnectCommands() {
                           static_cast<QWidget*>(w.cmb_Zwischenzeit),
                           static_cast<QWidget*>(w.lbl_Leader), static_cast<QWidget*>(w.LabelSC)})
     widget->installEventFilter(this);
+  qApp->installEventFilter(this);
 }
 
 bool Tfrm_StopUhr::eventFilter(QObject* watched, QEvent* event) {
   const MainWidgets& w = m_widgets;
+  // In the protocol window the hidden menu's keys come before the text area: a text
+  // widget would otherwise claim Enter for itself.
+  if (event->type() == QEvent::ShortcutOverride && watched != this &&
+      IsApplicationKey(*static_cast<QKeyEvent*>(event)))
+    return true;
   if (event->type() == QEvent::KeyPress &&
       (watched == w.cmd_StartStop || watched == w.cmb_Zwischenzeit) &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Pause) {
@@ -133,6 +222,13 @@ bool Tfrm_StopUhr::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool Tfrm_StopUhr::IsApplicationKey(const QKeyEvent& key) const {
+  const QKeySequence sequence(key.keyCombination());
+  for (const QAction* action : {m_widgets.mSSR, m_widgets.mProtocol, m_widgets.mNotepad})
+    if (action->isEnabled() && action->shortcuts().contains(sequence)) return true;
+  return false;
 }
 
 void Tfrm_StopUhr::SetTimerEnabled(bool enabled) {
@@ -162,6 +258,11 @@ void Tfrm_StopUhr::ShowDisplayText(const std::string& text) { m_widgets.lbl_Stop
 
 void Tfrm_StopUhr::StateChanged() { RenderRunState(*m_run, m_widgets); }
 
-bool Tfrm_StopUhr::AppendRunToProtocol(const std::vector<std::string>&) { return false; }
+bool Tfrm_StopUhr::AppendRunToProtocol(const std::vector<std::string>& entries) {
+  if (!kronvik::AppendRunToProtocol(ProtocolPath().toStdString(), entries)) return false;
+  // Only a run that is in the file is mirrored, so the window never shows a lost run.
+  if (m_protocol_window && m_protocol_window->isVisible()) m_protocol_window->AppendRun(entries);
+  return true;
+}
 
 }  // namespace kronvik

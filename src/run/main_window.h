@@ -11,15 +11,20 @@
 #include "run/run_outputs.h"
 #include "run/run_protocol_sink.h"
 #include "settings/command_line.h"
+#include "settings/main_settings.h"
 #include "timing/clock_format.h"
 
+class QKeyEvent;
 class QTimer;
 
 namespace kronvik {
 
 class CounterClock;
+class ProtocolDialogs;
 class RunControl;
+class SettingsStore;
 class SoundPlayer;
+class TFormProtocol;
 
 // The borderless, always-on-top main window: owns the display, the buttons, the
 // interface timer and the run control, and carries out what the run control asks for.
@@ -27,10 +32,10 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   Q_OBJECT
 
  public:
-  // arguments: the command line without the program name. The clock is the program's
-  // high-resolution clock; it outlives the window.
+  // arguments: the command line without the program name. The clock, the settings store and
+  // the dialogs outlive the window.
   Tfrm_StopUhr(const QStringList& arguments, const QString& executable_path, CounterClock& clock,
-               QWidget* parent = nullptr);
+               SettingsStore& store, ProtocolDialogs& dialogs, QWidget* parent = nullptr);
   ~Tfrm_StopUhr() override;
 
   const CommandLine& Switches() const { return m_switches; }
@@ -40,15 +45,28 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   SoundPlayer* Sounds() const { return m_sounds; }
   // The executable's file name without directory and extension: names the settings.
   const QString& BaseName() const { return m_base_name; }
+  // The protocol file runs are written to: the configured one, else the default.
+  QString ProtocolPath() const;
+  // The protocol window is created after the main window and destroyed before it.
+  void SetProtocolWindow(TFormProtocol* window) { m_protocol_window = window; }
+  // Closes the window the normal way, asking nothing: nobody is there to answer.
+  void CloseWithoutQuestions();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate(const QStringList& arguments);
   void FormDestroy();
+  void LoadSettings();
+  void SaveSettings();
+  void Protocol1Click();
+  void Notepad1Click();
   void ApplyLayout();
   void ConnectCommands();
+  // The key belongs to an enabled hidden menu item that serves every window.
+  bool IsApplicationKey(const QKeyEvent& key) const;
 
   // RunOutputs
   void SetTimerEnabled(bool enabled) override;
@@ -64,17 +82,26 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   bool AppendRunToProtocol(const std::vector<std::string>& entries) override;
 
   CounterClock& m_clock;
+  SettingsStore& m_store;
+  ProtocolDialogs& m_dialogs;
   QString m_executable_path;
   QString m_base_name;
   CommandLine m_switches;
   ClockFormat m_format;
   int m_zoom_level = 0;
+  // Settings kept as loaded and written back at the end; their features come with the
+  // window shell.
+  MainSettings m_kept;
+  QString m_protocol_path;  // as configured; empty for the default
+  QString m_default_protocol_path;
+  bool m_ask_at_close = true;
   std::minstd_rand m_random;  // the display jitter
 
   MainWidgets m_widgets;
   QTimer* m_timer1 = nullptr;
   SoundPlayer* m_sounds = nullptr;
   std::unique_ptr<RunControl> m_run;
+  TFormProtocol* m_protocol_window = nullptr;
 };
 
 }  // namespace kronvik

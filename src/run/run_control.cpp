@@ -1,5 +1,6 @@
 #include "run/run_control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "timing/clock_text.h"
@@ -190,7 +191,11 @@ void RunControl::Timer1Timer() {
 void RunControl::Tick(bool with_jitter) {
   const int64_t ms = CountsToMs(m_clock.ReadCounter() - m_start_count, m_clock.CountSpeed());
   // The jitter only livens up the running display; recorded times stay exact.
-  m_elapsed = ms + (with_jitter ? m_outputs.DrawJitter() : 0);
+  int64_t jitter = with_jitter ? m_outputs.DrawJitter() : 0;
+  // Nor may it end a countdown early: the run expires when its exact time is up, so the
+  // STOP entry of an expired countdown always reads zero.
+  if (m_countdown && ms < m_preset) jitter = std::min<int64_t>(jitter, m_preset - 1 - ms);
+  m_elapsed = ms + jitter;
   RefreshDisplay(static_cast<int32_t>(m_elapsed));
 }
 

@@ -106,8 +106,10 @@ class Kronvik:
                    XDG_RUNTIME_DIR=self.root)
         env.update(extra_env or {})
         self.env = env
-        self.process = subprocess.Popen([self.exe, *arguments], env=env, cwd=self.root,
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.log_path = os.path.join(self.root, "output.log")
+        with open(self.log_path, "wb") as log:
+            self.process = subprocess.Popen([self.exe, *arguments], env=env, cwd=self.root,
+                                            stdout=log, stderr=subprocess.STDOUT)
         self.window = self._find_window()
 
     def xdotool(self, *arguments, timeout=20):
@@ -129,9 +131,8 @@ class Kronvik:
         raise RuntimeError("no kronvik window appeared")
 
     def output(self):
-        if self.process.poll() is None:
-            return ""
-        return self.process.stdout.read().decode(errors="replace")
+        with open(self.log_path, encoding="utf-8", errors="replace") as log:
+            return log.read()
 
     def geometry(self):
         info = subprocess.run(["xwininfo", "-id", self.window], env=self.env, check=True,

@@ -19,10 +19,9 @@ class ProtocolPathTest : public QObject {
     QVERIFY(QFileInfo(data).isDir());
   }
 
-  void emptyConfiguredPathMeansTheDefault() {
-    QCOMPARE(ProtocolFilePath("/x/runs.txt"), "/x/runs.txt");
-    QCOMPARE(ProtocolFilePath(QString()), DefaultProtocolPath());
-    QCOMPARE(DefaultProtocolPath(), QCoreApplication::applicationDirPath() + "/Protocol.txt");
+  void theProgramsOwnDirectory() {
+    QTemporaryDir dir;
+    QCOMPARE(DefaultProtocolPathFor(dir.filePath("kronvik")), dir.filePath("Protocol.txt"));
   }
 };
 

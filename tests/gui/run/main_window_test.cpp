@@ -1,14 +1,19 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest>
 
 #include "components/bit_btn_with_color.h"
+#include "components/led.h"
+#include "protocol/form_protocol.h"
+#include "protocol/protocol_dialogs.h"
 #include "run/main_window.h"
 #include "run/run_control.h"
 #include "run/split_list_box.h"
 #include "run/time_display.h"
+#include "settings/memory_settings_store.h"
 #include "timing/counter_clock.h"
 
 namespace kronvik {
@@ -20,6 +25,18 @@ class FakeClock : public CounterClock {
   int64_t ReadCounter() override { return now; }
   double CountSpeed() const override { return 1.0; }
   int64_t now = 1'000'000;
+};
+
+// Records the error boxes instead of showing them.
+class RecordingDialogs : public ProtocolDialogs {
+ public:
+  bool AskSave() override {
+    ++questions;
+    return false;
+  }
+  void ShowError(const QString& message) override { errors << message; }
+  QStringList errors;
+  int questions = 0;
 };
 
 QStringList Entries(const QComboBox* box) {
@@ -35,11 +52,11 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
+    QFile::remove(m_folder.filePath("Protocol.txt"));
     m_clock = FakeClock();
-    m_window = std::make_unique<Tfrm_StopUhr>(m_arguments, "/opt/kronvik/kronvik", m_clock);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_store = MemorySettingsStore();
+    m_dialogs = RecordingDialogs();
+    Start();
   }
 
   void cleanup() { m_window.reset(); }
@@ -127,8 +144,80 @@ class MainWindowTest : public QObject {
     QCOMPARE(m_window->Run().DisplayText(), std::string("00:00.00,000"));
   }
 
+  void settings_survive_a_restart() {
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_clock.now += 1'234'000;
+    QTest::keyClick(m_window.get(), Qt::Key_Return);  // best time 1,234, one run counted
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_window->Run().SetCountDownPreset(5000);
+    m_window.reset();
+    QCOMPARE(m_store.writes().size(), size_t(17));
+    QCOMPARE(m_store.values().at("Leader"), MemorySettingsStore::Value(1234));
+    QFile protocol(m_folder.filePath("Protocol.txt"));
+    QVERIFY(protocol.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = protocol.readAll().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith("START 1 = ") && lines[0].endsWith('\r'));
+    QCOMPARE(lines.mid(1), (QList<QByteArray>{"STOP: = 1,234\r", "\r", ""}));
+
+    // Countdown mode stored beside a best time: the mode is applied first, so the best
+    // time survives.
+    m_store.Set("CountDown", 1);
+    Start();
+    const MainWidgets& w = m_window->Widgets();
+    QVERIFY(m_dialogs.errors.isEmpty());
+    QVERIFY(w.Led_CountDown->value());
+    QCOMPARE(w.LabelSC->text(), QString("CountDown"));
+    QCOMPARE(m_window->Run().CountDownPreset(), 5000);
+    QCOMPARE(w.lbl_Leader->text(), QString("1,234"));
+    QCOMPARE(m_window->Run().DisplayText(), std::string("00:00.05,000"));
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QVERIFY2(Entries(w.cmb_Zwischenzeit)[0].startsWith("START 2 = "),
+             qPrintable(Entries(w.cmb_Zwischenzeit)[0]));
+  }
+
+  void a_missing_required_value_is_reported_and_start_up_completes() {
+    m_window.reset();  // a full key
+    m_store.Remove("Zoom");
+    m_store.Set("CountDownT", 7000);
+    Start();
+    QCOMPARE(m_dialogs.errors, QStringList{"Failed to get data for 'Zoom'"});
+    QCOMPARE(m_window->Run().CountDownPreset(), 7000);
+    QCOMPARE(m_window->Widgets().cmd_StartStop->geometry(), QRect(122, 126, 58, 25));
+    QTest::keyClick(m_window.get(), Qt::Key_Return);  // the window works
+    QCOMPARE(m_window->Widgets().cmd_StartStop->text(), QString("STOP"));
+  }
+
+  void the_protocol_window_follows_runs_and_leaves_enter_to_the_timer() {
+    TFormProtocol protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
+    m_window->SetProtocolWindow(&protocol);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);  // the first run makes the file
+    QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(protocol.isVisible());
+    QApplication::setActiveWindow(&protocol);
+    QVERIFY(QTest::qWaitForWindowActive(&protocol));
+    auto* memo = protocol.findChild<QPlainTextEdit*>("Memo1");
+    const QString loaded = memo->toPlainText();
+
+    // Enter resets, starts and stops the timer and breaks no line.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(m_window->Widgets().cmd_StartStop->text(), QString("RESET"));
+    QVERIFY(memo->toPlainText().startsWith(loaded));
+    QVERIFY(memo->toPlainText().contains("\nSTART 2 = "));
+    QVERIFY(memo->toPlainText().trimmed().endsWith("STOP: = 0,000"));
+    QVERIFY(!protocol.IsEdited());
+
+    // Edits are offered for saving when the command hides the window.
+    QTest::keyClick(memo, Qt::Key_X);
+    QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.questions, 1);
+    QVERIFY(!protocol.isVisible());
+    m_window->SetProtocolWindow(nullptr);
+  }
+
   void precision_one_hides_cell_one_and_ticks_slower() {
-    m_window = std::make_unique<Tfrm_StopUhr>(QStringList{"/a1"}, "/opt/kronvik/kronvik", m_clock);
+    Start({"/a1"});
     const MainWidgets& w = m_window->Widgets();
     QCOMPARE(m_window->Timer1()->interval(), 36);
     QVERIFY(!w.lbl_StopUhr->CellVisible(1));
@@ -137,8 +226,19 @@ class MainWindowTest : public QObject {
   }
 
  private:
-  QStringList m_arguments;
+  void Start(const QStringList& arguments = {}) {
+    m_window.reset();
+    m_window = std::make_unique<Tfrm_StopUhr>(arguments, m_folder.filePath("kronvik"), m_clock,
+                                              m_store, m_dialogs);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+  }
+
+  QTemporaryDir m_folder;  // the executable's folder: the protocol file goes here
   FakeClock m_clock;
+  MemorySettingsStore m_store;
+  RecordingDialogs m_dialogs;
   std::unique_ptr<Tfrm_StopUhr> m_window;
 };
 

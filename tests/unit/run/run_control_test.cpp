@@ -33,6 +33,24 @@ TEST(RunControl, JitterStaysOnTheDisplayTicksWhileRecordedTimesAreExact) {
   EXPECT_EQ(rig.run.DisplayText(), "00:00.01,000");
 }
 
+TEST(RunControl, JitterNeverEndsACountdownBeforeItsExactTime) {
+  RunRig rig;
+  rig.outputs.jitter = {9};
+  rig.run.SetCountDownPreset(5000);
+  rig.run.SetCountDownMode(true);
+  rig.run.InvokeSSR();
+  rig.clock.SetMs(4996);
+  rig.run.Timer1Timer();
+  EXPECT_TRUE(rig.run.TimerEnabled());
+  EXPECT_EQ(rig.run.DisplayText(), "00:00.00,001");
+  EXPECT_TRUE(rig.protocol.blocks.empty());
+  rig.clock.SetMs(5002);
+  rig.run.Timer1Timer();
+  ASSERT_EQ(rig.protocol.blocks.size(), 1u);
+  EXPECT_EQ(rig.protocol.blocks[0].back(), "STOP: = 0,000");
+  EXPECT_EQ(rig.run.StartStopCaption(), "RESET");
+}
+
 TEST(RunControl, StartUpLookAndTheButtonsThroughARun) {
   RunRig rig;
   RunControl& run = rig.run;

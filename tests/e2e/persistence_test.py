@@ -1,0 +1,63 @@
+import configparser
+import os
+import time
+import unittest
+
+from harness import Kronvik
+
+MAIN_VALUES = ["Left", "Top", "CountDown", "CountDownT", "FileName", "Color", "Fon", "Sound",
+               "DayCounter", "Date", "Leader", "Zoom", "Port", "Alg", "Laps", "TranspW",
+               "LeaderOn"]
+
+
+def read_settings(path):
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str  # keep the value names' case
+    parser.read(path, encoding="utf-8")
+    return parser["General"]
+
+
+class Persistence(unittest.TestCase):
+    def test_a_run_is_written_and_the_settings_are_saved_at_sigterm(self):
+        with Kronvik() as kronvik:
+            kronvik.key("Return")
+            time.sleep(0.4)
+            kronvik.key("Return")
+            time.sleep(0.3)
+            protocol = os.path.join(kronvik.app_dir, "Protocol.txt")
+            with open(protocol, "rb") as file:
+                lines = file.read().split(b"\r\n")
+            self.assertTrue(lines[0].startswith(b"START 1 = "), lines)
+            self.assertTrue(lines[1].startswith(b"STOP: = 0,"), lines)
+            self.assertEqual(lines[2:], [b"", b""])
+
+            self.assertEqual(kronvik.terminate(), 0)
+            settings = read_settings(kronvik.settings_path)
+            for name in MAIN_VALUES:
+                self.assertIn(name, settings)
+            self.assertEqual(settings["FileName"], protocol)
+            self.assertEqual(settings["DayCounter"], "1")
+            self.assertEqual(settings["CountDown"], "0")
+
+    def test_a_stored_countdown_runs_down_and_is_written(self):
+        with Kronvik() as first:
+            self.assertEqual(first.terminate(), 0)
+            with open(first.settings_path, encoding="utf-8") as file:
+                settings = file.read()
+        settings = settings.replace("CountDown=0", "CountDown=1")
+        settings = settings.replace("CountDownT=60000", "CountDownT=3000")
+        # The stored path names the first copy's folder; empty means beside the program.
+        settings = "\n".join("FileName=" if line.startswith("FileName=") else line
+                             for line in settings.splitlines())
+        with Kronvik(settings=settings) as kronvik:
+            kronvik.key("Return")
+            time.sleep(3.5)
+            protocol = os.path.join(kronvik.app_dir, "Protocol.txt")
+            with open(protocol, "rb") as file:
+                lines = file.read().split(b"\r\n")
+            self.assertTrue(lines[0].startswith(b"START 1 = "), lines)
+            self.assertEqual(lines[1:], [b"STOP: = 0,000", b"", b""])
+
+
+if __name__ == "__main__":
+    unittest.main()
