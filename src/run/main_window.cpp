@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <string>
@@ -15,6 +18,7 @@
 
 #include "components/bit_btn_with_color.h"
 #include "components/led.h"
+#include "hardware/hardware_trigger.h"
 #include "protocol/form_protocol.h"
 #include "protocol/protocol_dialogs.h"
 #include "protocol/protocol_path.h"
@@ -87,6 +91,16 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   m_run = std::make_unique<RunControl>(m_format, m_clock, outputs, protocol);
   ConnectCommands();
 
+  // The serial ports are probed and listed before the settings choose one of them.
+  const QString port_map = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           "/" + m_base_name + ".ports";
+  m_hardware = new HardwareTrigger(
+      *m_run, port_map.toStdString(), [this](const QString& error) { m_dialogs.ShowError(error); },
+      this);
+  connect(m_hardware, &HardwareTrigger::triggered, this, [this] { StateChanged(); });
+  m_hardware->BuildHardwareMenu();
+  CreatePopupMenu();
+
   // A failed value is reported, and start-up carries on with the defaults of the rest,
   // so the window always works.
   LoadSettings();
@@ -98,11 +112,13 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   RenderRunState(*m_run, m_widgets);
   // The start button holds the focus, so the Pause key works from the first run on.
   m_widgets.cmd_StartStop->setFocus();
+  m_hardware->OpenStoredPort();
 }
 
 void Tfrm_StopUhr::FormDestroy() {
   m_timer1->stop();
   SaveSettings();
+  m_hardware->Close();
 }
 
 void Tfrm_StopUhr::LoadSettings() {
@@ -120,8 +136,7 @@ void Tfrm_StopUhr::LoadSettings() {
   if (loaded.day_counter) run.SetRunCounter(*loaded.day_counter);
   if (loaded.leader) run.RestoreBestTime(*loaded.leader);
   m_zoom_level = loaded.zoom.value_or(m_zoom_level);
-  m_kept.port = loaded.port.value_or(m_kept.port);
-  m_kept.alg = loaded.alg.value_or(m_kept.alg);
+  if (loaded.port) m_hardware->RestoreSettings(*loaded.port, loaded.alg.value_or(0));
   if (loaded.laps) run.SetLapLimit(*loaded.laps);
   m_kept.transp_w = loaded.transp_w.value_or(m_kept.transp_w);
   if (loaded.leader_on) run.SetBestVisible(*loaded.leader_on);
@@ -141,7 +156,10 @@ void Tfrm_StopUhr::SaveSettings() {
   settings.date = ShortDate(QDate::currentDate(), QLocale()).toStdString();
   settings.leader = run.Best().Value();
   settings.zoom = m_zoom_level;
-  settings.laps = run.LapLimit();
+  const HardwareSettings hardware = m_hardware->ExitValues();
+  settings.port = hardware.port;
+  settings.alg = hardware.alg;
+  settings.laps = hardware.laps;
   settings.leader_on = run.Best().Visible();
   const std::string error = SaveMainSettings(m_store, settings);
   if (!error.empty()) m_dialogs.ShowError(QString::fromStdString(error));
@@ -160,6 +178,24 @@ void Tfrm_StopUhr::closeEvent(QCloseEvent* event) {
   // Unsaved edits in the protocol window are offered for saving, not dropped.
   if (m_ask_at_close && m_protocol_window) m_protocol_window->ConfirmDiscardOrSave();
   QWidget::closeEvent(event);
+}
+
+void Tfrm_StopUhr::CreatePopupMenu() {
+  m_popup_menu = new QMenu(this);
+  m_popup_menu->setObjectName("PopupMenu1");
+  QAction* protocol = m_popup_menu->addAction("Protocol ..", this, &Tfrm_StopUhr::Protocol1Click);
+  protocol->setObjectName("Protocol1");
+  protocol->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  protocol->setShortcutContext(Qt::WidgetShortcut);  // the text only; the key is mProtocol's
+  m_popup_menu->addMenu(m_hardware->Hardware1());
+  // Protocol .. needs a file to show.
+  connect(m_popup_menu, &QMenu::aboutToShow, this, [this, protocol] {
+    protocol->setEnabled(QFileInfo::exists(ProtocolPath()));
+  });
+}
+
+void Tfrm_StopUhr::contextMenuEvent(QContextMenuEvent* event) {
+  m_popup_menu->popup(event->globalPos());
 }
 
 void Tfrm_StopUhr::Protocol1Click() {

@@ -15,11 +15,13 @@
 #include "timing/clock_format.h"
 
 class QKeyEvent;
+class QMenu;
 class QTimer;
 
 namespace kronvik {
 
 class CounterClock;
+class HardwareTrigger;
 class ProtocolDialogs;
 class RunControl;
 class SettingsStore;
@@ -51,10 +53,13 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   void SetProtocolWindow(TFormProtocol* window) { m_protocol_window = window; }
   // Closes the window the normal way, asking nothing: nobody is there to answer.
   void CloseWithoutQuestions();
+  HardwareTrigger& Hardware() const { return *m_hardware; }
+  QMenu* PopupMenu1() const { return m_popup_menu; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void FormCreate(const QStringList& arguments);
@@ -65,6 +70,7 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   void Notepad1Click();
   void ApplyLayout();
   void ConnectCommands();
+  void CreatePopupMenu();
   // The key belongs to an enabled hidden menu item that serves every window.
   bool IsApplicationKey(const QKeyEvent& key) const;
 
@@ -101,6 +107,8 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   QTimer* m_timer1 = nullptr;
   SoundPlayer* m_sounds = nullptr;
   std::unique_ptr<RunControl> m_run;
+  HardwareTrigger* m_hardware = nullptr;
+  QMenu* m_popup_menu = nullptr;
   TFormProtocol* m_protocol_window = nullptr;
 };
 

@@ -13,6 +13,20 @@ import time
 KRONVIK = os.environ.get("KRONVIK_BIN", "kronvik")
 
 
+MAIN_DEFAULTS = {
+    "Left": 100, "Top": 100, "CountDown": 0, "CountDownT": 60000, "FileName": "", "Color": 0,
+    "Fon": "", "Sound": 1, "DayCounter": 0, "Date": "", "Leader": 2147483647, "Zoom": 0,
+    "Port": 0, "Alg": 0, "Laps": 0, "TranspW": 1, "LeaderOn": 1,
+    "LeftP": 628, "TopP": 107, "WidthP": 287, "HeightP": 393,
+}
+
+
+def settings_text(**values):
+    """A complete settings file: every value the two windows read, with overrides."""
+    merged = {**MAIN_DEFAULTS, **values}
+    return "[General]\n" + "".join("%s=%s\n" % item for item in merged.items())
+
+
 class XServer:
     """An Xvfb on a free display number, optionally with a window manager."""
 
@@ -104,12 +118,11 @@ class Kronvik:
         env.update(HOME=self.home, XDG_CONFIG_HOME=self.config,
                    XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                    XDG_RUNTIME_DIR=self.root)
-        env.update(extra_env or {})
         self.env = env
         self.log_path = os.path.join(self.root, "output.log")
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([self.exe, *arguments], env=env, cwd=self.root,
-                                            stdout=log, stderr=subprocess.STDOUT)
+            self.process = subprocess.Popen([self.exe, *arguments], env={**env, **(extra_env or {})},
+                                            cwd=self.root, stdout=log, stderr=subprocess.STDOUT)
         self.window = self._find_window()
 
     def xdotool(self, *arguments, timeout=20):
