@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -51,6 +52,9 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Keeps the user's own configuration (port map) and data folders out of the tests.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void init() {
     QFile::remove(m_folder.filePath("Protocol.txt"));
     m_clock = FakeClock();
