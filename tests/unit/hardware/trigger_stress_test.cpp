@@ -201,6 +201,8 @@ class TriggerStress {
   int ActedOnEdges() const { return m_actedOnEdges; }
   int Commands() const { return m_commands; }
   int ExpectedCommandCount() const { return m_expectedCommands; }
+  int HandledByClose() const { return m_handledByClose; }
+  int BusySteps() const { return m_busySteps; }
   int Openings() const { return m_openings; }
   int Closings() const { return m_closings; }
 
@@ -231,6 +233,7 @@ class TriggerStress {
       m_closeFromHandler = false;
       sender.Close();
     }
+    if (m_closing) ++m_handledByClose;
     m_inHandler = false;
     ++m_handled;
     Bump();
@@ -263,7 +266,9 @@ class TriggerStress {
     switch (kind) {
       case CloseKind::kWhileDispatchWaits:
         while (!m_handOver.Pending()) BusyStep();
+        m_closing = true;
         m_port->Close();
+        m_closing = false;
         break;
       case CloseKind::kAnyMoment:
         m_port->Close();
@@ -277,6 +282,7 @@ class TriggerStress {
 
   // What an event loop does between events: timer ticks and other work.
   void BusyStep() {
+    ++m_busySteps;
     m_rig.clock.now += kCountsPerMs / 4;
     m_rig.run.Timer1Timer();
     if (m_rig.outputs.shown.size() > 1000) m_rig.outputs.shown.clear();
@@ -287,7 +293,8 @@ class TriggerStress {
   void ServeBusyUntil(const std::function<bool()>& done) {
     while (!done()) {
       BusyStep();
-      m_handOver.ServePending();
+      // Busy, yet it lets the device and event threads run when they share its core.
+      if (!m_handOver.ServePending()) std::this_thread::yield();
     }
   }
 
@@ -319,6 +326,9 @@ class TriggerStress {
   // Interface thread only.
   bool m_inHandler = false;
   bool m_closeFromHandler = false;
+  bool m_closing = false;
+  int m_handledByClose = 0;
+  int m_busySteps = 0;
   int m_actedOnEdges = 0;
   int m_commands = 0;
   int m_expectedCommands = 0;
@@ -341,6 +351,8 @@ TEST_P(TriggerStressTest, FinishesWithAConsistentRunState) {
   EXPECT_EQ(RunStateProblem(stress.Rig()), "");
   EXPECT_EQ(stress.Openings(), 4);
   EXPECT_EQ(stress.Closings(), 4);
+  // The dispatch that waited when Close began ran inside Close.
+  EXPECT_EQ(stress.HandledByClose(), 1);
   EXPECT_EQ(stress.Commands(), stress.ExpectedCommandCount());
   if (scenario.algorithm == 0) {
     EXPECT_EQ(stress.Commands(), stress.ActedOnEdges());
@@ -361,6 +373,7 @@ TEST_P(TriggerStressTest, FinishesWithAConsistentRunState) {
   }
   RecordProperty("handled", stress.Handled());
   RecordProperty("on_edges_acted", stress.ActedOnEdges());
+  RecordProperty("busy_steps", stress.BusySteps());
 }
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, TriggerStressTest,
