@@ -255,8 +255,8 @@ class TriggerStress {
       if (m_connected) {
         whileClosed = 0;
         if ((i / kBurst) % 4 != 3) m_progress.wait(seen);
-      } else if (++whileClosed == kTogglesWhileClosed) {
-        ++m_blockedWhileClosed;
+      } else if (++whileClosed >= kTogglesWhileClosed) {
+        if (whileClosed == kTogglesWhileClosed) ++m_blockedWhileClosed;
         m_progress.wait(seen);  // until the port reopens
       }
     }
