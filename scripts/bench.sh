@@ -10,5 +10,7 @@ if ! command -v kronometer >/dev/null; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends kronometer
 fi
 scripts/build.sh
-build/tests/bench/kronvik_bench --benchmark_min_time=0.2 "$@"
+# The serial benchmarks run the POSIX back end on the preloaded fake device.
+LD_PRELOAD="$PWD/build/tests/preload/libkronvik_fake_serial.so" \
+  build/tests/bench/kronvik_bench --benchmark_min_time=0.2 "$@"
 KRONVIK_BIN=build/src/kronvik python3 tests/bench/cpu_share.py

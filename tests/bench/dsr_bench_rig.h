@@ -1,0 +1,250 @@
+#pragma once
+
+// Shared by the benchmarks that time DSR changes of a serial device on their way to the interface
+// thread: the line they drive, an idle interface thread owning the port, and the driver that
+// changes the line and waits for the handler's report.
+
+#include <dlfcn.h>
+#include <sys/ioctl.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../preload/fake_serial_file.h"
+#include "hardware/com_port.h"
+#include "hardware/hand_over.h"
+#include "hardware/posix_serial_device.h"
+#include "hardware/test_serial_device.h"
+
+namespace kronvik::bench {
+
+// CLOCK_MONOTONIC in nanoseconds, the clock the program's counter reads.
+inline int64_t MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
+
+inline double Percentile(std::vector<double> samples, double fraction) {
+  if (samples.empty()) return 0;
+  const auto at = samples.begin() + static_cast<long>(fraction * (samples.size() - 1));
+  std::nth_element(samples.begin(), at, samples.end());
+  return *at;
+}
+
+// The DSR line a benchmark drives: the POSIX back end on the preloaded fake device, or the
+// in-process test device.
+class DsrLine {
+ public:
+  static bool Preloaded() { return dlsym(RTLD_DEFAULT, "kronvik_fake_serial_loaded") != nullptr; }
+
+  explicit DsrLine(bool posix) {
+    if (!posix) {
+      auto device = std::make_unique<TestSerialDevice>();
+      m_test = device.get();
+      m_device = std::move(device);
+      return;
+    }
+    char dir[] = "/tmp/kronvik-dsr-bench-XXXXXX";
+    if (mkdtemp(dir) == nullptr) return;
+    m_dir = dir;
+    const std::string path = m_dir + "/ttyFAKE";
+    FakeSerialFile::Create(path);
+    setenv(kFakeSerialVariable, path.c_str(), 1);
+    m_file = std::make_unique<FakeSerialFile>(path);
+    m_device = std::make_unique<PosixSerialDevice>(PortMap::Parse("COM1=" + path));
+  }
+  ~DsrLine() {
+    m_file.reset();
+    if (!m_dir.empty()) std::filesystem::remove_all(m_dir);
+  }
+  DsrLine(const DsrLine&) = delete;
+  DsrLine& operator=(const DsrLine&) = delete;
+
+  bool Valid() const { return m_test != nullptr || (m_file && m_file->Valid()); }
+  // The device for the port; once.
+  std::unique_ptr<SerialDevice> TakeDevice() { return std::move(m_device); }
+  void Set(bool on) {
+    if (m_test) {
+      m_test->SetModemStatus(on ? kMsDsrOn : 0);
+    } else {
+      m_file->SetLines(TIOCM_DSR, on ? TIOCM_DSR : 0);
+    }
+  }
+
+ private:
+  std::string m_dir;
+  std::unique_ptr<FakeSerialFile> m_file;
+  TestSerialDevice* m_test = nullptr;
+  std::unique_ptr<SerialDevice> m_device;
+};
+
+// What a DSR handler tells the benchmark thread.
+struct DsrReport {
+  int runs = 0;      // handler runs so far
+  bool dsr = false;  // DSR as the handler read it
+  int64_t at = 0;    // the moment measured (MonotonicNs); 0: none
+  int what = -1;     // what the handler did, as the benchmark defines it
+};
+
+// Handler reports, published on the interface thread and awaited on the benchmark thread.
+class DsrReports {
+ public:
+  // Interface thread; `report.runs` is filled in.
+  void Publish(DsrReport report) {
+    {
+      std::lock_guard lock(m_mutex);
+      report.runs = m_last.runs + 1;
+      m_last = report;
+    }
+    m_changed.notify_all();
+  }
+  DsrReport Last() const {
+    std::lock_guard lock(m_mutex);
+    return m_last;
+  }
+  // The first report after `runs` that read DSR at `dsr`; nullopt when none came in time.
+  std::optional<DsrReport> WaitFor(int runs, bool dsr, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(m_mutex);
+    if (!m_changed.wait_for(lock, timeout,
+                            [&] { return m_last.runs > runs && m_last.dsr == dsr; })) {
+      return std::nullopt;
+    }
+    return m_last;
+  }
+
+ private:
+  mutable std::mutex m_mutex;
+  mutable std::condition_variable m_changed;
+  DsrReport m_last;
+};
+
+// Owns a port on a thread of its own that sleeps until the hand-over wakes it, as the event loop
+// does, and serves the hand-overs there.
+class InterfaceThread {
+ public:
+  // `configure` runs on that thread before the port opens: it sets the port's handlers.
+  InterfaceThread(std::unique_ptr<SerialDevice> device, std::function<void(TComPort&)> configure)
+      : m_thread([this, device = std::move(device), configure = std::move(configure)]() mutable {
+          Run(std::move(device), configure);
+        }) {
+    std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return m_opened.has_value(); });
+  }
+  ~InterfaceThread() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_quit = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+  }
+  InterfaceThread(const InterfaceThread&) = delete;
+  InterfaceThread& operator=(const InterfaceThread&) = delete;
+
+  bool Opened() const {
+    std::lock_guard lock(m_mutex);
+    return m_opened.value_or(false);
+  }
+
+ private:
+  void Run(std::unique_ptr<SerialDevice> device, const std::function<void(TComPort&)>& configure) {
+    HandOver handOver([this] {
+      {
+        std::lock_guard lock(m_mutex);
+        m_woken = true;
+      }
+      m_wake.notify_all();
+    });
+    TComPort port(std::move(device), handOver);
+    configure(port);
+    bool opened = true;
+    try {
+      port.Open();
+    } catch (const std::exception&) {
+      opened = false;
+    }
+    {
+      std::lock_guard lock(m_mutex);
+      m_opened = opened;
+    }
+    m_wake.notify_all();
+    while (true) {
+      {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_woken || m_quit; });
+        if (!m_woken) break;
+        m_woken = false;
+      }
+      handOver.ServePending();
+    }
+    port.Close();
+  }
+
+  mutable std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::optional<bool> m_opened;
+  bool m_woken = false;
+  bool m_quit = false;
+  std::thread m_thread;
+};
+
+// One DSR change as the benchmark thread saw it through.
+struct DsrChange {
+  bool on = false;
+  int64_t changedAt = 0;  // MonotonicNs just before the change
+  DsrReport report;       // the handler's report on it
+};
+
+// Changes the line once the previous change was handled and the line rested for `rest`. A switch
+// rests long enough for the event thread to be back in its wait; with no rest the change races
+// the thread's return to the wait.
+class DsrDriver {
+ public:
+  // A change no handler reports within this time was lost on its way.
+  static constexpr std::chrono::milliseconds kLostAfter{200};
+  static constexpr std::chrono::microseconds kSwitchRest{100};
+
+  DsrDriver(DsrLine& line, const DsrReports& reports, std::chrono::microseconds rest)
+      : m_line(line), m_reports(reports), m_rest(rest) {}
+
+  // Flips DSR. nullopt when the change was lost: the line is then put back, so the next flip
+  // is a change again.
+  std::optional<DsrChange> Flip() {
+    if (m_rest.count() > 0) std::this_thread::sleep_for(m_rest);
+    const int runs = m_reports.Last().runs;
+    m_on = !m_on;
+    const int64_t changedAt = MonotonicNs();
+    m_line.Set(m_on);
+    const std::optional<DsrReport> report = m_reports.WaitFor(runs, m_on, kLostAfter);
+    if (!report) {
+      ++m_lost;
+      m_on = !m_on;
+      m_line.Set(m_on);
+      return std::nullopt;
+    }
+    return DsrChange{m_on, changedAt, *report};
+  }
+  int Lost() const { return m_lost; }
+
+ private:
+  DsrLine& m_line;
+  const DsrReports& m_reports;
+  std::chrono::microseconds m_rest{0};
+  bool m_on = false;
+  int m_lost = 0;
+};
+
+}  // namespace kronvik::bench
