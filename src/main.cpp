@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
+  // The display repaints a few small cells every 5 ms. Plain image transfers to the X server
+  // cost less than shared-memory ones with their completion round trips.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 
   QApplication app(argc, argv);
   QStringList arguments = QApplication::arguments();

@@ -1,10 +1,13 @@
 """CPU share of a running timer: kronvik with a run in progress at precision 3, and
 KDE's Kronometer timing too, each for the same wall time under its own Xvfb.
 
-Prints CPU seconds per wall second of each program's process and their ratio.
+The two are measured in turns, several rounds, and the medians compared, since a shared
+machine's load comes and goes. Prints CPU seconds per wall second of each program's process
+and their ratio.
 """
 import os
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -14,6 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from harness import Kronvik, XServer  # noqa: E402
 
 SECONDS = float(os.environ.get("CPU_SHARE_SECONDS", "10"))
+ROUNDS = int(os.environ.get("CPU_SHARE_ROUNDS", "3"))
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -68,14 +72,19 @@ def kronometer_share():
 
 
 def main():
-    ours = kronvik_share()
-    print("kronvik    (5 ms ticks):  %.4f CPU s per wall s" % ours)
     if not shutil.which("kronometer"):
         print("kronometer not installed (apt-get install kronometer)")
         return
-    theirs = kronometer_share()
-    print("kronometer (10 ms ticks): %.4f CPU s per wall s" % theirs)
-    print("ratio kronvik/kronometer: %.3f (goal <= 0.333)" % (ours / theirs))
+    ours, theirs = [], []
+    for _ in range(ROUNDS):
+        ours.append(kronvik_share())
+        theirs.append(kronometer_share())
+    print("kronvik    (5 ms ticks):  %s CPU s per wall s, median %.4f"
+          % (" ".join("%.4f" % v for v in ours), statistics.median(ours)))
+    print("kronometer (10 ms ticks): %s CPU s per wall s, median %.4f"
+          % (" ".join("%.4f" % v for v in theirs), statistics.median(theirs)))
+    print("ratio kronvik/kronometer: %.3f (goal <= 0.333)"
+          % (statistics.median(ours) / statistics.median(theirs)))
 
 
 if __name__ == "__main__":
