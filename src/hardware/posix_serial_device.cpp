@@ -19,6 +19,8 @@ namespace {
 // Sent to the event thread to end its wait; its handler does nothing, the interruption is all.
 int WakeSignal() { return SIGRTMIN + 1; }
 
+constexpr std::chrono::milliseconds kLookBehind{5};
+
 void InstallWakeHandler() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -93,7 +95,8 @@ std::optional<tcflag_t> ParityFlags(TParity parity) {
 
 }  // namespace
 
-PosixSerialDevice::PosixSerialDevice(PortMap ports) : m_ports(std::move(ports)) {
+PosixSerialDevice::PosixSerialDevice(PortMap ports)
+    : m_ports(std::move(ports)), m_recheck(WakeSignal()) {
   InstallWakeHandler();
 }
 
@@ -206,7 +209,13 @@ std::optional<uint32_t> PosixSerialDevice::WaitEvent(uint32_t mask) {
   std::optional<int> lines = Lines();
   bool failed = !lines;
   if (lines && ((*lines ^ m_lines) & watched) == 0) {
+    // TIOCMIWAIT sees only changes after it began: one landing between the read above and
+    // the wait would stay unreported until the line moved again. Right after an event, when
+    // a switch still bounces, the wait is therefore looked behind once, a little later.
+    if (m_look_behind) m_recheck.ArmForThisThread(kLookBehind);
     if (ioctl(m_fd, TIOCMIWAIT, watched) != 0 && errno != EINTR) failed = true;
+    m_recheck.Disarm();
+    m_look_behind = false;
     lines = Lines();
     failed = failed || !lines;
   }
@@ -220,6 +229,7 @@ std::optional<uint32_t> PosixSerialDevice::WaitEvent(uint32_t mask) {
     if (((*lines ^ m_lines) & each.line) != 0) events |= each.event;
   }
   m_lines = *lines;
+  if ((events & mask) != 0) m_look_behind = true;
   return events & mask;
 }
 

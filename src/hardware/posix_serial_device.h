@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "hardware/one_shot_wake.h"
 #include "hardware/port_map.h"
 #include "hardware/serial_device.h"
 
@@ -36,6 +37,8 @@ class PosixSerialDevice : public SerialDevice {
   // TIOCM_* lines seen by the last wait; a change against them is an event.
   int m_lines = 0;
 
+  OneShotWake m_recheck;
+  bool m_look_behind = false;  // the next wait follows a reported event
   std::mutex m_waitMutex;
   bool m_cancelled = false;
   bool m_waiting = false;
