@@ -14,6 +14,7 @@
 #include "hardware/com_errors.h"
 #include "hardware/com_port.h"
 #include "hardware/hand_over.h"
+#include "hardware/posix_port_rig.h"
 #include "hardware/posix_serial_device.h"
 
 namespace kronvik {
@@ -40,23 +41,7 @@ class PreloadSerialTest : public testing::Test {
     std::filesystem::remove_all(m_dir);
   }
 
-  std::unique_ptr<TComPort> MakePort() {
-    auto port = std::make_unique<TComPort>(
-        std::make_unique<PosixSerialDevice>(PortMap::Parse("COM3=" + m_path)), m_handOver);
-    port->SetPort(3);
-    return port;
-  }
-
-  static std::string OpenError(TComPort& port) {
-    try {
-      port.Open();
-    } catch (const EComHandle& error) {
-      return error.what();
-    } catch (const EComState& error) {
-      return error.what();
-    }
-    return {};
-  }
+  std::unique_ptr<TComPort> MakePort() { return MakePosixPort(m_path, m_handOver); }
 
   // The line as the device keeps it, read with tcgetattr through a descriptor of our own.
   termios ReadLine() {

@@ -13,6 +13,7 @@
 #include "hardware/com_errors.h"
 #include "hardware/com_port.h"
 #include "hardware/hand_over.h"
+#include "hardware/posix_port_rig.h"
 
 namespace kronvik {
 namespace {
@@ -31,22 +32,7 @@ class PosixSerialDeviceTest : public testing::Test {
   void TearDown() override { close(m_master); }
 
   std::unique_ptr<TComPort> MakePort(const std::string& path) {
-    auto port = std::make_unique<TComPort>(
-        std::make_unique<PosixSerialDevice>(PortMap::Parse("COM3=" + path)), m_handOver);
-    port->SetPort(3);
-    return port;
-  }
-
-  // The message of the exception Open throws; empty when it succeeds.
-  static std::string OpenError(TComPort& port) {
-    try {
-      port.Open();
-    } catch (const EComHandle& error) {
-      return error.what();
-    } catch (const EComState& error) {
-      return error.what();
-    }
-    return {};
+    return MakePosixPort(path, m_handOver);
   }
 
   HandOver m_handOver{[] {}};
