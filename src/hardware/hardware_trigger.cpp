@@ -95,8 +95,9 @@ void HardwareTrigger::RenderMenu() {
     const int group = item.radio_group;
     const int tag = item.tag;
     // Queued: the menu is rebuilt by the choice, so its actions must not be in use then.
-    connect(action, &QAction::triggered, this, [this, group, tag] { Choose(group, tag); },
-            Qt::QueuedConnection);
+    connect(
+        action, &QAction::triggered, this, [this, group, tag] { Choose(group, tag); },
+        Qt::QueuedConnection);
   }
 }
 

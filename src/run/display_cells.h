@@ -15,8 +15,18 @@ struct TimeCell {
 // Cells 1..9 are digits (thousandths to tens of hours), 10..12 the colon, full stop
 // and comma. Index 0 is cell 1.
 inline constexpr std::array<TimeCell, 12> kTimeCells = {{
-    {175, 16, 12}, {157, 16, 11}, {139, 16, 10}, {112, 16, 8}, {94, 16, 7}, {67, 16, 5},
-    {49, 16, 4},   {22, 16, 2},   {4, 16, 1},    {41, 4, 0},   {86, 4, 0},  {131, 4, 0},
+    {175, 16, 12},
+    {157, 16, 11},
+    {139, 16, 10},
+    {112, 16, 8},
+    {94, 16, 7},
+    {67, 16, 5},
+    {49, 16, 4},
+    {22, 16, 2},
+    {4, 16, 1},
+    {41, 4, 0},
+    {86, 4, 0},
+    {131, 4, 0},
 }};
 inline constexpr int kDigitCellCount = 9;
 inline constexpr int kCellHeight = 25;

@@ -17,8 +17,7 @@ namespace {
 constexpr int kSplitListRows = 10;
 
 QImage PausePicture(RunControl::PausePicture picture) {
-  return QImage(picture == RunControl::PausePicture::kPause ? ":/art/pause.png"
-                                                            : ":/art/play.png");
+  return QImage(picture == RunControl::PausePicture::kPause ? ":/art/pause.png" : ":/art/play.png");
 }
 
 QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text) {
@@ -187,9 +186,8 @@ void RenderRunState(const RunControl& run, const MainWidgets& w) {
 
   w.Led_CountDown->setValue(run.CountDownMode());
   w.Led_CountDown->setToolTip(QString::fromStdString(run.LedHint()));
-  w.Led_CountDown->setCursor(run.LedCursor() == RunControl::Cursor::kHandPoint
-                                 ? Qt::PointingHandCursor
-                                 : Qt::ArrowCursor);
+  w.Led_CountDown->setCursor(
+      run.LedCursor() == RunControl::Cursor::kHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
   w.LabelSC->adjustSize();
 }
 

@@ -41,9 +41,12 @@ constexpr char kTitle[] = "Kronvik";
 // Interface timer interval by display precision.
 int TimerInterval(int precision) {
   switch (precision) {
-    case 0: return 245;
-    case 1: return 36;
-    default: return 5;
+    case 0:
+      return 245;
+    case 1:
+      return 36;
+    default:
+      return 5;
   }
 }
 
@@ -189,9 +192,8 @@ void Tfrm_StopUhr::CreatePopupMenu() {
   protocol->setShortcutContext(Qt::WidgetShortcut);  // the text only; the key is mProtocol's
   m_popup_menu->addMenu(m_hardware->Hardware1());
   // Protocol .. needs a file to show.
-  connect(m_popup_menu, &QMenu::aboutToShow, this, [this, protocol] {
-    protocol->setEnabled(QFileInfo::exists(ProtocolPath()));
-  });
+  connect(m_popup_menu, &QMenu::aboutToShow, this,
+          [this, protocol] { protocol->setEnabled(QFileInfo::exists(ProtocolPath())); });
 }
 
 void Tfrm_StopUhr::contextMenuEvent(QContextMenuEvent* event) {
@@ -229,9 +231,9 @@ void Tfrm_StopUhr::ConnectCommands() {
           qOverload<>(&QWidget::update));
 
   // The Pause key on the start button and the split list; the label clicks.
-  for (QWidget* widget : {static_cast<QWidget*>(w.cmd_StartStop),
-                          static_cast<QWidget*>(w.cmb_Zwischenzeit),
-                          static_cast<QWidget*>(w.lbl_Leader), static_cast<QWidget*>(w.LabelSC)})
+  for (QWidget* widget :
+       {static_cast<QWidget*>(w.cmd_StartStop), static_cast<QWidget*>(w.cmb_Zwischenzeit),
+        static_cast<QWidget*>(w.lbl_Leader), static_cast<QWidget*>(w.LabelSC)})
     widget->installEventFilter(this);
   qApp->installEventFilter(this);
 }

@@ -1,7 +1,7 @@
 #include "run/time_display.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace kronvik {
 
@@ -26,8 +26,7 @@ void TimeDisplay::Show(std::string_view display_text) {
 }
 
 void TimeDisplay::ApplyLayout(const MainLayout& layout) {
-  setGeometry(layout.display.left, layout.display.top, layout.display.width,
-              layout.display.height);
+  setGeometry(layout.display.left, layout.display.top, layout.display.width, layout.display.height);
   setLineWidth(layout.display_bevel);
   for (size_t i = 0; i < m_cells.size(); ++i) {
     const LayoutRect& rect = layout.cells[i];

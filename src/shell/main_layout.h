@@ -36,18 +36,17 @@ struct MainLayout {
   int split_list_font = 8;
   LayoutRect lap;
   int lap_font = 10;
-  LayoutPoint led;  // always 16 x 16
+  LayoutPoint led;         // always 16 x 16
   LayoutPoint mode_label;  // font: start_stop_font
   LayoutRect sound;
   LayoutRect menu_button;
-  LayoutRect minimize;  // font: lap_font
+  LayoutRect minimize;      // font: lap_font
   LayoutPoint best_shadow;  // black "Best:", font: lap_font
   LayoutPoint best;         // red "Best:" one pixel up and left
   LayoutRect calendar;
   int calendar_font = 8;
   std::array<LayoutRect, 12> cells;  // index 0 is cell 1, inside the display panel
 };
-
 
 // The layout for a zoom level (factor = level + 1) and a display precision. A level
 // below 0 counts as 0.

@@ -101,11 +101,16 @@ std::string TrimEntryTime(std::string_view text, const ClockFormat& format) {
 
 std::optional<std::string> ZeroText(int precision) {
   switch (precision) {
-    case 0: return "0";
-    case 1: return "0,0";
-    case 2: return "0,00";
-    case 3: return "0,000";
-    default: return std::nullopt;
+    case 0:
+      return "0";
+    case 1:
+      return "0,0";
+    case 2:
+      return "0,00";
+    case 3:
+      return "0,000";
+    default:
+      return std::nullopt;
   }
 }
 

@@ -17,15 +17,15 @@ TEST(ParseCommandLine, SwitchRules) {
       {{}, 3, 9, 100},
       {{"/a1"}, 1, 9, 100},
       {{"/A1"}, 1, 9, 100},
-      {{"/A"}, 3, 9, 100},             // no value
-      {{"/Ax"}, 3, 9, 100},            // not a number
-      {{"/A2x"}, 3, 9, 100},           // trailing garbage
-      {{"/A0", "/A2"}, 2, 9, 100},     // a later switch overrides
-      {{"/A4"}, 3, 9, 100},            // outside 0..3: ignored
+      {{"/A"}, 3, 9, 100},          // no value
+      {{"/Ax"}, 3, 9, 100},         // not a number
+      {{"/A2x"}, 3, 9, 100},        // trailing garbage
+      {{"/A0", "/A2"}, 2, 9, 100},  // a later switch overrides
+      {{"/A4"}, 3, 9, 100},         // outside 0..3: ignored
       {{"/A-1"}, 3, 9, 100},
-      {{"/A2", "/A7"}, 2, 9, 100},     // an ignored switch keeps the earlier value
+      {{"/A2", "/A7"}, 2, 9, 100},  // an ignored switch keeps the earlier value
       {{"/d7", "/R40"}, 3, 7, 40},
-      {{"/R-5"}, 3, 9, 0},             // negative rounding is square corners
+      {{"/R-5"}, 3, 9, 0},  // negative rounding is square corners
       {{"/R250"}, 3, 9, 100},
       {{"/R+30"}, 3, 9, 30},
       {{"A2", "-A2", "/X5", "/", ""}, 3, 9, 100},  // not switches, or unknown letters

@@ -55,7 +55,7 @@ TEST(FormatTime, DigitCountDropsLeadingFieldsWithoutCarrying) {
 TEST(FormatTime, RoundingAndWrapping) {
   EXPECT_EQ(FormatTime(59950, {1, 9}), "00:01.00,0");  // tenths round up into the seconds
   EXPECT_EQ(FormatTime(59949, {1, 9}), "00:00.59,9");
-  EXPECT_EQ(FormatTime(59999, {2, 9}), "00:00.59,99");  // hundredths truncate
+  EXPECT_EQ(FormatTime(59999, {2, 9}), "00:00.59,99");       // hundredths truncate
   EXPECT_EQ(FormatTime(360000000, {3, 9}), "00:00.00,000");  // hours wrap at 100
   EXPECT_EQ(FormatTime(2147483647, {3, 9}), "96:31.23,647");
 }
