@@ -34,7 +34,7 @@ void AppendLine(QTextCursor& cursor, const QString& line) {
 
 }  // namespace
 
-TFormProtocol::TFormProtocol(SettingsStore& store, ProtocolDialogs& dialogs,
+TFormProtocol::TFormProtocol(SettingsStore& store, ProgramDialogs& dialogs,
                              std::function<QString()> protocol_path, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |

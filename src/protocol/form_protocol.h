@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/protocol_dialogs.h"
+#include "protocol/program_dialogs.h"
 #include "settings/settings_store.h"
 
 class QLabel;
@@ -24,7 +24,7 @@ class TFormProtocol : public QMainWindow {
   // Takes its position and size from store at once (FormCreate). protocol_path gives the
   // current protocol file each time the file is loaded or saved. store and dialogs must
   // outlive the window, which writes its geometry when destroyed (FormDestroy).
-  TFormProtocol(SettingsStore& store, ProtocolDialogs& dialogs,
+  TFormProtocol(SettingsStore& store, ProgramDialogs& dialogs,
                 std::function<QString()> protocol_path, QWidget* parent = nullptr);
   ~TFormProtocol() override;
 
@@ -72,7 +72,7 @@ class TFormProtocol : public QMainWindow {
   void SaveGeometry();
 
   SettingsStore& m_store;
-  ProtocolDialogs& m_dialogs;
+  ProgramDialogs& m_dialogs;
   std::function<QString()> m_protocol_path;
   QPlainTextEdit* m_memo = nullptr;
   QLabel* m_edited_panel = nullptr;

@@ -20,7 +20,7 @@
 #include "components/led.h"
 #include "hardware/hardware_trigger.h"
 #include "protocol/form_protocol.h"
-#include "protocol/protocol_dialogs.h"
+#include "protocol/program_dialogs.h"
 #include "protocol/protocol_path.h"
 #include "protocol/protocol_writer.h"
 #include "protocol/text_editor.h"
@@ -60,7 +60,7 @@ std::vector<std::string> ToStdStrings(const QStringList& list) {
 }  // namespace
 
 Tfrm_StopUhr::Tfrm_StopUhr(const QStringList& arguments, const QString& executable_path,
-                           CounterClock& clock, SettingsStore& store, ProtocolDialogs& dialogs,
+                           CounterClock& clock, SettingsStore& store, ProgramDialogs& dialogs,
                            QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_clock(clock),

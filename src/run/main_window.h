@@ -22,7 +22,7 @@ namespace kronvik {
 
 class CounterClock;
 class HardwareTrigger;
-class ProtocolDialogs;
+class ProgramDialogs;
 class RunControl;
 class SettingsStore;
 class SoundPlayer;
@@ -37,7 +37,7 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   // arguments: the command line without the program name. The clock, the settings store and
   // the dialogs outlive the window.
   Tfrm_StopUhr(const QStringList& arguments, const QString& executable_path, CounterClock& clock,
-               SettingsStore& store, ProtocolDialogs& dialogs, QWidget* parent = nullptr);
+               SettingsStore& store, ProgramDialogs& dialogs, QWidget* parent = nullptr);
   ~Tfrm_StopUhr() override;
 
   const CommandLine& Switches() const { return m_switches; }
@@ -89,7 +89,7 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
 
   CounterClock& m_clock;
   SettingsStore& m_store;
-  ProtocolDialogs& m_dialogs;
+  ProgramDialogs& m_dialogs;
   QString m_executable_path;
   QString m_base_name;
   CommandLine m_switches;

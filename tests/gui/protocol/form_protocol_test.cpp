@@ -15,7 +15,7 @@
 namespace kronvik {
 namespace {
 
-class FakeDialogs : public ProtocolDialogs {
+class FakeDialogs : public ProgramDialogs {
  public:
   bool AskSave() override {
     ++questions;

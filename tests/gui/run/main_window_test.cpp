@@ -9,7 +9,7 @@
 #include "components/bit_btn_with_color.h"
 #include "components/led.h"
 #include "protocol/form_protocol.h"
-#include "protocol/protocol_dialogs.h"
+#include "protocol/program_dialogs.h"
 #include "run/main_window.h"
 #include "run/run_control.h"
 #include "run/split_list_box.h"
@@ -29,7 +29,7 @@ class FakeClock : public CounterClock {
 };
 
 // Records the error boxes instead of showing them.
-class RecordingDialogs : public ProtocolDialogs {
+class RecordingDialogs : public ProgramDialogs {
  public:
   bool AskSave() override {
     ++questions;

@@ -4,10 +4,10 @@
 
 namespace kronvik {
 
-// The message boxes of the protocol window, replaceable where no one can answer them.
-class ProtocolDialogs {
+// The program's message boxes, replaceable where no one can answer them.
+class ProgramDialogs {
  public:
-  virtual ~ProtocolDialogs() = default;
+  virtual ~ProgramDialogs() = default;
   // "File not saved !" / "Save file ?" with OK and Cancel; true for OK.
   virtual bool AskSave() = 0;
   // The application's standard error box.
