@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kSplitListRows = 10;
 
-QImage PausePicture(RunControl::PausePicture picture) {
-  return QImage(picture == RunControl::PausePicture::kPause ? ":/art/pause.png" : ":/art/play.png");
+const QImage& PausePicture(const MainWidgets& w, RunControl::PausePicture picture) {
+  return picture == RunControl::PausePicture::kPause ? w.ImagePause : w.ImagePlay;
 }
 
 QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text) {
@@ -97,7 +97,9 @@ MainWidgets CreateMainWidgets(QWidget* window, int precision) {
 
   w.bPause = new TBitBtnWithColor(window);
   w.bPause->setObjectName("bPause");
-  w.bPause->setGlyph(PausePicture(RunControl::PausePicture::kPause));
+  w.ImagePause = QImage(":/art/pause.png");
+  w.ImagePlay = QImage(":/art/play.png");
+  w.bPause->setGlyph(w.ImagePause);
   w.bPause->setToolTip("Pause");
   w.bPause->setFocusPolicy(Qt::NoFocus);
   w.bPause->hide();
@@ -171,7 +173,9 @@ void RenderRunState(const RunControl& run, const MainWidgets& w) {
   w.cmd_LAP->setEnabled(run.LapEnabled());
   w.mLAP->setEnabled(run.LapEnabled());
 
-  w.bPause->setGlyph(PausePicture(run.PauseGlyph()));
+  // A new glyph drops the button's cached state pictures: hand it over only on a change.
+  const QImage& glyph = PausePicture(w, run.PauseGlyph());
+  if (w.bPause->glyph() != glyph) w.bPause->setGlyph(glyph);
   w.bPause->setToolTip(QString::fromStdString(run.PauseHint()));
   w.bPause->setVisible(run.PauseVisible());
 

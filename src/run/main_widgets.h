@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 class QAction;
 class QLabel;
 class QWidget;
@@ -25,6 +27,9 @@ struct MainWidgets {
   QLabel* LabelBest2 = nullptr;
   TLed* Led_CountDown = nullptr;
   QLabel* LabelSC = nullptr;
+  // ImagePause and ImagePlay: the pause button's two glyphs, decoded once.
+  QImage ImagePause;
+  QImage ImagePlay;
   // Hidden menu items: the commands and their keys.
   QAction* mSSR = nullptr;
   QAction* mLAP = nullptr;
