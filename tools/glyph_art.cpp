@@ -4,13 +4,13 @@
 #include <QString>
 
 #include <array>
-#include <cstdio>
+
+#include "art_canvas.h"
 
 namespace {
 
 constexpr QRgb kGreen = qRgb(0, 255, 0);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kOlive = qRgb(128, 128, 0);
 
 struct Box {
   int left, top, right, bottom;  // inclusive
@@ -37,13 +37,6 @@ constexpr std::array<Box, 7> kSegments = {{
 constexpr std::array<int, 10> kDigitSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                                 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
-bool Save(const QImage& image, const QString& folder, const char* name) {
-  const QString path = folder + "/" + name;
-  if (image.save(path, "PNG")) return true;
-  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-  return false;
-}
-
 QImage Blank(int width, int height, QRgb colour) {
   QImage image(width, height, QImage::Format_ARGB32);
   image.fill(colour);
@@ -61,35 +54,35 @@ int main(int argc, char** argv) {
     QImage image = Blank(16, 25, kBlack);
     for (int s = 0; s < 7; ++s)
       if (kDigitSegments[digit] & (1 << s)) Fill(image, kSegments[s], kGreen);
-    ok &= Save(image, folder, QString("digit%1.png").arg(digit).toLatin1().constData());
+    ok &= art::Save(image, folder, QString("digit%1.png").arg(digit));
   }
 
   QImage colon = Blank(4, 25, kBlack);
   Fill(colon, {1, 7, 2, 8}, kGreen);
   Fill(colon, {1, 16, 2, 17}, kGreen);
-  ok &= Save(colon, folder, "separator0.png");
+  ok &= art::Save(colon, folder, "separator0.png");
 
   QImage stop = Blank(4, 25, kBlack);
   Fill(stop, {1, 22, 2, 23}, kGreen);
-  ok &= Save(stop, folder, "separator1.png");
+  ok &= art::Save(stop, folder, "separator1.png");
 
   QImage comma = Blank(4, 25, kBlack);
   Fill(comma, {1, 21, 2, 22}, kGreen);
   Fill(comma, {1, 23, 1, 24}, kGreen);
-  ok &= Save(comma, folder, "separator2.png");
+  ok &= art::Save(comma, folder, "separator2.png");
 
   // Button pictures: black symbols on olive, the colour a glyph treats as transparent
   // (its bottom-left pixel).
-  QImage pause = Blank(12, 15, kOlive);
+  QImage pause = Blank(12, 15, art::kOlive);
   Fill(pause, {2, 1, 4, 13}, kBlack);
   Fill(pause, {7, 1, 9, 13}, kBlack);
-  ok &= Save(pause, folder, "pause.png");
+  ok &= art::Save(pause, folder, "pause.png");
 
-  QImage play = Blank(10, 15, kOlive);
+  QImage play = Blank(10, 15, art::kOlive);
   for (int y = 0; y < 15; ++y) {
     const int reach = 7 - (y < 7 ? 7 - y : y - 7);  // widest at the middle row
     Fill(play, {1, y, 1 + reach, y}, kBlack);
   }
-  ok &= Save(play, folder, "play.png");
+  ok &= art::Save(play, folder, "play.png");
   return ok ? 0 : 1;
 }

@@ -1,0 +1,137 @@
+#include <QImage>
+#include <QPalette>
+#include <QTest>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+#include "components/button_glyph.h"
+
+namespace kronvik {
+namespace {
+
+constexpr QRgb kOlive = qRgb(128, 128, 0);
+
+bool IsGreyBlue(QRgb pixel) {
+  return qBlue(pixel) >= qRed(pixel) + 20 && qBlue(pixel) >= qGreen(pixel) + 10 &&
+         qBlue(pixel) >= 100 && qBlue(pixel) <= 220;
+}
+
+int Spread(QRgb pixel) {
+  const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+  const int low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+  return high - low;
+}
+
+bool Dominates(QRgb pixel, int (*channel)(QRgb)) {
+  const int others = qRed(pixel) + qGreen(pixel) + qBlue(pixel) - channel(pixel);
+  return channel(pixel) >= 60 + others / 2;
+}
+
+int Count(const QImage& image, bool (*wanted)(QRgb)) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += wanted(image.pixel(x, y)) ? 1 : 0;
+  return count;
+}
+
+bool IsRed(QRgb pixel) { return qAlpha(pixel) > 128 && Dominates(pixel, qRed); }
+bool IsGreen(QRgb pixel) { return qAlpha(pixel) > 128 && Dominates(pixel, qGreen); }
+
+QImage Load(const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); }
+
+}  // namespace
+
+class ArtworkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void picturesHaveTheirSizeAndBackground_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("transparent");  // else opaque everywhere
+    QTest::newRow("dial") << ":/art/dial.png" << QSize(225, 224) << false;
+    QTest::newRow("sound on") << ":/art/sound_on.png" << QSize(16, 16) << true;
+    QTest::newRow("sound off") << ":/art/sound_off.png" << QSize(16, 16) << true;
+    QTest::newRow("menu") << ":/art/menu.png" << QSize(14, 12) << true;
+    QTest::newRow("minimize") << ":/art/minimize.png" << QSize(9, 9) << true;
+    QTest::newRow("ok") << ":/art/ok.png" << QSize(36, 18) << false;
+    QTest::newRow("cancel") << ":/art/cancel.png" << QSize(36, 18) << false;
+    QTest::newRow("about") << ":/art/about.png" << QSize(173, 105) << true;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+      const QString path = QString(":/art/icon_%1.png").arg(size);
+      QTest::newRow(qPrintable(path)) << path << QSize(size, size) << true;
+    }
+  }
+
+  void picturesHaveTheirSizeAndBackground() {
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(bool, transparent);
+    const QImage image = Load(path);
+    QCOMPARE(image.size(), size);
+    const int opaque = Count(image, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    const int clear = Count(image, [](QRgb pixel) { return qAlpha(pixel) == 0; });
+    QVERIFY(opaque > 0);
+    QCOMPARE(clear > 0, transparent);
+  }
+
+  void dialCentreIsPlainGreyBlueAndTheRimReachesTheWindowEdge() {
+    const QImage dial = Load(":/art/dial.png");
+    // The window shows the picture stretched to 224 by 224.
+    auto at = [&](qreal x, qreal y) { return dial.pixel(int(x * dial.width() / 224), int(y)); };
+    const QRgb centre = dial.pixel(dial.width() / 2, dial.height() / 2);
+    QVERIFY2(IsGreyBlue(centre), qPrintable(QColor(centre).name()));
+    for (int dy = -12; dy <= 12; ++dy) {
+      for (int dx = -12; dx <= 12; ++dx) {
+        const QRgb pixel = at(112 + dx, 112 + dy);
+        QVERIFY(std::abs(qRed(pixel) - qRed(centre)) <= 4);
+        QVERIFY(std::abs(qBlue(pixel) - qBlue(centre)) <= 4);
+      }
+    }
+    // Just inside the cut circle of the round window lies rim, not the corner colour.
+    const QRgb corner = dial.pixel(0, 0);
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+      const qreal angle = qDegreesToRadians(qreal(degrees));
+      const QRgb rim = at(112.5 + 110 * std::cos(angle), 112.5 + 110 * std::sin(angle));
+      QVERIFY2(rim != corner && !IsGreyBlue(rim), qPrintable(QString::number(degrees)));
+    }
+  }
+
+  void soundOffIsCrossedOutInRed() {
+    QCOMPARE(Count(Load(":/art/sound_on.png"), IsRed), 0);
+    QVERIFY(Count(Load(":/art/sound_off.png"), IsRed) >= 10);
+  }
+
+  void dialogGlyphsShowOnTheButtonFace_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("green");  // else red
+    QTest::newRow("ok") << ":/art/ok.png" << true;
+    QTest::newRow("cancel") << ":/art/cancel.png" << false;
+  }
+
+  void dialogGlyphsShowOnTheButtonFace() {
+    QFETCH(QString, path);
+    QFETCH(bool, green);
+    const QImage strip = Load(path);
+    for (const int left : {0, 18}) QCOMPARE(strip.pixel(left, 17) & 0xFFFFFF, kOlive & 0xFFFFFF);
+
+    TButtonGlyph glyph;
+    glyph.setGlyph(strip);
+    QCOMPARE(glyph.numGlyphs(), 2);
+    const QColor face(212, 208, 200);
+    const QPalette palette;
+    const QImage up = glyph.stateImage(TButtonState::bsUp, face, palette);
+    QCOMPARE(Count(up, [](QRgb pixel) { return (pixel & 0xFFFFFF) == (kOlive & 0xFFFFFF); }), 0);
+    QVERIFY(Count(up, green ? IsGreen : IsRed) >= 20);
+    // The disabled picture shows its outline in grey and white only.
+    const QImage disabled = glyph.stateImage(TButtonState::bsDisabled, face, palette);
+    QCOMPARE(Count(disabled, [](QRgb pixel) { return Spread(pixel) > 24; }), 0);
+    QVERIFY(Count(disabled, [](QRgb pixel) { return Spread(pixel) < 4; }) >= 20);
+  }
+};
+
+}  // namespace kronvik
+
+QTEST_MAIN(kronvik::ArtworkTest)
+#include "artwork_test.moc"

@@ -1,0 +1,30 @@
+#include "art_canvas.h"
+
+#include <cstdio>
+
+namespace art {
+
+QImage Canvas(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+QImage OnOliveKey(const QImage& picture) {
+  QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < keyed.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+    for (int x = 0; x < keyed.width(); ++x)
+      if (qAlpha(line[x]) == 0) line[x] = kOlive;
+  }
+  return keyed;
+}
+
+bool Save(const QImage& image, const QString& folder, const QString& name) {
+  const QString path = folder + "/" + name;
+  if (image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+}  // namespace art

@@ -1,0 +1,23 @@
+#pragma once
+
+// Plumbing shared by the artwork generators: blank canvases, the olive key colour of
+// button glyphs, and saving.
+#include <QImage>
+#include <QString>
+
+namespace art {
+
+constexpr QRgb kOlive = qRgb(128, 128, 0);
+
+// A fully transparent picture.
+QImage Canvas(int width, int height);
+
+// Lays the picture's fully transparent pixels onto the opaque olive key, which a glyph
+// button treats as transparent. Partly covered edge pixels keep their alpha, so the
+// button blends them into its own face colour.
+QImage OnOliveKey(const QImage& picture);
+
+// Writes folder/name as PNG; reports a failure on stderr.
+bool Save(const QImage& image, const QString& folder, const QString& name);
+
+}  // namespace art
