@@ -1,7 +1,8 @@
 #include "run/main_widgets.h"
 
-#include <QAction>
+#include <QCalendarWidget>
 #include <QLabel>
+#include <QToolButton>
 #include <QWidget>
 
 #include "components/bit_btn_with_color.h"
@@ -10,6 +11,7 @@
 #include "run/split_list_box.h"
 #include "run/time_display.h"
 #include "shell/main_layout.h"
+#include "shell/window_look.h"
 
 namespace kronvik {
 namespace {
@@ -26,16 +28,31 @@ QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text) {
   return label;
 }
 
-// A hidden menu item. Application-wide ones also serve their keys while the protocol
-// window is active.
-QAction* CreateAction(QWidget* window, const char* name, const QList<QKeySequence>& keys,
-                      Qt::ShortcutContext context = Qt::WindowShortcut) {
-  auto* action = new QAction(name, window);
-  action->setObjectName(name);
-  action->setShortcuts(keys);
-  action->setShortcutContext(context);
-  window->addAction(action);
-  return action;
+QToolButton* CreatePictureButton(QWidget* parent, const char* name, const QString& hint,
+                                 const QString& picture) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  button->setFocusPolicy(Qt::NoFocus);
+  if (!picture.isEmpty()) {
+    const QPixmap pixmap(picture);
+    button->setIcon(pixmap);
+    button->setIconSize(pixmap.size());
+  }
+  return button;
+}
+
+QCalendarWidget* CreateCalendar(QWidget* window) {
+  auto* calendar = new QCalendarWidget(window);
+  calendar->setObjectName("MonthCalendar1");
+  calendar->setFirstDayOfWeek(Qt::Monday);
+  calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+  calendar->setToolTip("ESC - close Calendar");
+  QFont font("Arial");
+  font.setStyleHint(QFont::SansSerif);
+  calendar->setFont(font);
+  calendar->hide();
+  return calendar;
 }
 
 void SetFontSize(QWidget* widget, int points) {
@@ -44,11 +61,14 @@ void SetFontSize(QWidget* widget, int points) {
   widget->setFont(font);
 }
 
-void SetTextColor(QLabel* label, const QColor& color) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
+void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, text);
+  if (background.isValid()) palette.setColor(QPalette::Window, background);
+  widget->setPalette(palette);
 }
+
+void SetTextColor(QLabel* label, const QColor& color) { SetColors(label, color, QColor()); }
 
 void Place(QWidget* widget, const LayoutRect& rect) {
   widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
@@ -124,6 +144,23 @@ MainWidgets CreateMainWidgets(QWidget* window, int precision) {
 
   w.LabelSC = CreateLabel(window, "LabelSC", "Kronvik");
   w.LabelSC->setCursor(Qt::PointingHandCursor);
+
+  w.PanelDate = CreateLabel(window, "PanelDate", QString());
+  w.PanelDate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  w.PanelDate->setAlignment(Qt::AlignCenter);
+  w.PanelDate->setAutoFillBackground(true);
+  SetColors(w.PanelDate, QColor(192, 192, 192), Qt::black);
+  QFont date_font = w.PanelDate->font();
+  date_font.setBold(true);
+  w.PanelDate->setFont(date_font);
+  w.PanelDate->setToolTip("Show Calendar");
+  w.PanelDate->setCursor(Qt::PointingHandCursor);
+
+  w.sbSound = CreatePictureButton(window, "sbSound", "Sound ON/OFF", QString());
+  w.MMenu = CreatePictureButton(window, "MMenu", "Main Menu", ":/art/menu.png");
+  w.smMinimize = CreatePictureButton(window, "smMinimize", "Minimize", ":/art/minimize.png");
+  // Over the time display when it opens.
+  w.MonthCalendar1 = CreateCalendar(window);
   w.Led_CountDown = new TLed(window);
   w.Led_CountDown->setObjectName("Led_CountDown");
   w.Led_CountDown->setKind(TLedKind::lkGreen);
@@ -133,20 +170,14 @@ MainWidgets CreateMainWidgets(QWidget* window, int precision) {
   w.Led_CountDown->setLabelOffText("Kronvik");
   w.Led_CountDown->setLabelLinked(w.LabelSC);
 
-  w.mSSR = CreateAction(window, "mSSR", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-                        Qt::ApplicationShortcut);
-  w.mLAP = CreateAction(window, "mLAP", {QKeySequence(Qt::Key_Space)});
-  w.mLAP->setEnabled(false);
-  w.mReset = CreateAction(window, "mReset", {QKeySequence(Qt::Key_0)});
-  w.mProtocol = CreateAction(window, "mProtocol", {QKeySequence(Qt::CTRL | Qt::Key_P)},
-                             Qt::ApplicationShortcut);
-  w.mNotepad = CreateAction(window, "mNotepad", {QKeySequence(Qt::CTRL | Qt::Key_N)},
-                            Qt::ApplicationShortcut);
   return w;
 }
 
 void PlaceMainWidgets(const MainWidgets& w, const MainLayout& layout) {
   w.lbl_StopUhr->ApplyLayout(layout);
+  Place(w.PanelDate, layout.date);
+  SetFontSize(w.PanelDate, layout.date_font);
+  w.PanelDate->setLineWidth(layout.date_bevel);
   Place(w.cmd_StartStop, layout.start_stop);
   SetFontSize(w.cmd_StartStop, layout.start_stop_font);
   Place(w.bPause, layout.pause);
@@ -164,6 +195,27 @@ void PlaceMainWidgets(const MainWidgets& w, const MainLayout& layout) {
   PlaceSizedToText(w.LabelBest1, layout.best_shadow);
   SetFontSize(w.LabelBest2, layout.lap_font);
   PlaceSizedToText(w.LabelBest2, layout.best);
+  Place(w.sbSound, layout.sound);
+  Place(w.MMenu, layout.menu_button);
+  Place(w.smMinimize, layout.minimize);
+  SetFontSize(w.smMinimize, layout.lap_font);
+  Place(w.MonthCalendar1, layout.calendar);
+  SetFontSize(w.MonthCalendar1, layout.calendar_font);
+}
+
+void ShowSoundGlyph(const MainWidgets& w, bool sound_on) {
+  const QPixmap picture(sound_on ? ":/art/sound_on.png" : ":/art/sound_off.png");
+  w.sbSound->setIcon(picture);
+  w.sbSound->setIconSize(picture.size());
+}
+
+void RenderLook(const WindowLook& look, const MainWidgets& w) {
+  const bool visible = look.ButtonsVisible();
+  for (QWidget* button : {static_cast<QWidget*>(w.cmd_StartStop), static_cast<QWidget*>(w.cmd_LAP),
+                          static_cast<QWidget*>(w.MMenu), static_cast<QWidget*>(w.smMinimize),
+                          static_cast<QWidget*>(w.sbSound)})
+    button->setVisible(visible);
+  w.bPause->setEnabled(look.PauseEnabled());
 }
 
 void RenderRunState(const RunControl& run, const MainWidgets& w) {
@@ -171,7 +223,6 @@ void RenderRunState(const RunControl& run, const MainWidgets& w) {
   w.cmd_StartStop->setColor(run.StartStopColor());
 
   w.cmd_LAP->setEnabled(run.LapEnabled());
-  w.mLAP->setEnabled(run.LapEnabled());
 
   // A new glyph drops the button's cached state pictures: hand it over only on a change.
   const QImage& glyph = PausePicture(w, run.PauseGlyph());

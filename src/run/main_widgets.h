@@ -2,8 +2,9 @@
 
 #include <QImage>
 
-class QAction;
+class QCalendarWidget;
 class QLabel;
+class QToolButton;
 class QWidget;
 
 namespace kronvik {
@@ -13,6 +14,7 @@ class SplitListBox;
 class TBitBtnWithColor;
 class TLed;
 class TimeDisplay;
+class WindowLook;
 struct MainLayout;
 
 // The controls of the main window that show the run.
@@ -27,15 +29,15 @@ struct MainWidgets {
   QLabel* LabelBest2 = nullptr;
   TLed* Led_CountDown = nullptr;
   QLabel* LabelSC = nullptr;
+  QLabel* PanelDate = nullptr;
+  QCalendarWidget* MonthCalendar1 = nullptr;
+  // The small picture buttons; they never take the focus.
+  QToolButton* MMenu = nullptr;
+  QToolButton* smMinimize = nullptr;
+  QToolButton* sbSound = nullptr;
   // ImagePause and ImagePlay: the pause button's two glyphs, decoded once.
   QImage ImagePause;
   QImage ImagePlay;
-  // Hidden menu items: the commands and their keys.
-  QAction* mSSR = nullptr;
-  QAction* mLAP = nullptr;
-  QAction* mReset = nullptr;
-  QAction* mProtocol = nullptr;
-  QAction* mNotepad = nullptr;
 };
 
 // Creates the controls on the window with their fixed properties.
@@ -43,6 +45,12 @@ MainWidgets CreateMainWidgets(QWidget* window, int precision);
 
 // Places and sizes the controls for a layout.
 void PlaceMainWidgets(const MainWidgets& widgets, const MainLayout& layout);
+
+// The sound button's picture: the loudspeaker, crossed out while the sound is off.
+void ShowSoundGlyph(const MainWidgets& widgets, bool sound_on);
+
+// Shows or hides the buttons of the active look and enables the pause button.
+void RenderLook(const WindowLook& look, const MainWidgets& widgets);
 
 // Shows the run control's state: captions, colours, enabled and visible flags, the
 // split list, the best time and the mode LED. The display digits are drawn elsewhere.

@@ -12,25 +12,35 @@
 #include "run/run_protocol_sink.h"
 #include "settings/command_line.h"
 #include "settings/main_settings.h"
+#include "shell/hidden_command_menu.h"
+#include "shell/popup_menu.h"
+#include "shell/window_look.h"
 #include "timing/clock_format.h"
 
-class QKeyEvent;
-class QMenu;
 class QTimer;
 
 namespace kronvik {
 
+class ActivationMonitor;
 class CounterClock;
 class HardwareTrigger;
+class KeyRouter;
+class MainBackground;
 class ProgramDialogs;
 class RunControl;
 class SettingsStore;
 class SoundPlayer;
 class TFormProtocol;
+class TTransparentWnd;
+class WindowDragger;
 
-// The borderless, always-on-top main window: owns the display, the buttons, the
-// interface timer and the run control, and carries out what the run control asks for.
-class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink {
+// The borderless, always-on-top main window: owns the display, the buttons, the menus,
+// the interface timer and the run control, and carries out what the run control asks for.
+// Its command handlers live in main_window_commands.cpp.
+class Tfrm_StopUhr : public QWidget,
+                     private RunOutputs,
+                     private RunProtocolSink,
+                     private LookOutputs {
   Q_OBJECT
 
  public:
@@ -42,37 +52,62 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
 
   const CommandLine& Switches() const { return m_switches; }
   const MainWidgets& Widgets() const { return m_widgets; }
+  const PopupMenu& Popup() const { return m_popup; }
   RunControl& Run() const { return *m_run; }
   QTimer* Timer1() const { return m_timer1; }
   SoundPlayer* Sounds() const { return m_sounds; }
+  HardwareTrigger& Hardware() const { return *m_hardware; }
+  MainBackground& Background() const { return *m_background; }
+  const HiddenCommandMenu& MainMenu1() const { return m_menu; }
+  const WindowLook& Look() const { return m_look; }
+  int ZoomLevel() const { return m_zoom_level; }
   // The executable's file name without directory and extension: names the settings.
   const QString& BaseName() const { return m_base_name; }
   // The protocol file runs are written to: the configured one, else the default.
   QString ProtocolPath() const;
   // The protocol window is created after the main window and destroyed before it.
-  void SetProtocolWindow(TFormProtocol* window) { m_protocol_window = window; }
+  void SetProtocolWindow(TFormProtocol* window);
   // Closes the window the normal way, asking nothing: nobody is there to answer.
   void CloseWithoutQuestions();
-  HardwareTrigger& Hardware() const { return *m_hardware; }
-  QMenu* PopupMenu1() const { return m_popup_menu; }
+  // Runs a command of the hidden menu, as its key does: only while its item is enabled.
+  void RunHiddenCommand(HiddenCommand command);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void FormCreate(const QStringList& arguments);
   void FormDestroy();
   void LoadSettings();
   void SaveSettings();
+  void ConnectCommands();
+  void ConnectPopupMenu();
+  void ConnectLook();
+  void ApplyLayout();
+  void ApplyWindowShape();
+
+  // Commands.
+  void Configuration1Click();
   void Protocol1Click();
   void Notepad1Click();
-  void ApplyLayout();
-  void ConnectCommands();
-  void CreatePopupMenu();
-  // The key belongs to an enabled hidden menu item that serves every window.
-  bool IsApplicationKey(const QKeyEvent& key) const;
+  void mZoomClick();
+  void MMenuClick();
+  void PopupMenu1Popup();
+  void sbSoundClick();
+  void smMinimizeClick();
+  void Calendar1Click();
+  void MonthCalendar1DblClick();
+  void KronvikHelp1Click();
+  void About1Click();
+  void Exit1Click();
+
+  // Looks.
+  void FormActivate();
+  void FormDeactivate();
+  void AppActivate();
+  void AppDeactivate();
+  ActivationState CurrentActivation() const;
 
   // RunOutputs
   void SetTimerEnabled(bool enabled) override;
@@ -86,6 +121,11 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   void StateChanged() override;
   // RunProtocolSink
   bool AppendRunToProtocol(const std::vector<std::string>& entries) override;
+  // LookOutputs
+  void SetMainTranslucent(bool translucent) override;
+  void SetPanelTranslucent(bool translucent) override;
+  void SetPanelButtonsVisible(bool visible) override;
+  void SetPauseVisible(bool visible) override;
 
   CounterClock& m_clock;
   SettingsStore& m_store;
@@ -95,20 +135,24 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   CommandLine m_switches;
   ClockFormat m_format;
   int m_zoom_level = 0;
-  // Settings kept as loaded and written back at the end; their features come with the
-  // window shell.
-  MainSettings m_kept;
   QString m_protocol_path;  // as configured; empty for the default
   QString m_default_protocol_path;
   bool m_ask_at_close = true;
   std::minstd_rand m_random;  // the display jitter
 
+  HiddenCommandMenu m_menu;
+  WindowLook m_look{m_menu, *this};
   MainWidgets m_widgets;
+  PopupMenu m_popup;
+  MainBackground* m_background = nullptr;
+  WindowDragger* m_dragger = nullptr;
+  TTransparentWnd* m_transparent = nullptr;  // TransparentWnd1
+  ActivationMonitor* m_activation = nullptr;
+  KeyRouter* m_keys = nullptr;
   QTimer* m_timer1 = nullptr;
   SoundPlayer* m_sounds = nullptr;
   std::unique_ptr<RunControl> m_run;
   HardwareTrigger* m_hardware = nullptr;
-  QMenu* m_popup_menu = nullptr;
   TFormProtocol* m_protocol_window = nullptr;
 };
 

@@ -260,6 +260,11 @@ void RunControl::HideAndClearSplits() {
   m_splits.HideAndClear();
 }
 
+void RunControl::SetPauseVisible(bool visible) {
+  ChangeScope scope(*this);
+  m_pause_visible = visible;
+}
+
 void RunControl::DisableLap() {
   ChangeScope scope(*this);
   SetLapEnabled(false);

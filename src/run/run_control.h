@@ -67,6 +67,8 @@ class RunControl {
   int SplitCount() const { return m_splits.Count(); }
   void HideAndClearSplits();
   void DisableLap();
+  // The window's look shows or hides the pause button when the program is switched.
+  void SetPauseVisible(bool visible);
 
   // Restored by the settings load (and set by the configuration panel and sound button).
   void SetCountDownPreset(int32_t ms);

@@ -13,11 +13,15 @@ QString LongTimeFormat(const QLocale& locale) {
 }  // namespace
 
 QString StartStamp(const QDateTime& moment, const QLocale& locale) {
+  return locale.toString(moment.time(), LongTimeFormat(locale)) + " = " +
+         DayAndDate(moment.date(), locale);
+}
+
+QString DayAndDate(const QDate& date, const QLocale& locale) {
   // Some locales end their short day names with a full stop already ("Di.").
-  QString day = locale.dayName(moment.date().dayOfWeek(), QLocale::ShortFormat);
+  QString day = locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
   if (day.endsWith('.')) day.chop(1);
-  return locale.toString(moment.time(), LongTimeFormat(locale)) + " = " + day + ". " +
-         ShortDate(moment.date(), locale);
+  return day + ". " + ShortDate(date, locale);
 }
 
 QString ShortDate(const QDate& date, const QLocale& locale) {

@@ -10,6 +10,9 @@ namespace kronvik {
 // time format, " = ", the short day name, ". " and the date in the short date format.
 QString StartStamp(const QDateTime& moment, const QLocale& locale);
 
+// A date as "ddd. c": the short day name, ". " and the date in the short date format.
+QString DayAndDate(const QDate& date, const QLocale& locale);
+
 // Today's date in the user's short date format, as the day counter compares it.
 QString ShortDate(const QDate& date, const QLocale& locale);
 

@@ -13,10 +13,11 @@ TimeDisplay::TimeDisplay(int precision, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 
   for (int digit = 0; digit < 10; ++digit)
-    m_digits[digit] = QPixmap(QString(":/art/digit%1.png").arg(digit));
-  for (int i = 0; i < 3; ++i) m_separators[i] = QPixmap(QString(":/art/separator%1.png").arg(i));
+    m_digit_art[digit] = QPixmap(QString(":/art/digit%1.png").arg(digit));
+  for (int i = 0; i < 3; ++i) m_separator_art[i] = QPixmap(QString(":/art/separator%1.png").arg(i));
   for (size_t i = 0; i < m_cells.size(); ++i)
     m_cells[i] = QRect(kTimeCells[i].base_left, 2, kTimeCells[i].width, kCellHeight);
+  StretchPictures();
 }
 
 void TimeDisplay::Show(std::string_view display_text) {
@@ -32,7 +33,20 @@ void TimeDisplay::ApplyLayout(const MainLayout& layout) {
     const LayoutRect& rect = layout.cells[i];
     m_cells[i] = QRect(rect.left, rect.top, rect.width, rect.height);
   }
+  StretchPictures();
   update();
+}
+
+void TimeDisplay::StretchPictures() {
+  // Pixel art grows by repeating pixels, so the segments stay sharp.
+  const auto stretch = [](const QPixmap& art, const QRect& cell) {
+    return art.size() == cell.size()
+               ? art
+               : art.scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  };
+  for (size_t i = 0; i < m_digits.size(); ++i) m_digits[i] = stretch(m_digit_art[i], m_cells[0]);
+  for (size_t i = 0; i < m_separators.size(); ++i)
+    m_separators[i] = stretch(m_separator_art[i], m_cells[kDigitCellCount + i]);
 }
 
 void TimeDisplay::paintEvent(QPaintEvent* event) {

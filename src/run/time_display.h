@@ -39,10 +39,15 @@ class TimeDisplay : public QFrame, private DigitCellPainter {
   void DrawDigit(int cell, int digit) override;
   const QPixmap& Picture(int cell) const;
 
-  std::array<QPixmap, 10> m_digits;     // ImageList09
-  std::array<QPixmap, 3> m_separators;  // ImageListZ
-  std::array<QRect, 12> m_cells;        // TimeCells
-  std::array<int, 9> m_shown{};         // the digit each digit cell shows
+  void StretchPictures();
+
+  std::array<QPixmap, 10> m_digit_art;     // ImageList09
+  std::array<QPixmap, 3> m_separator_art;  // ImageListZ
+  // The pictures stretched to the cells' size, so a tick only copies them.
+  std::array<QPixmap, 10> m_digits;
+  std::array<QPixmap, 3> m_separators;
+  std::array<QRect, 12> m_cells;  // TimeCells
+  std::array<int, 9> m_shown{};   // the digit each digit cell shows
   bool m_cell1_visible = true;
   DisplayCells m_tags;
   QRegion m_changed;  // cells drawn during the current refresh

@@ -119,6 +119,7 @@ class Kronvik:
                    XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                    XDG_RUNTIME_DIR=self.root)
         self.env = env
+        self._others = []
         self.log_path = os.path.join(self.root, "output.log")
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen([self.exe, *arguments], env={**env, **(extra_env or {})},
@@ -143,6 +144,26 @@ class Kronvik:
             time.sleep(0.1)
         raise RuntimeError("no kronvik window appeared")
 
+    def other_client(self, title="other"):
+        """Starts another X client on the same display and returns its window id."""
+        process = subprocess.Popen(["xmessage", "-geometry", "+600+500", "-title", title, title],
+                                   env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._others.append(process)
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                                   env=self.env, capture_output=True, text=True).stdout.split()
+            if found:
+                return found[-1]
+            time.sleep(0.1)
+        raise RuntimeError("the other X client has no window")
+
+    def property(self, name, window=None):
+        """A window property as xprop prints it, or None when it is not set."""
+        out = subprocess.run(["xprop", "-id", window or self.window, name], env=self.env,
+                             capture_output=True, text=True).stdout.strip()
+        return None if "not found" in out or "no such atom" in out else out.split("=", 1)[-1].strip()
+
     def output(self):
         with open(self.log_path, encoding="utf-8", errors="replace") as log:
             return log.read()
@@ -155,6 +176,19 @@ class Kronvik:
             key, _, value = line.strip().partition(":")
             values[key] = value.strip()
         return int(values["Width"]), int(values["Height"])
+
+    def position(self):
+        """The window's top-left corner on the screen."""
+        info = subprocess.run(["xwininfo", "-id", self.window], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+        values = dict(line.strip().partition(":")[::2] for line in info.splitlines())
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]))
+
+    def screen(self):
+        """The whole screen, so what lies behind a shaped window shows too."""
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                              check=True, capture_output=True, timeout=20).stdout
+        return Screenshot(data)
 
     def screenshot(self):
         data = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.env,
@@ -181,9 +215,10 @@ class Kronvik:
         return self.process.returncode
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        for process in [self.process, *self._others]:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
         self.x.close()
         shutil.rmtree(self.root, ignore_errors=True)
 

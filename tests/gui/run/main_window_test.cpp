@@ -13,8 +13,11 @@
 #include "run/main_window.h"
 #include "run/run_control.h"
 #include "run/split_list_box.h"
+#include "run/start_stamp.h"
 #include "run/time_display.h"
 #include "settings/memory_settings_store.h"
+#include "shell/main_background.h"
+#include "shell/stretch_image.h"
 #include "timing/counter_clock.h"
 
 namespace kronvik {
@@ -218,6 +221,49 @@ class MainWindowTest : public QObject {
     QCOMPARE(m_dialogs.questions, 1);
     QVERIFY(!protocol.isVisible());
     m_window->SetProtocolWindow(nullptr);
+  }
+
+  void zoom_doubles_the_layout_in_place_and_toggles_back() {
+    const MainWidgets& w = m_window->Widgets();
+    const QPoint corner = m_window->pos();
+    m_window->RunHiddenCommand(HiddenCommand::kZoom);
+    QCOMPARE(m_window->size(), QSize(448, 448));
+    QCOMPARE(m_window->pos(), corner);
+    QCOMPARE(w.cmd_StartStop->geometry(), QRect(244, 252, 116, 50));
+    QCOMPARE(w.cmd_StartStop->font().pointSize(), 18);
+    QCOMPARE(w.cmb_Zwischenzeit->font().pointSize(), 20);
+    QCOMPARE(w.PanelDate->geometry(), QRect(90, 92, 262, 50));
+    QCOMPARE(w.lbl_StopUhr->CellRect(9), QRect(8, 8, 32, 50));
+    QCOMPARE(m_window->mask().boundingRect(), QRect(1, 1, 447, 447));
+    QCOMPARE(m_window->Background().ImageFon()->size(), QSize(448, 448));
+    m_window->RunHiddenCommand(HiddenCommand::kZoom);
+    QCOMPARE(m_window->size(), QSize(224, 224));
+    QCOMPARE(w.cmd_StartStop->geometry(), QRect(122, 126, 58, 25));
+    QCOMPARE(w.cmd_StartStop->font().pointSize(), 9);
+    QCOMPARE(m_window->mask().boundingRect(), QRect(1, 1, 223, 223));
+
+    // A stored level 2 toggles between factors 3 and 4.
+    m_window.reset();
+    m_store.Set("Zoom", 2);
+    Start();
+    QCOMPARE(m_window->size(), QSize(672, 672));
+    m_window->RunHiddenCommand(HiddenCommand::kZoom);
+    QCOMPARE(m_window->size(), QSize(896, 896));
+    QCOMPARE(m_window->ZoomLevel(), 3);
+  }
+
+  void first_start_shows_the_dial_and_keeps_the_button_face_colour() {
+    const QPalette& palette = m_window->palette();
+    QVERIFY(!m_window->Background().ImageFon()->isHidden());
+    QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
+    QCOMPARE(m_window->Widgets().PanelDate->text(),
+             DayAndDate(QDate::currentDate(), QLocale()));
+
+    // Once settings exist the background is loaded: the dial gives its centre colour.
+    m_window.reset();
+    Start();
+    const QImage& dial = m_window->Background().ImageFon()->picture();
+    QCOMPARE(m_window->palette().color(QPalette::Window), dial.pixelColor(112, 112));
   }
 
   void precision_one_hides_cell_one_and_ticks_slower() {

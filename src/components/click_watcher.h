@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace kronvik {
+
+// Gives a plain control the clicks of a button: a click is a left press and a left
+// release inside the control; a double-click is one made with the left button.
+class ClickWatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ClickWatcher(QWidget* target);
+
+ signals:
+  void clicked();
+  void doubleClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* m_target;
+  bool m_left_pressed = false;
+};
+
+}  // namespace kronvik

@@ -1,0 +1,235 @@
+// The main window's commands: the hidden menu's keys, the popup menu, the buttons and
+// the looks that follow activation.
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+#include "components/bit_btn_with_color.h"
+#include "components/click_watcher.h"
+#include "components/led.h"
+#include "hardware/hardware_trigger.h"
+#include "protocol/form_protocol.h"
+#include "protocol/text_editor.h"
+#include "run/main_window.h"
+#include "run/run_control.h"
+#include "run/split_list_box.h"
+#include "run/time_display.h"
+#include "shell/activation_monitor.h"
+#include "shell/key_router.h"
+#include "shell/main_layout.h"
+#include "shell/transparent_wnd.h"
+
+namespace kronvik {
+namespace {
+
+// The popup menu opens this far left of the menu button, below it.
+constexpr int kPopupMenuOffset = 62;
+
+}  // namespace
+
+void Tfrm_StopUhr::ConnectCommands() {
+  const MainWidgets& w = m_widgets;
+  RunControl& run = *m_run;
+  m_keys =
+      new KeyRouter(m_menu, this, [this](HiddenCommand command) { RunHiddenCommand(command); });
+  connect(m_timer1, &QTimer::timeout, this, [&run] { run.Timer1Timer(); });
+
+  // A press of any mouse button acts at once, through the hidden menu's items.
+  connect(w.cmd_StartStop, &TBitBtnWithColor::mouseDown, this,
+          [this] { RunHiddenCommand(HiddenCommand::kSSR); });
+  connect(w.cmd_LAP, &TBitBtnWithColor::mouseDown, this,
+          [this] { RunHiddenCommand(HiddenCommand::kLAP); });
+  connect(w.bPause, &TBitBtnWithColor::mouseDown, this, [&run] { run.bPauseClick(); });
+  connect(w.Led_CountDown, &TLed::clicked, this, [&run] { run.Led_CountDownClick(); });
+  connect(w.cmb_Zwischenzeit, &SplitListBox::closedUp, w.lbl_StopUhr,
+          qOverload<>(&QWidget::update));
+  connect(w.MMenu, &QToolButton::clicked, this, &Tfrm_StopUhr::MMenuClick);
+  connect(w.smMinimize, &QToolButton::clicked, this, &Tfrm_StopUhr::smMinimizeClick);
+  connect(w.sbSound, &QToolButton::clicked, this, &Tfrm_StopUhr::sbSoundClick);
+  connect(w.MonthCalendar1, &QCalendarWidget::activated, this,
+          &Tfrm_StopUhr::MonthCalendar1DblClick);
+
+  // The labels act on left clicks, like buttons.
+  connect(new ClickWatcher(w.lbl_Leader), &ClickWatcher::doubleClicked, this,
+          [&run] { run.lbl_LeaderDblClick(); });
+  connect(new ClickWatcher(w.LabelSC), &ClickWatcher::clicked, this,
+          [&run] { run.Led_CountDownClick(); });
+  connect(new ClickWatcher(w.PanelDate), &ClickWatcher::clicked, this,
+          &Tfrm_StopUhr::Calendar1Click);
+
+  // The Pause key on the start button and the split list.
+  w.cmd_StartStop->installEventFilter(this);
+  w.cmb_Zwischenzeit->installEventFilter(this);
+}
+
+void Tfrm_StopUhr::ConnectPopupMenu() {
+  const PopupMenu& m = m_popup;
+  RunControl& run = *m_run;
+  connect(m.PopupMenu1, &QMenu::aboutToShow, this, &Tfrm_StopUhr::PopupMenu1Popup);
+  connect(m.Configuration1, &QAction::triggered, this, &Tfrm_StopUhr::Configuration1Click);
+  connect(m.Protocol1, &QAction::triggered, this, &Tfrm_StopUhr::Protocol1Click);
+  connect(m.Notepad1, &QAction::triggered, this, &Tfrm_StopUhr::Notepad1Click);
+  connect(m.cmd_Reset, &QAction::triggered, this, [&run] { run.mResetClick(); });
+  connect(m.cmd_Zoom, &QAction::triggered, this, &Tfrm_StopUhr::mZoomClick);
+  connect(m.BestShow1, &QAction::triggered, this, [&run] { run.BestShow1Click(); });
+  connect(m.BestReset1, &QAction::triggered, this, [&run] { run.lbl_LeaderDblClick(); });
+  connect(m.KronvikHelp1, &QAction::triggered, this, &Tfrm_StopUhr::KronvikHelp1Click);
+  connect(m.Calendar1, &QAction::triggered, this, &Tfrm_StopUhr::Calendar1Click);
+  connect(m.About1, &QAction::triggered, this, &Tfrm_StopUhr::About1Click);
+  connect(m.Exit1, &QAction::triggered, this, &Tfrm_StopUhr::Exit1Click);
+}
+
+void Tfrm_StopUhr::RunHiddenCommand(HiddenCommand command) {
+  if (!m_menu.Enabled(command)) return;
+  RunControl& run = *m_run;
+  switch (command) {
+    case HiddenCommand::kSSR:
+      return run.InvokeSSR();
+    case HiddenCommand::kLAP:
+      return run.InvokeLAP();
+    case HiddenCommand::kZoom:
+      return mZoomClick();
+    case HiddenCommand::kReset:
+      return run.mResetClick();
+    case HiddenCommand::kMMenu:
+      return MMenuClick();
+    case HiddenCommand::kSound:
+      return sbSoundClick();
+    case HiddenCommand::kCFG:
+      return Configuration1Click();
+    case HiddenCommand::kProtocol:
+      return Protocol1Click();
+    case HiddenCommand::kNotepad:
+      return Notepad1Click();
+    case HiddenCommand::kHide:
+      return smMinimizeClick();
+    case HiddenCommand::kCloseCal:
+      return MonthCalendar1DblClick();
+    case HiddenCommand::kHelp:
+      return KronvikHelp1Click();
+    case HiddenCommand::kPause:
+      return;  // Num Lock is taken and runs nothing
+    case HiddenCommand::kAbout:
+      return About1Click();
+  }
+}
+
+bool Tfrm_StopUhr::eventFilter(QObject* watched, QEvent* event) {
+  const MainWidgets& w = m_widgets;
+  if (event->type() == QEvent::KeyPress &&
+      (watched == w.cmd_StartStop || watched == w.cmb_Zwischenzeit) &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Pause) {
+    m_run->bPauseClick();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Tfrm_StopUhr::Configuration1Click() {}
+
+void Tfrm_StopUhr::Protocol1Click() {
+  if (m_protocol_window) m_protocol_window->ToggleFromCommand();
+}
+
+void Tfrm_StopUhr::Notepad1Click() { StartTextEditor(ProtocolPath()); }
+
+void Tfrm_StopUhr::mZoomClick() {
+  m_zoom_level ^= 1;
+  ApplyLayout();
+}
+
+void Tfrm_StopUhr::MMenuClick() {
+  const QToolButton* button = m_widgets.MMenu;
+  m_popup.PopupMenu1->popup(
+      mapToGlobal(QPoint(button->x() - kPopupMenuOffset, button->y() + button->height())));
+}
+
+void Tfrm_StopUhr::PopupMenu1Popup() {
+  m_popup.Protocol1->setEnabled(QFileInfo::exists(ProtocolPath()));
+}
+
+void Tfrm_StopUhr::sbSoundClick() {
+  m_run->SetSoundOn(!m_run->SoundOn());
+  ShowSoundGlyph(m_widgets, m_run->SoundOn());
+}
+
+void Tfrm_StopUhr::smMinimizeClick() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->isWindow()) window->showMinimized();
+}
+
+void Tfrm_StopUhr::Calendar1Click() {
+  const bool open = !m_popup.Calendar1->isChecked();
+  m_popup.Calendar1->setChecked(open);
+  m_widgets.MonthCalendar1->setSelectedDate(QDate::currentDate());
+  m_widgets.MonthCalendar1->setVisible(open);
+  if (open) m_widgets.MonthCalendar1->raise();
+}
+
+void Tfrm_StopUhr::MonthCalendar1DblClick() {
+  m_widgets.MonthCalendar1->hide();
+  m_popup.Calendar1->setChecked(false);
+}
+
+void Tfrm_StopUhr::KronvikHelp1Click() {}
+
+void Tfrm_StopUhr::About1Click() {}
+
+void Tfrm_StopUhr::Exit1Click() { close(); }
+
+void Tfrm_StopUhr::ConnectLook() {
+  m_activation = new ActivationMonitor(this);
+  connect(m_activation, &ActivationMonitor::formActivate, this, &Tfrm_StopUhr::FormActivate);
+  connect(m_activation, &ActivationMonitor::formDeactivate, this, &Tfrm_StopUhr::FormDeactivate);
+  connect(m_activation, &ActivationMonitor::appActivate, this, &Tfrm_StopUhr::AppActivate);
+  connect(m_activation, &ActivationMonitor::appDeactivate, this, &Tfrm_StopUhr::AppDeactivate);
+  connect(m_activation, &ActivationMonitor::appRestore, this, [this] { m_look.AppRestore(); });
+}
+
+ActivationState Tfrm_StopUhr::CurrentActivation() const {
+  return {.protocol_window_hidden = m_protocol_window && !m_protocol_window->isVisible(),
+          .main_window_focused = isActiveWindow(),
+          .timer_running = m_run->RunStateTag() == RunControl::kRunning,
+          .panel_exists = false};
+}
+
+void Tfrm_StopUhr::FormActivate() {
+  m_look.FormActivate();
+  RenderLook(m_look, m_widgets);
+}
+
+void Tfrm_StopUhr::FormDeactivate() {
+  m_look.FormDeactivate(false);
+  RenderLook(m_look, m_widgets);
+}
+
+void Tfrm_StopUhr::AppActivate() {
+  m_look.AppActivate(CurrentActivation());
+  RenderLook(m_look, m_widgets);
+}
+
+void Tfrm_StopUhr::AppDeactivate() {
+  m_look.AppDeactivate(CurrentActivation());
+  RenderLook(m_look, m_widgets);
+}
+
+void Tfrm_StopUhr::SetMainTranslucent(bool translucent) {
+  if (translucent) {
+    m_transparent->Transparent();
+  } else {
+    m_transparent->Opaque();
+  }
+}
+
+void Tfrm_StopUhr::SetPanelTranslucent(bool) {}
+
+void Tfrm_StopUhr::SetPanelButtonsVisible(bool) {}
+
+void Tfrm_StopUhr::SetPauseVisible(bool visible) { m_run->SetPauseVisible(visible); }
+
+}  // namespace kronvik

@@ -1,0 +1,72 @@
+#include "shell/main_background.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include "components/color_value.h"
+#include "shell/colour_face_painter.h"
+#include "shell/stretch_image.h"
+
+namespace kronvik {
+namespace {
+
+QColor CentrePixel(const QImage& picture) {
+  return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+}  // namespace
+
+MainBackground::MainBackground(QWidget* window, int rounding)
+    : QObject(window),
+      m_window(window),
+      m_rounding(rounding),
+      m_image1(new StretchImage(window)),
+      m_image_fon(new StretchImage(window)) {
+  m_image1->setObjectName("Image1");
+  m_image_fon->setObjectName("ImageFon");
+  QImage surface(window->size(), QImage::Format_RGB32);
+  surface.fill(window->palette().color(QPalette::Window));
+  m_image1->setPicture(surface);
+  m_image_fon->setPicture(QImage(":/art/dial.png"));
+  FillWindow();
+  // The dial lies over Image1, both under every control.
+  m_image_fon->lower();
+  m_image1->lower();
+}
+
+void MainBackground::LoadBackground(const QString& file_name) {
+  if (m_color != 0) {
+    m_image_fon->hide();
+    QImage face = m_image1->picture();
+    DrawColourFace(face, m_color, m_rounding);
+    m_image1->setPicture(face);
+    SetWindowColour(ToQColor(m_color));
+  } else if (!file_name.isEmpty()) {
+    QImage picture;
+    if (!picture.load(file_name)) return;
+    m_image1->setPicture(picture);
+    if (picture.width() != 0) SetWindowColour(CentrePixel(picture));
+    m_image_fon->hide();
+  } else {
+    m_image_fon->show();
+    const QImage& dial = m_image_fon->picture();
+    if (dial.width() != 0) SetWindowColour(CentrePixel(dial));
+  }
+}
+
+QImage MainBackground::VisiblePicture() const {
+  return !m_image_fon->isHidden() ? m_image_fon->picture() : m_image1->picture();
+}
+
+void MainBackground::FillWindow() {
+  m_image1->setGeometry(m_window->rect());
+  m_image_fon->setGeometry(m_window->rect());
+}
+
+void MainBackground::SetWindowColour(const QColor& colour) {
+  QPalette palette = m_window->palette();
+  palette.setColor(QPalette::Window, colour);
+  m_window->setPalette(palette);
+}
+
+}  // namespace kronvik

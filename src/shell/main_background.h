@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+namespace kronvik {
+
+class StretchImage;
+
+// The main window's face: the custom background `Image1` under the default dial
+// `ImageFon`, both filling the window, and the background settings kept with `Image1`:
+// a colour (0x00BBGGRR, 0 for none, winning over the picture) and a picture file name.
+class MainBackground : public QObject {
+  Q_OBJECT
+
+ public:
+  // Both images go to the bottom of `window`; Image1's bitmap starts at the window's size.
+  MainBackground(QWidget* window, int rounding);
+
+  StretchImage* Image1() const { return m_image1; }
+  StretchImage* ImageFon() const { return m_image_fon; }
+
+  uint32_t Color() const { return m_color; }
+  void SetColor(uint32_t color) { m_color = color; }
+  const QString& FileName() const { return m_file_name; }
+  void SetFileName(const QString& file_name) { m_file_name = file_name; }
+
+  // Shows the colour face, else the picture file, else the default dial, and gives the
+  // window the colour of what shows. A picture that cannot be read changes nothing.
+  void LoadBackground(const QString& file_name);
+  // The picture the window shows: the dial while it is visible, else Image1's.
+  QImage VisiblePicture() const;
+  // Both images fill the window again after it changed its size.
+  void FillWindow();
+
+ private:
+  void SetWindowColour(const QColor& colour);
+
+  QWidget* m_window;
+  int m_rounding;
+  StretchImage* m_image1;
+  StretchImage* m_image_fon;
+  uint32_t m_color = 0;
+  QString m_file_name;
+};
+
+}  // namespace kronvik
