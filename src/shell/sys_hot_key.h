@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <memory>
+#include <vector>
+
+namespace kronvik {
+
+class X11HotKeys;
+
+// System-wide hot keys: a list of (key, modifiers) entries, registered with the desktop while
+// the component is active, so they work whichever program has the focus; pressing one raises
+// hotKey with the entry's index. It neither activates our windows nor moves the focus. A
+// combination another program holds is left out silently. Without X11 it does nothing. It must
+// go before the application object.
+class TSysHotKey : public QObject, public QAbstractNativeEventFilter {
+  Q_OBJECT
+  Q_PROPERTY(bool Active READ Active WRITE SetActive)
+
+ public:
+  explicit TSysHotKey(QObject* parent = nullptr);
+  ~TSysHotKey() override;
+
+  // Appends an entry; its index is its position. While active it is registered at once.
+  void Add(Qt::Key key, Qt::KeyboardModifiers modifiers);
+  bool Active() const { return m_active; }
+  // Registers every entry when switched on, unregisters them when switched off.
+  void SetActive(bool active);
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ signals:
+  // Raised from the event loop, once per press of a registered combination; never for its
+  // release or while it is held.
+  void hotKey(int index);
+
+ private:
+  struct Entry {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+  };
+
+  std::vector<Entry> m_entries;
+  bool m_active = false;
+  std::unique_ptr<X11HotKeys> m_x11;
+};
+
+}  // namespace kronvik

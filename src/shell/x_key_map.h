@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace kronvik {
+
+// The X server's keyboard and modifier mappings as the core protocol reports them, read for
+// grabbing keys: which key codes carry a key symbol and which modifier bits the lock keys set.
+class XKeyMap {
+ public:
+  // `keysyms` holds `keysymsPerKeycode` symbols for each key code from `minKeycode` on;
+  // `modifierKeycodes` holds `keycodesPerModifier` key codes (0 = none) for each of the eight
+  // modifiers Shift, Lock, Control, Mod1 ... Mod5.
+  XKeyMap(uint8_t minKeycode, int keysymsPerKeycode, std::vector<uint32_t> keysyms,
+          int keycodesPerModifier, std::vector<uint8_t> modifierKeycodes);
+
+  // Every key code that produces `keysym` in some group or level, ascending.
+  std::vector<uint8_t> KeycodesOf(uint32_t keysym) const;
+  // The modifier bits set by the keys that produce `keysym`; 0 when no modifier has one.
+  uint16_t ModifierMaskOf(uint32_t keysym) const;
+  // Caps Lock and Num Lock: bits a hot key ignores, so it works in every lock state.
+  uint16_t LockMask() const;
+  // `modifiers` without lock bits, then with each combination of them, each once.
+  std::vector<uint16_t> LockVariants(uint16_t modifiers) const;
+
+ private:
+  uint8_t m_minKeycode = 0;
+  int m_keysymsPerKeycode = 0;
+  std::vector<uint32_t> m_keysyms;
+  int m_keycodesPerModifier = 0;
+  std::vector<uint8_t> m_modifierKeycodes;
+};
+
+}  // namespace kronvik
