@@ -1,5 +1,6 @@
 #include "protocol/csv_writer.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -37,9 +38,11 @@ std::string_view EventName(EntryKind kind) {
   }
 }
 
+bool NeedsQuotes(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+
 // A field, quoted when it holds a comma, a quote or a line break; quotes doubled inside.
 void AppendField(std::string& out, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (std::none_of(field.begin(), field.end(), NeedsQuotes)) {
     out += field;
     return;
   }
@@ -51,19 +54,19 @@ void AppendField(std::string& out, std::string_view field) {
   out += '"';
 }
 
-class Record {
+// Fields appended to out, separated by commas.
+class Fields {
  public:
-  explicit Record(std::string& out) : m_out(out) {}
-  Record(const Record&) = delete;
-  Record& operator=(const Record&) = delete;
-  ~Record() { m_out += kRecordEnd; }
+  explicit Fields(std::string& out) : m_out(out) {}
+  Fields(const Fields&) = delete;
+  Fields& operator=(const Fields&) = delete;
 
-  Record& Field(std::string_view text) {
+  Fields& Field(std::string_view text) {
     if (m_fields++ > 0) m_out += ',';
     AppendField(m_out, text);
     return *this;
   }
-  Record& Number(std::optional<int64_t> value) {
+  Fields& Number(std::optional<int64_t> value) {
     return Field(value ? std::to_string(*value) : std::string());
   }
 
@@ -88,6 +91,13 @@ int AppendCsvRun(const std::vector<ProtocolEntry>& run, std::string& out) {
     }
   }
   const RunMode mode = DetectRunMode(run);
+  // The fields every row of the run begins with.
+  std::string run_fields;
+  Fields(run_fields)
+      .Number(start ? std::optional<int64_t>(start->number) : std::nullopt)
+      .Field(start ? start->date : "")
+      .Field(start ? start->time : "")
+      .Field(ModeName(mode));
   // A countdown's preset is not in the file, so its first lap has no duration here.
   const std::vector<std::optional<int32_t>> durations = LapDurations(run, mode, std::nullopt);
   int rows = 0;
@@ -108,17 +118,16 @@ int AppendCsvRun(const std::vector<ProtocolEntry>& run, std::string& out) {
       case EntryKind::kStop:
         break;
     }
-    Record record(out);
-    record.Number(start ? std::optional<int64_t>(start->number) : std::nullopt)
-        .Field(start ? start->date : "")
-        .Field(start ? start->time : "")
-        .Field(ModeName(mode))
+    out += run_fields;
+    out += ',';
+    Fields(out)
         .Field(EventName(entry.kind))
         .Number(number)
         .Field(entry.time)
         .Number(entry.ms)
         .Field(durations[i] ? WriteEntryTime(*durations[i], entry.precision) : "")
         .Number(durations[i]);
+    out += kRecordEnd;
     ++rows;
   }
   return rows;
