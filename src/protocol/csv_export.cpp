@@ -23,7 +23,14 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-std::string SystemError() { return std::strerror(errno); }
+// The messages name the file and end with the system's reason from errno.
+std::string ReadError(const std::string& path) {
+  return "Cannot read the protocol file " + Quoted(path) + ": " + std::strerror(errno);
+}
+
+std::string WriteError(const std::string& name) {
+  return "Cannot write the CSV file " + name + ": " + std::strerror(errno);
+}
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -40,7 +47,7 @@ ProtocolFile ReadProtocolFile(const std::string& path) {
   ProtocolFile file;
   const FileHandle in(std::fopen(path.c_str(), "rb"));
   if (!in || ::fstat(::fileno(in.get()), &file.identity) != 0) {
-    file.error = "Cannot read the protocol file " + Quoted(path) + ": " + SystemError();
+    file.error = ReadError(path);
     return file;
   }
   if (S_ISREG(file.identity.st_mode))
@@ -51,7 +58,7 @@ ProtocolFile ReadProtocolFile(const std::string& path) {
     file.bytes.append(buffer, count);
   // A directory opens but does not read.
   if (std::ferror(in.get())) {
-    file.error = "Cannot read the protocol file " + Quoted(path) + ": " + SystemError();
+    file.error = ReadError(path);
   }
   return file;
 }
@@ -73,7 +80,7 @@ CsvExportResult WriteCsv(const ProtocolFile& protocol, std::FILE* output, const 
   reader.Read(protocol.bytes);
   flush();
   written = written && std::fflush(output) == 0 && !std::ferror(output);
-  if (!written) result.error = "Cannot write the CSV file " + name + ": " + SystemError();
+  if (!written) result.error = WriteError(name);
   result.runs = reader.Runs();
   result.skipped_lines = reader.SkippedLines();
   return result;
@@ -101,10 +108,9 @@ CsvExportResult ExportProtocolCsv(const std::string& protocol_path,
   if (::stat(output_path.c_str(), &existing) == 0 && SameFile(existing, protocol.identity))
     return Failure(OverProtocolError(name));
   FileHandle output(std::fopen(output_path.c_str(), "wb"));
-  if (!output) return Failure("Cannot write the CSV file " + name + ": " + SystemError());
+  if (!output) return Failure(WriteError(name));
   CsvExportResult result = WriteCsv(protocol, output.get(), name);
-  if (std::fclose(output.release()) != 0 && result.error.empty())
-    result.error = "Cannot write the CSV file " + name + ": " + SystemError();
+  if (std::fclose(output.release()) != 0 && result.error.empty()) result.error = WriteError(name);
   return result;
 }
 
