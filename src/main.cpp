@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "protocol/csv_export_command.h"
 #include "protocol/form_protocol.h"
 #include "protocol/message_box_dialogs.h"
 #include "run/main_window.h"
@@ -9,6 +10,10 @@
 #include "timing/high_res_timer.h"
 
 int main(int argc, char** argv) {
+  // The CSV export is a command of its own: no window, so no display needed.
+  if (const auto code = kronvik::RunCsvExportCommand(
+          std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
+    return *code;
   // Always-on-top, placement and global hot keys need X11: under Wayland run on XWayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))

@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "protocol/csv_export.h"
+#include "timing/clock_format.h"
+#include "timing/clock_text.h"
+
+namespace kronvik {
+namespace {
+
+constexpr int kRuns = 100000;
+constexpr ClockFormat kFormat = {3, 9};
+
+std::string Entry(const std::string& prefix, int32_t ms) {
+  return TrimEntryTime(prefix + FormatTime(ms, kFormat), kFormat) + "\r\n";
+}
+
+// A protocol of kRuns count-up runs, each with three laps, a pause and its STOP, as the
+// program writes them; runs of one day are numbered from 1 again after a thousand.
+std::string ProtocolText() {
+  std::string text;
+  for (int run = 0; run < kRuns; ++run) {
+    const int32_t lap = 20000 + run % 7000;
+    text += "START " + std::to_string(run % 1000 + 1) + " = 10:15:00 = Mo. 03.06.2024\r\n";
+    text += Entry("LAP 1 = ", lap);
+    text += Entry("PAUSE = ", 1500);
+    text += Entry("LAP 2 = ", 2 * lap);
+    text += Entry("LAP 3 = ", 3 * lap);
+    text += Entry("STOP: = ", 3 * lap + 987);
+    text += "\r\n";
+  }
+  return text;
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kronvik-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) m_path = pattern;
+  }
+  ~TempFolder() { std::filesystem::remove_all(m_path); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  std::string File(const char* name) const { return (m_path / name).string(); }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+// The whole export as the command runs it: read the protocol file, write the CSV file.
+void BM_CsvExportOf100000Runs(benchmark::State& state) {
+  const TempFolder folder;
+  const std::string protocol = folder.File("Protocol.txt");
+  const std::string text = ProtocolText();
+  std::ofstream(protocol, std::ios::binary) << text;
+  const std::string output = folder.File("Protocol.csv");
+  for (auto _ : state) {
+    const CsvExportResult result = ExportProtocolCsv(protocol, output);
+    if (!result.error.empty() || result.runs != kRuns) state.SkipWithError(result.error.c_str());
+  }
+  state.SetItemsProcessed(state.iterations() * kRuns);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  state.counters["csv_bytes"] = static_cast<double>(std::filesystem::file_size(output));
+}
+BENCHMARK(BM_CsvExportOf100000Runs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kronvik

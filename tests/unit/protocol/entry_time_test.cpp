@@ -1,0 +1,86 @@
+#include "protocol/entry_time.h"
+
+#include <gtest/gtest.h>
+
+#include "protocol/utf8_text.h"
+#include "timing/clock_text.h"
+
+namespace kronvik {
+namespace {
+
+struct Readable {
+  const char* text;
+  int32_t ms;
+  int precision;
+};
+
+TEST(EntryTimeTest, ClockTextsOfEveryPrecisionAndDigitCountAreRead) {
+  const Readable kTexts[] = {
+      {"0,000", 0, 3},
+      {"5,123", 5123, 3},
+      {"1.02,789", 62789, 3},
+      {"1:02.03,456", 3723456, 3},
+      {"99:59.59,999", 359999999, 3},
+      {"00:00.05,123", 5123, 3},
+      {"12,45", 12450, 2},
+      {"1.02,78", 62780, 2},
+      {"2,5", 2500, 1},
+      {"0", 0, 0},
+      {"12", 12000, 0},
+      {"1.02", 62000, 0},
+      {"2.03,456", 123456, 3},
+      {"3,456", 3456, 3},
+      {"03,456", 3456, 3},
+  };
+  for (const Readable& t : kTexts) {
+    SCOPED_TRACE(t.text);
+    const std::optional<EntryTime> time = ReadEntryTime(t.text);
+    ASSERT_TRUE(time.has_value());
+    EXPECT_EQ(time->ms, t.ms);
+    EXPECT_EQ(time->precision, t.precision);
+  }
+}
+
+TEST(EntryTimeTest, TextsThatAreNotClockTextsAreRefused) {
+  for (const char* text : {"", "abc", "5,", "5,1234", "1.0", "1.", "1:2.03,456", "5;123", "5,12a",
+                           "-5,123", " 5,123", "100:00.00,000", "1,2,3", "1.02.03,456"}) {
+    EXPECT_FALSE(ReadEntryTime(text).has_value()) << text;
+  }
+}
+
+TEST(EntryTimeTest, WrittenTimesReadBackAtEveryPrecision) {
+  for (int precision = 0; precision <= 3; ++precision) {
+    for (int32_t ms : {0, 5, 1234, 59999, 61005, 3723456}) {
+      const std::string text = WriteEntryTime(ms, precision);
+      SCOPED_TRACE(text);
+      const std::optional<EntryTime> time = ReadEntryTime(text);
+      ASSERT_TRUE(time.has_value());
+      const ClockFormat format{precision, 9};
+      EXPECT_EQ(time->ms, ParseTime(FormatTime(ms, format), format));
+      EXPECT_EQ(time->precision, precision);
+    }
+  }
+}
+
+TEST(Utf8TextTest, OnlyWellFormedUtf8IsValid) {
+  const std::pair<const char*, bool> kBytes[] = {
+      {"plain ASCII", true},
+      {"mi\xC3\xA9. \xE2\x82\xAC \xF0\x9F\x8F\x81", true},
+      {"s\xE1"
+       "b.",
+       false},                      // Latin-1
+      {"\xC3", false},              // cut sequence
+      {"\xC0\xAF", false},          // overlong
+      {"\xED\xA0\x80", false},      // surrogate
+      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+      {"\x80", false},              // stray continuation
+  };
+  for (const auto& [bytes, valid] : kBytes) EXPECT_EQ(IsValidUtf8(bytes), valid) << bytes;
+  EXPECT_EQ(Latin1ToUtf8("s\xE1"
+                         "b. \xFF"),
+            "s\xC3\xA1"
+            "b. \xC3\xBF");
+}
+
+}  // namespace
+}  // namespace kronvik

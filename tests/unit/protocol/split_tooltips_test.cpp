@@ -1,0 +1,55 @@
+#include "protocol/split_tooltips.h"
+
+#include <gtest/gtest.h>
+
+#include "protocol_rig.h"
+
+namespace kronvik::testing_protocol {
+namespace {
+
+struct Case {
+  const char* name;
+  Setup setup;
+  std::vector<Step> steps;
+  std::vector<std::string> tooltips;  // one per split list entry
+};
+
+const Case kCases[] = {
+    {"count-up: laps and the STOP, pauses left out",
+     {},
+     {{0, Act::kEnter},
+      {5123, Act::kSpace},
+      {8000, Act::kPause},
+      {10000, Act::kPause},
+      {14456, Act::kSpace},
+      {64789, Act::kEnter}},
+     {"", "Lap time 5,123", "", "Lap time 7,333", "Lap time 50,333"}},
+    {"precision 1",
+     {.format = {1, 9}},
+     {{0, Act::kEnter}, {5100, Act::kSpace}, {7300, Act::kSpace}},
+     {"", "Lap time 5,1", "Lap time 2,2"}},
+    {"countdown: time that ran, across a hold",
+     {.countdown = true, .preset = 60000},
+     {{0, Act::kEnter},
+      {20000, Act::kSpace},
+      {30000, Act::kEnter},
+      {45000, Act::kEnter},
+      {55000, Act::kSpace}},
+     {"", "Lap time 20,000", "Lap time 10,000", "", "Lap time 10,000"}},
+};
+
+TEST(SplitTooltipsTest, EachLapShowsItsOwnDuration) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    testing_run::RunRig rig(c.setup.format);
+    Apply(rig.run, c.setup);
+    Play(rig.run, rig.clock, c.steps);
+    const auto& entries = rig.run.Splits().Entries();
+    const std::optional<int32_t> preset =
+        rig.run.CountDownMode() ? std::optional(rig.run.CountDownPreset()) : std::nullopt;
+    EXPECT_EQ(SplitTooltips(entries, preset), c.tooltips) << ::testing::PrintToString(entries);
+  }
+}
+
+}  // namespace
+}  // namespace kronvik::testing_protocol
