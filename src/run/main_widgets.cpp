@@ -7,6 +7,7 @@
 
 #include "components/bit_btn_with_color.h"
 #include "components/led.h"
+#include "protocol/split_tooltips.h"
 #include "run/run_control.h"
 #include "run/split_list_box.h"
 #include "run/time_display.h"
@@ -81,11 +82,20 @@ void PlaceSizedToText(QLabel* label, const LayoutPoint& point) {
 
 // Brings the drop-down list in line with the entries: entries only ever get added
 // during a run, and the list is emptied as a whole.
-void SyncSplitList(const SplitList& splits, SplitListBox* box) {
+// Each lap's tooltip tells its own duration, which depends only on the entries before it.
+void SyncSplitList(const RunControl& run, SplitListBox* box) {
+  const SplitList& splits = run.Splits();
   const auto& entries = splits.Entries();
   const int count = static_cast<int>(entries.size());
   if (box->count() > count) box->clear();
-  for (int i = box->count(); i < count; ++i) box->addItem(QString::fromStdString(entries[i]));
+  if (box->count() < count) {
+    const auto tips = SplitTooltips(
+        entries, run.CountDownMode() ? std::optional(run.CountDownPreset()) : std::nullopt);
+    for (int i = box->count(); i < count; ++i) {
+      box->addItem(QString::fromStdString(entries[i]));
+      if (!tips[i].empty()) box->setItemData(i, QString::fromStdString(tips[i]), Qt::ToolTipRole);
+    }
+  }
   box->setCurrentIndex(splits.Selected());
   box->setVisible(splits.Visible());
 }
@@ -230,7 +240,7 @@ void RenderRunState(const RunControl& run, const MainWidgets& w) {
   w.bPause->setToolTip(QString::fromStdString(run.PauseHint()));
   w.bPause->setVisible(run.PauseVisible());
 
-  SyncSplitList(run.Splits(), w.cmb_Zwischenzeit);
+  SyncSplitList(run, w.cmb_Zwischenzeit);
 
   const BestTime& best = run.Best();
   w.lbl_Leader->setText(QString::fromStdString(best.Caption()));

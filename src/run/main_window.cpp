@@ -138,6 +138,7 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   m_widgets.cmd_StartStop->setFocus();
   ConnectLook();
   m_hardware->OpenStoredPort();
+  SetupHotKeys();
 }
 
 void Tfrm_StopUhr::FormDestroy() {

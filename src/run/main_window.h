@@ -31,6 +31,7 @@ class RunControl;
 class SettingsStore;
 class SoundPlayer;
 class TFormProtocol;
+class TSysHotKey;
 class TTransparentWnd;
 class WindowDragger;
 
@@ -101,6 +102,9 @@ class Tfrm_StopUhr : public QWidget,
   void KronvikHelp1Click();
   void About1Click();
   void Exit1Click();
+  void ExportCsv1Click();
+  void SetupHotKeys();
+  void SysHotKey1HotKey(int index);
 
   // Looks.
   void FormActivate();
@@ -149,6 +153,7 @@ class Tfrm_StopUhr : public QWidget,
   TTransparentWnd* m_transparent = nullptr;  // TransparentWnd1
   ActivationMonitor* m_activation = nullptr;
   KeyRouter* m_keys = nullptr;
+  TSysHotKey* m_hot_keys = nullptr;  // SysHotKey1
   QTimer* m_timer1 = nullptr;
   SoundPlayer* m_sounds = nullptr;
   std::unique_ptr<RunControl> m_run;

@@ -13,6 +13,7 @@
 #include "components/click_watcher.h"
 #include "components/led.h"
 #include "hardware/hardware_trigger.h"
+#include "protocol/csv_export_dialog.h"
 #include "protocol/form_protocol.h"
 #include "protocol/text_editor.h"
 #include "run/main_window.h"
@@ -22,6 +23,7 @@
 #include "shell/activation_monitor.h"
 #include "shell/key_router.h"
 #include "shell/main_layout.h"
+#include "shell/sys_hot_key.h"
 #include "shell/transparent_wnd.h"
 
 namespace kronvik {
@@ -73,6 +75,7 @@ void Tfrm_StopUhr::ConnectPopupMenu() {
   connect(m.PopupMenu1, &QMenu::aboutToShow, this, &Tfrm_StopUhr::PopupMenu1Popup);
   connect(m.Configuration1, &QAction::triggered, this, &Tfrm_StopUhr::Configuration1Click);
   connect(m.Protocol1, &QAction::triggered, this, &Tfrm_StopUhr::Protocol1Click);
+  connect(m.ExportCsv1, &QAction::triggered, this, &Tfrm_StopUhr::ExportCsv1Click);
   connect(m.Notepad1, &QAction::triggered, this, &Tfrm_StopUhr::Notepad1Click);
   connect(m.cmd_Reset, &QAction::triggered, this, [&run] { run.mResetClick(); });
   connect(m.cmd_Zoom, &QAction::triggered, this, &Tfrm_StopUhr::mZoomClick);
@@ -150,7 +153,15 @@ void Tfrm_StopUhr::MMenuClick() {
 }
 
 void Tfrm_StopUhr::PopupMenu1Popup() {
-  m_popup.Protocol1->setEnabled(QFileInfo::exists(ProtocolPath()));
+  const bool exists = QFileInfo::exists(ProtocolPath());
+  m_popup.Protocol1->setEnabled(exists);
+  m_popup.ExportCsv1->setEnabled(exists);
+}
+
+void Tfrm_StopUhr::ExportCsv1Click() {
+  // Edits still in the protocol window are offered for saving first, so they are exported.
+  if (m_protocol_window && !m_protocol_window->ConfirmDiscardOrSave()) return;
+  ExportCsvWithDialog(this, ProtocolPath(), m_dialogs);
 }
 
 void Tfrm_StopUhr::sbSoundClick() {
@@ -181,6 +192,19 @@ void Tfrm_StopUhr::KronvikHelp1Click() {}
 void Tfrm_StopUhr::About1Click() {}
 
 void Tfrm_StopUhr::Exit1Click() { close(); }
+
+void Tfrm_StopUhr::SetupHotKeys() {
+  m_hot_keys = new TSysHotKey(this);
+  connect(m_hot_keys, &TSysHotKey::hotKey, this, &Tfrm_StopUhr::SysHotKey1HotKey);
+  m_hot_keys->Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  m_hot_keys->Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+  m_hot_keys->SetActive(true);
+}
+
+void Tfrm_StopUhr::SysHotKey1HotKey(int index) {
+  if (index == 0) RunHiddenCommand(HiddenCommand::kSSR);
+  if (index == 1) RunHiddenCommand(HiddenCommand::kLAP);
+}
 
 void Tfrm_StopUhr::ConnectLook() {
   m_activation = new ActivationMonitor(this);

@@ -29,6 +29,7 @@ PopupMenu CreatePopupMenu(QWidget* window, QMenu* hardware) {
   m.PopupMenu1->setObjectName("PopupMenu1");
   m.Configuration1 = AddItem(m.PopupMenu1, "Configuration1", "Configuration ..", "Ctrl+C");
   m.Protocol1 = AddItem(m.PopupMenu1, "Protocol1", "Protocol ..", "Ctrl+P");
+  m.ExportCsv1 = AddItem(m.PopupMenu1, "ExportCsv1", "Export CSV ..");
   m.Notepad1 = AddItem(m.PopupMenu1, "Notepad1", "Notepad ..", "Ctrl+N");
   m.Notepad1->setVisible(false);
   m.cmd_Reset = AddItem(m.PopupMenu1, "cmd_Reset", "Reset", "0");

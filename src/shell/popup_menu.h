@@ -12,6 +12,7 @@ struct PopupMenu {
   QMenu* PopupMenu1 = nullptr;
   QAction* Configuration1 = nullptr;
   QAction* Protocol1 = nullptr;
+  QAction* ExportCsv1 = nullptr;
   QAction* Notepad1 = nullptr;  // never shown; Ctrl+N reaches the command
   QAction* cmd_Reset = nullptr;
   QAction* cmd_Zoom = nullptr;
