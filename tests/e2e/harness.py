@@ -100,7 +100,8 @@ class Kronvik:
     """One running kronvik with its own X server, HOME and executable folder."""
 
     def __init__(self, *arguments, window_manager=False, settings=None, exe_name="kronvik",
-                 extra_env=None):
+                 extra_env=None, x_server=None):
+        """x_server: an XServer to share with another instance; it is not closed with this one."""
         self.root = tempfile.mkdtemp(prefix="kronvik-e2e-")
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.home, ".config")
@@ -113,7 +114,8 @@ class Kronvik:
         if settings is not None:
             with open(self.settings_path, "w", encoding="utf-8") as file:
                 file.write(settings)
-        self.x = XServer(window_manager)
+        self.owns_x = x_server is None
+        self.x = x_server or XServer(window_manager)
         env = self.x.env()
         env.update(HOME=self.home, XDG_CONFIG_HOME=self.config,
                    XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
@@ -151,7 +153,7 @@ class Kronvik:
         self._others.append(process)
         deadline = time.time() + 20
         while time.time() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
                                    env=self.env, capture_output=True, text=True).stdout.split()
             if found:
                 return found[-1]
@@ -219,7 +221,8 @@ class Kronvik:
             if process.poll() is None:
                 process.kill()
                 process.wait()
-        self.x.close()
+        if self.owns_x:
+            self.x.close()
         shutil.rmtree(self.root, ignore_errors=True)
 
     def __enter__(self):

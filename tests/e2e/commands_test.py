@@ -1,0 +1,180 @@
+import os
+import subprocess
+import time
+import unittest
+
+from harness import Kronvik, settings_text
+from persistence_test import read_settings
+
+LIME = (0, 255, 0)
+START_BUTTON = (122, 126, 58, 25)
+OPACITY_127 = str(round(127 / 255 * 0xFFFFFFFF))
+
+
+def protocol_lines(kronvik):
+    path = os.path.join(kronvik.app_dir, "Protocol.txt")
+    if not os.path.exists(path):
+        return []
+    with open(path, "rb") as file:
+        return file.read().decode("utf-8").split("\r\n")
+
+
+def windows_of(kronvik):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(kronvik.process.pid)],
+                          env=kronvik.env, capture_output=True, text=True).stdout.split()
+
+
+def start_button_shows(kronvik):
+    return kronvik.screenshot().count(*START_BUTTON, LIME) > 500
+
+
+class HotKeys(unittest.TestCase):
+    def test_hot_keys_run_the_timer_while_another_program_is_active(self):
+        with Kronvik(window_manager=True) as kronvik:
+            other = kronvik.other_client()
+            kronvik.xdotool("windowactivate", "--sync", other)
+            for key in ("ctrl+shift+F12", "ctrl+shift+F11", "ctrl+shift+F12"):
+                time.sleep(0.4)
+                kronvik.xdotool("key", key)
+            time.sleep(0.5)
+            lines = protocol_lines(kronvik)
+            self.assertTrue(lines[0].startswith("START 1 = "), lines)
+            self.assertTrue(lines[1].startswith("LAP 1 = 0,"), lines)
+            self.assertTrue(lines[2].startswith("STOP: = 0,"), lines)
+            # The other program kept the focus.
+            self.assertEqual(kronvik.xdotool("getactivewindow").strip(), other)
+
+    def test_a_second_copy_starts_beside_the_first_and_works(self):
+        with Kronvik(window_manager=True) as first:
+            with Kronvik(x_server=first.x) as second:
+                self.assertEqual(second.geometry(), (224, 224))
+                second.key("Return")
+                time.sleep(0.3)
+                second.key("Return")
+                time.sleep(0.3)
+                self.assertTrue(protocol_lines(second)[1].startswith("STOP: = 0,"))
+            first.xdotool("key", "ctrl+shift+F12")
+            time.sleep(0.4)
+            first.xdotool("key", "ctrl+shift+F12")
+            time.sleep(0.4)
+            self.assertTrue(protocol_lines(first)[0].startswith("START 1 = "))
+
+
+class InactiveLook(unittest.TestCase):
+    def check_look(self, settings, opacity):
+        with Kronvik(window_manager=True, settings=settings) as kronvik:
+            kronvik.focus()
+            time.sleep(0.5)
+            self.assertTrue(start_button_shows(kronvik))
+            other = kronvik.other_client()
+            kronvik.xdotool("windowactivate", "--sync", other)
+            time.sleep(0.6)
+            self.assertFalse(start_button_shows(kronvik))
+            self.assertEqual(kronvik.property("_NET_WM_WINDOW_OPACITY"), opacity)
+            kronvik.focus()
+            time.sleep(0.6)
+            self.assertTrue(start_button_shows(kronvik))
+            self.assertIsNone(kronvik.property("_NET_WM_WINDOW_OPACITY"))
+
+    def test_another_program_hides_the_buttons_and_makes_the_window_translucent(self):
+        self.check_look(settings_text(), OPACITY_127)
+
+    def test_without_transparency_the_buttons_hide_but_the_window_stays_opaque(self):
+        self.check_look(settings_text(TranspW=0), None)
+
+
+class MenuAndKeys(unittest.TestCase):
+    def test_ctrl_m_opens_the_popup_below_the_menu_button_62_pixels_left(self):
+        for zoom, button in ((0, (100, 19, 24)), (1, (200, 38, 48))):
+            with self.subTest(zoom=zoom), Kronvik(window_manager=True,
+                                                  settings=settings_text(Zoom=zoom)) as kronvik:
+                left, top = kronvik.position()
+                kronvik.key("ctrl+m")
+                time.sleep(0.5)
+                popups = [w for w in windows_of(kronvik) if w != kronvik.window]
+                self.assertEqual(len(popups), 1)
+                info = subprocess.run(["xwininfo", "-id", popups[0]], env=kronvik.env,
+                                      capture_output=True, text=True).stdout
+                values = dict(line.strip().partition(":")[::2] for line in info.splitlines())
+                self.assertEqual((int(values["Absolute upper-left X"]),
+                                  int(values["Absolute upper-left Y"])),
+                                 (left + button[0] - 62, top + button[1] + button[2]))
+
+    def test_ctrl_s_toggles_the_sound_and_num_lock_changes_nothing(self):
+        with Kronvik(window_manager=True) as kronvik:
+            kronvik.focus()
+            time.sleep(0.3)
+            sound_on = kronvik.screenshot().pixels
+            kronvik.key("Num_Lock")
+            time.sleep(0.3)
+            self.assertEqual(kronvik.screenshot().pixels, sound_on)
+            kronvik.key("ctrl+s")
+            time.sleep(0.3)
+            self.assertNotEqual(kronvik.screenshot().pixels, sound_on)
+            self.assertEqual(kronvik.terminate(), 0)
+            self.assertEqual(read_settings(kronvik.settings_path)["Sound"], "0")
+
+    def test_date_panel_opens_the_calendar_over_the_display_and_esc_closes_it(self):
+        with Kronvik(window_manager=True) as kronvik:
+            left, top = kronvik.position()
+            display_digits = kronvik.screenshot().count(15, 91, 195, 33, LIME)
+            kronvik.xdotool("mousemove", str(left + 110), str(top + 58), "click", "1")
+            time.sleep(0.5)
+            self.assertLess(kronvik.screenshot().count(15, 91, 195, 33, LIME), display_digits / 4)
+            kronvik.key("Escape")
+            time.sleep(0.5)
+            self.assertEqual(kronvik.screenshot().count(15, 91, 195, 33, LIME), display_digits)
+
+
+class MouseAndKeypad(unittest.TestCase):
+    def test_right_press_on_start_only_acts_and_the_mode_label_takes_left_clicks_only(self):
+        with Kronvik(window_manager=True) as kronvik:
+            left, top = kronvik.position()
+            label = kronvik.screenshot()
+            label_area = (56, 128, 50, 14)
+            before = [label.pixel(x, y) for x in range(56, 106) for y in range(128, 142)]
+
+            def label_pixels():
+                shot = kronvik.screenshot()
+                return [shot.pixel(x, y) for x in range(56, 106) for y in range(128, 142)]
+
+            # Middle click, and a left press dragged off the label before its release.
+            kronvik.xdotool("mousemove", str(left + 70), str(top + 134), "click", "2")
+            kronvik.xdotool("mousemove", str(left + 70), str(top + 134), "mousedown", "1")
+            kronvik.xdotool("mousemove", str(left + 170), str(top + 60), "mouseup", "1")
+            time.sleep(0.4)
+            self.assertEqual(label_pixels(), before, label_area)
+            kronvik.xdotool("mousemove", str(left + 70), str(top + 134), "click", "1")
+            time.sleep(0.4)
+            self.assertNotEqual(label_pixels(), before)  # "CountDown" now
+            kronvik.xdotool("mousemove", str(left + 70), str(top + 134), "click", "1")
+
+            kronvik.xdotool("mousemove", str(left + 150), str(top + 138), "click", "3")
+            time.sleep(0.5)
+            self.assertEqual(windows_of(kronvik), [kronvik.window])  # no popup
+            kronvik.key("space")  # a lap reaches the window: nothing swallowed it
+            kronvik.key("Return")
+            time.sleep(0.3)
+            lines = protocol_lines(kronvik)
+            self.assertTrue(lines[1].startswith("LAP 1 = "), lines)
+            self.assertTrue(lines[2].startswith("STOP: = "), lines)
+
+    def test_keypad_zero_is_no_reset_and_keypad_enter_is_enter(self):
+        with Kronvik(window_manager=True) as kronvik:
+            kronvik.key("KP_Enter")
+            time.sleep(0.3)
+            kronvik.key("KP_0", "KP_Insert")
+            time.sleep(0.3)
+            kronvik.key("KP_Enter")
+            time.sleep(0.3)
+            lines = protocol_lines(kronvik)
+            self.assertTrue(lines[0].startswith("START 1 = "), lines)
+            self.assertTrue(lines[1].startswith("STOP: = 0,"), lines)
+            kronvik.key("0")  # the main row's 0 resets
+            kronvik.key("Return", "0")
+            time.sleep(0.3)
+            self.assertEqual(len(protocol_lines(kronvik)), 4)  # no second run written
+
+
+if __name__ == "__main__":
+    unittest.main()
