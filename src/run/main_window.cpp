@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStandardPaths>
@@ -54,6 +55,13 @@ int TimerInterval(int precision) {
   }
 }
 
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QString(":/art/icon_%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
 std::vector<std::string> ToStdStrings(const QStringList& list) {
   std::vector<std::string> result;
   result.reserve(list.size());
@@ -74,14 +82,16 @@ Tfrm_StopUhr::Tfrm_StopUhr(const QStringList& arguments, const QString& executab
   setObjectName("frm_StopUhr");
   resize(kBaseSize, kBaseSize);
   FormCreate(arguments);
+  CreateCompanions();
 }
 
 Tfrm_StopUhr::~Tfrm_StopUhr() { FormDestroy(); }
 
 void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
-  // Title and the names derived from the executable.
+  // Title, icon and the names derived from the executable.
   QApplication::setApplicationDisplayName(kTitle);
   setWindowTitle(kTitle);
+  QApplication::setWindowIcon(ProgramIcon());
   m_random.seed(static_cast<std::minstd_rand::result_type>(m_clock.ReadCounter()));
   m_default_protocol_path = DefaultProtocolPathFor(m_executable_path);
   m_base_name = QFileInfo(m_executable_path).completeBaseName();

@@ -24,6 +24,7 @@ namespace kronvik {
 class ActivationMonitor;
 class CounterClock;
 class HardwareTrigger;
+class HelpWindow;
 class KeyRouter;
 class MainBackground;
 class ProgramDialogs;
@@ -31,6 +32,7 @@ class RunControl;
 class SettingsStore;
 class SoundPlayer;
 class TFormProtocol;
+class Tfm_About;
 class TSysHotKey;
 class TTransparentWnd;
 class WindowDragger;
@@ -79,6 +81,8 @@ class Tfrm_StopUhr : public QWidget,
 
  private:
   void FormCreate(const QStringList& arguments);
+  // The windows created after the main window: the About box and the help window.
+  void CreateCompanions();
   void FormDestroy();
   void LoadSettings();
   void SaveSettings();
@@ -154,6 +158,8 @@ class Tfrm_StopUhr : public QWidget,
   ActivationMonitor* m_activation = nullptr;
   KeyRouter* m_keys = nullptr;
   TSysHotKey* m_hot_keys = nullptr;  // SysHotKey1
+  Tfm_About* m_about = nullptr;      // fm_About
+  HelpWindow* m_help = nullptr;
   QTimer* m_timer1 = nullptr;
   SoundPlayer* m_sounds = nullptr;
   std::unique_ptr<RunControl> m_run;

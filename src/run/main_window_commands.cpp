@@ -21,6 +21,9 @@
 #include "run/split_list_box.h"
 #include "run/time_display.h"
 #include "shell/activation_monitor.h"
+#include "shell/fm_about.h"
+#include "shell/help_file_lookup.h"
+#include "shell/help_window.h"
 #include "shell/key_router.h"
 #include "shell/main_layout.h"
 #include "shell/sys_hot_key.h"
@@ -187,9 +190,26 @@ void Tfrm_StopUhr::MonthCalendar1DblClick() {
   m_popup.Calendar1->setChecked(false);
 }
 
-void Tfrm_StopUhr::KronvikHelp1Click() {}
+void Tfrm_StopUhr::CreateCompanions() {
+  m_about = new Tfm_About(this);
+  connect(m_about, &Tfm_About::closed, this, [this] {
+    m_transparent->Opaque();
+    update();
+  });
+  connect(m_about, &Tfm_About::helpRequested, this, &Tfrm_StopUhr::KronvikHelp1Click);
+  m_help = new HelpWindow(this);
+}
 
-void Tfrm_StopUhr::About1Click() {}
+void Tfrm_StopUhr::KronvikHelp1Click() {
+  const HelpFileLookup lookup = HelpFileLookup::Find(m_executable_path, {});
+  if (lookup.found.isEmpty()) {
+    m_dialogs.ShowError(lookup.ErrorText());
+    return;
+  }
+  m_help->ShowContents(lookup.found);
+}
+
+void Tfrm_StopUhr::About1Click() { m_about->exec(); }
 
 void Tfrm_StopUhr::Exit1Click() { close(); }
 

@@ -1,4 +1,5 @@
 import os
+import shutil
 import subprocess
 import time
 import unittest
@@ -124,6 +125,36 @@ class MenuAndKeys(unittest.TestCase):
             kronvik.key("Escape")
             time.sleep(0.5)
             self.assertEqual(kronvik.screenshot().count(15, 91, 195, 33, LIME), display_digits)
+
+
+class AboutAndHelp(unittest.TestCase):
+    def titles(self, kronvik):
+        """The titles of the program's windows without any application name after them."""
+        return [subprocess.run(["xdotool", "getwindowname", window], env=kronvik.env,
+                               capture_output=True, text=True).stdout.strip().split(" \u2014 ")[0]
+                for window in windows_of(kronvik)]
+
+    def test_ctrl_a_opens_about_and_f1_the_help_beside_the_program(self):
+        with Kronvik(window_manager=True) as kronvik:
+            help_page = os.path.join(os.path.dirname(os.environ["KRONVIK_BIN"]), "kronvik.html")
+            shutil.copy(help_page, kronvik.app_dir)
+            kronvik.key("ctrl+a")
+            time.sleep(0.6)
+            self.assertIn("About", self.titles(kronvik))
+            kronvik.xdotool("key", "Escape")
+            time.sleep(0.4)
+            self.assertNotIn("About", self.titles(kronvik))
+            kronvik.key("F1")
+            time.sleep(0.6)
+            self.assertIn("Kronvik Help", self.titles(kronvik))
+
+    def test_a_missing_help_page_is_named_in_a_message(self):
+        with Kronvik(window_manager=True) as kronvik:
+            kronvik.key("F1")
+            time.sleep(0.6)
+            boxes = [w for w in windows_of(kronvik) if w != kronvik.window]
+            self.assertEqual(len(boxes), 1)
+            self.assertNotIn("Kronvik Help", self.titles(kronvik))
 
 
 class MouseAndKeypad(unittest.TestCase):
