@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   // geometry before the main window stores the rest, and the store outlives both.
   const auto store = kronvik::QtSettingsStore::ForProgram(QFileInfo(executable).completeBaseName());
   kronvik::MessageBoxDialogs dialogs;
-  // The clock calibrates itself (about one second) before the window is created.
+  // The clock calibrates itself for some milliseconds here, then fully in the background.
   kronvik::THighResTimer high_res_timer;
   kronvik::Tfrm_StopUhr main_window(arguments, executable, high_res_timer, *store, dialogs);
   kronvik::TFormProtocol protocol_window(*store, dialogs,

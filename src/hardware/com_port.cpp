@@ -33,7 +33,8 @@ void TComPort::Open() {
     m_device->Close();
     throw EComState(error);
   }
-  m_thread = std::make_unique<TComThread>(*this, *m_device, m_handOver, EventMask(m_events));
+  m_thread =
+      std::make_unique<TComThread>(*this, *m_device, m_handOver, EventMask(m_events), m_eventClock);
   m_connected = true;
   ++m_session;
   if (OnOpen) OnOpen(*this);
@@ -73,8 +74,9 @@ LineSettings TComPort::Settings() const {
           .writeBufSize = m_writeBufSize};
 }
 
-void TComPort::DispatchEvents(uint32_t mask) {
+void TComPort::DispatchEvents(uint32_t mask, std::optional<int64_t> stamp) {
   const uint64_t session = m_session;
+  m_eventStamp = stamp;
   // A handler may close or reopen the port; the rest of the mask then belongs to the old session.
   auto call = [&](uint32_t bit, const TNotifyEvent& handler) {
     if ((mask & bit) != 0 && handler && session == m_session) handler(*this);

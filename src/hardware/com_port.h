@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "hardware/com_types.h"
 #include "hardware/serial_device.h"
+#include "timing/clock_reader.h"
 
 namespace kronvik {
 
@@ -49,6 +51,9 @@ class TComPort {
   void SetWriteBufSize(int value) { m_writeBufSize = value; }
   int ReadBufSize() const { return m_readBufSize; }
   void SetReadBufSize(int value) { m_readBufSize = value; }
+  // The clock the event thread reads the moment a wait returns; none by default. It must serve
+  // reads from any thread.
+  void SetEventClock(ClockReader clock) { m_eventClock = clock; }
 
   // Closes the port if open, then opens "COM<Port>". Throws EComHandle or EComState.
   void Open();
@@ -59,6 +64,9 @@ class TComPort {
   // kMsCtsOn | kMsDsrOn | kMsRingOn | kMsRlsdOn as the device reports them; 0 while closed.
   uint32_t ModemStatus() const;
   int InQueCount() const;
+  // While a handler runs: the event clock's count when the wait that reported the event
+  // returned; nothing without an event clock.
+  std::optional<int64_t> EventStamp() const { return m_eventStamp; }
 
   TRxCharEvent OnRxChar;
   TNotifyEvent OnTxEmpty;
@@ -76,8 +84,8 @@ class TComPort {
   friend class TComThread;
 
   LineSettings Settings() const;
-  // Calls the handlers of the events in `mask` in their fixed order.
-  void DispatchEvents(uint32_t mask);
+  // Calls the handlers of the events in `mask`, stamped `stamp`, in their fixed order.
+  void DispatchEvents(uint32_t mask, std::optional<int64_t> stamp);
 
   std::unique_ptr<SerialDevice> m_device;
   HandOver& m_handOver;
@@ -92,6 +100,8 @@ class TComPort {
   bool m_enableDtr = true;
   int m_writeBufSize = 2048;
   int m_readBufSize = 2048;
+  ClockReader m_eventClock;
+  std::optional<int64_t> m_eventStamp;
   bool m_connected = false;
   bool m_closing = false;
   // Counts the openings, so a dispatch notices that a handler closed the port.

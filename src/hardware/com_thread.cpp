@@ -1,6 +1,13 @@
 #include "hardware/com_thread.h"
 
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <optional>
 
@@ -13,14 +20,44 @@ namespace {
 
 // A wake-up that reaches the thread just before it blocks is lost; cancel again until it ends.
 constexpr std::chrono::microseconds kCancelAgainEvery{1000};
+constexpr int kRaisedNice = -10;
+// A time slice this short lets the thread preempt a busy one the moment it wakes.
+constexpr uint64_t kShortSliceNs = 100000;
+
+// The first version of the kernel's scheduling attributes; the C library has no wrapper for them.
+struct SchedAttributes {
+  uint32_t size = sizeof(SchedAttributes);
+  uint32_t policy = SCHED_OTHER;
+  uint64_t flags = 0;
+  int32_t nice = 0;
+  uint32_t priority = 0;
+  uint64_t runtime = 0;  // for the ordinary scheduler: the time slice
+  uint64_t deadline = 0;
+  uint64_t period = 0;
+};
+
+// The thread only ever blocks in its waits, so running it ahead of the others costs them
+// nothing. Without the right the system refuses silently: real-time needs a privilege, a
+// short slice of the ordinary scheduler a kernel that knows it.
+void RaiseThisThread() {
+  const sched_param realTime{sched_get_priority_min(SCHED_FIFO)};
+  if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime) == 0) return;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kRaisedNice);
+  SchedAttributes attributes;
+  attributes.nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  attributes.runtime = kShortSliceNs;
+  syscall(SYS_sched_setattr, 0, &attributes, 0);
+}
 
 }  // namespace
 
-TComThread::TComThread(TComPort& port, SerialDevice& device, HandOver& handOver, uint32_t eventMask)
+TComThread::TComThread(TComPort& port, SerialDevice& device, HandOver& handOver, uint32_t eventMask,
+                       ClockReader clock)
     : m_port(port),
       m_device(device),
       m_handOver(handOver),
       m_eventMask(eventMask),
+      m_clock(clock),
       m_thread([this] { Run(); }) {}
 
 TComThread::~TComThread() {
@@ -46,12 +83,16 @@ void TComThread::Stop() {
 }
 
 void TComThread::Run() {
+  RaiseThisThread();
   while (!m_stopping) {
     const std::optional<uint32_t> events = m_device.WaitEvent(m_eventMask);
+    std::optional<int64_t> stamp;
+    if (m_clock.read != nullptr) stamp = m_clock();
     if (!events) break;
     if (*events == 0 || m_stopping) continue;
     TComPort* port = &m_port;
-    m_handOver.Post([port, mask = *events] { port->DispatchEvents(mask); }, m_stopping);
+    m_handOver.Post([port, mask = *events, stamp] { port->DispatchEvents(mask, stamp); },
+                    m_stopping);
   }
   m_device.PurgeInput();
   m_ended = true;

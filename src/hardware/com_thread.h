@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <thread>
 
+#include "timing/clock_reader.h"
+
 namespace kronvik {
 
 class HandOver;
@@ -11,10 +13,15 @@ class SerialDevice;
 class TComPort;
 
 // Waits for the events of one open port and hands each completed mask to the interface thread,
-// blocking until the port's handlers have returned. Starts at construction.
+// blocking until the port's handlers have returned. Each mask goes with the count of `clock`
+// read the moment its wait returned, so a handler delayed on the interface thread still knows
+// when the event happened. Starts at construction, and runs ahead of ordinary threads where the
+// system allows it, so that it wakes at once.
 class TComThread {
  public:
-  TComThread(TComPort& port, SerialDevice& device, HandOver& handOver, uint32_t eventMask);
+  // Without a clock (no read function) the masks go unstamped.
+  TComThread(TComPort& port, SerialDevice& device, HandOver& handOver, uint32_t eventMask,
+             ClockReader clock);
   ~TComThread();
   TComThread(const TComThread&) = delete;
   TComThread& operator=(const TComThread&) = delete;
@@ -30,6 +37,7 @@ class TComThread {
   SerialDevice& m_device;
   HandOver& m_handOver;
   uint32_t m_eventMask = 0;
+  ClockReader m_clock;
   std::atomic<bool> m_stopping = false;
   std::atomic<bool> m_ended = false;
   std::thread m_thread;

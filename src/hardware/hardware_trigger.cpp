@@ -36,6 +36,8 @@ HardwareTrigger::HardwareTrigger(RunControl& run, const std::string& port_map_pa
   m_port.SetWriteBufSize(kBufferSize);
   m_port.SetReadBufSize(kBufferSize);
   m_port.OnDSR = [this](TComPort&) { ComPortDSR(); };
+  // Edges are stamped on the port's thread with the run control's own clock.
+  m_port.SetEventClock(CounterReader(run.Clock()));
   m_hardware1->setObjectName("Hardware1");
   RenderMenu();
 }
@@ -62,6 +64,7 @@ void HardwareTrigger::OpenStoredPort() {
 }
 
 void HardwareTrigger::ComPortDSR() {
+  m_target.SetEdgeCount(m_port.EventStamp());
   m_algorithms.ComPortDSR(m_port.ModemStatus());
   emit triggered();
 }

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "hardware/trigger_target.h"
 #include "run/run_control.h"
 
 namespace kronvik {
 
-// The run control seen through the hardware trigger's eyes.
+// The run control seen through the hardware trigger's eyes. The commands go by the clock count
+// of the edge being handled, when there is one, not by the moment they run.
 class RunTriggerTarget : public TriggerTarget {
  public:
   explicit RunTriggerTarget(RunControl& run) : m_run(run) {}
+
+  // The count the port stamped the event in hand with; nothing: read the clock.
+  void SetEdgeCount(std::optional<int64_t> count) { m_edge = count; }
 
   int RunStateTag() const override { return m_run.RunStateTag(); }
   void SetRunStateTag(int tag) override { m_run.SetRunStateTag(tag); }
@@ -17,11 +24,12 @@ class RunTriggerTarget : public TriggerTarget {
   int LapLimit() const override { return m_run.LapLimit(); }
   int SplitEntryCount() const override { return m_run.SplitCount(); }
   void HideAndClearSplitList() override { m_run.HideAndClearSplits(); }
-  void InvokeSSR() override { m_run.InvokeSSR(); }
-  void InvokeLAP() override { m_run.InvokeLAP(); }
+  void InvokeSSR() override { m_edge ? m_run.InvokeSSRAt(*m_edge) : m_run.InvokeSSR(); }
+  void InvokeLAP() override { m_edge ? m_run.InvokeLAPAt(*m_edge) : m_run.InvokeLAP(); }
 
  private:
   RunControl& m_run;
+  std::optional<int64_t> m_edge;
 };
 
 }  // namespace kronvik

@@ -69,7 +69,7 @@ void RunControl::mSSRClick() {
 }
 
 void RunControl::Start() {
-  const int64_t now = m_clock.ReadCounter();
+  const int64_t now = CommandCount();
   const bool held = m_countdown && m_pause_mark != 0;
   if (held) {
     m_start_count += now - m_pause_mark;  // the hold is not counted
@@ -95,12 +95,12 @@ void RunControl::Stop() {
   SetTimer(false);
   const bool paused = m_pause_tag == 1;
   const int64_t pause_began = m_pause_mark;
-  m_pause_mark = m_clock.ReadCounter();
+  m_pause_mark = CommandCount();
   if (paused) {
     m_start_count += m_pause_mark - pause_began;  // the pause up to the stop is not counted
     m_splits.Add("PAUSE= " + PauseText(m_pause_mark - pause_began));
   } else {
-    Tick(false);
+    Tick(CommandCount(), false);
   }
   mLAPClick();  // the timer is off, so this writes the STOP entry
   PlayWave("stop");
@@ -136,7 +136,7 @@ void RunControl::mLAPClick() {
   ChangeScope scope(*this);
   const int lap = ++m_lap_counter;
   const int tag = m_run_state_tag;
-  Tick(false);
+  Tick(CommandCount(), false);
   // The countdown ran out in this very tick and its expiry has already closed the run.
   if (m_run_state_tag != tag) return;
   std::string prefix = "STOP: = ";
@@ -152,7 +152,7 @@ void RunControl::bPauseClick() {
   ChangeScope scope(*this);
   m_pause_tag = m_pause_tag >= 1 ? 0 : m_pause_tag + 1;
   if (m_pause_tag == 0) {
-    const int64_t paused = m_clock.ReadCounter() - m_pause_mark;
+    const int64_t paused = CommandCount() - m_pause_mark;
     m_start_count += paused;
     m_splits.AddSelected("PAUSE = " + PauseText(paused));
     SetTimer(true);
@@ -161,7 +161,7 @@ void RunControl::bPauseClick() {
   } else {
     SetTimer(false);  // the display keeps the last tick
     m_pause_hint = "Continue";
-    m_pause_mark = m_clock.ReadCounter();
+    m_pause_mark = CommandCount();
     m_pause_glyph = PausePicture::kPlay;
   }
   SetLapEnabled(m_pause_tag == 0);
@@ -181,15 +181,44 @@ void RunControl::InvokeLAP() {
   if (m_lap_enabled) mLAPClick();
 }
 
+// The stamp holds for the whole command, nested ticks and the countdown expiry included.
+class RunControl::StampScope {
+ public:
+  StampScope(RunControl& run, int64_t count) : m_run(run) { m_run.m_stamp = count; }
+  StampScope(const StampScope&) = delete;
+  StampScope& operator=(const StampScope&) = delete;
+  ~StampScope() { m_run.m_stamp.reset(); }
+
+ private:
+  RunControl& m_run;
+};
+
+void RunControl::InvokeSSRAt(int64_t count) {
+  StampScope stamp(*this, count);
+  InvokeSSR();
+}
+
+void RunControl::InvokeLAPAt(int64_t count) {
+  StampScope stamp(*this, count);
+  InvokeLAP();
+}
+
+int64_t RunControl::CommandCount() {
+  const int64_t count =
+      m_stamp ? std::max(*m_stamp, m_latest_command_count) : m_clock.ReadCounter();
+  m_latest_command_count = count;
+  return count;
+}
+
 void RunControl::Timer1Timer() {
   // A tick that arrives after the timer was switched off must not overwrite the final time.
   if (!m_timer_enabled) return;
   ChangeScope scope(*this, false);
-  Tick(true);
+  Tick(m_clock.ReadCounter(), true);
 }
 
-void RunControl::Tick(bool with_jitter) {
-  const int64_t ms = CountsToMs(m_clock.ReadCounter() - m_start_count, m_clock.CountSpeed());
+void RunControl::Tick(int64_t now, bool with_jitter) {
+  const int64_t ms = CountsToMs(now - m_start_count, m_clock.CountSpeed());
   // The jitter only livens up the running display; recorded times stay exact.
   int64_t jitter = with_jitter ? m_outputs.DrawJitter() : 0;
   // Nor may it end a countdown early: the run expires when its exact time is up, so the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,13 @@ class RunControl {
   // Lap button is.
   void InvokeSSR();
   void InvokeLAP();
+  // The same routes for an event stamped where it happened (a hardware edge): the command takes
+  // `count` as the present clock count. A stamp older than the count of a command handled before
+  // it counts as that command's moment, so no time comes out negative.
+  void InvokeSSRAt(int64_t count);
+  void InvokeLAPAt(int64_t count);
+  // The clock the commands read, for stamping events on other threads.
+  CounterClock& Clock() const { return m_clock; }
 
   // A tick of the interface timer; ignored while the timer is off.
   void Timer1Timer();
@@ -110,13 +118,16 @@ class RunControl {
 
  private:
   class ChangeScope;
+  class StampScope;
 
   void Start();
   void Stop();
   void Reset();
   void Expire();
-  // Brings Elapsed and the display up to the present count.
-  void Tick(bool with_jitter);
+  // Brings Elapsed and the display up to `now`.
+  void Tick(int64_t now, bool with_jitter);
+  // The present count of a command: its stamp, or a read of the clock.
+  int64_t CommandCount();
   void SetTimer(bool enabled);
   void SetLapEnabled(bool enabled) { m_lap_enabled = enabled; }
   void SetStartStop(std::string_view caption, uint32_t color);
@@ -154,6 +165,10 @@ class RunControl {
   bool m_sound_on = true;
   bool m_timer_enabled = false;
   std::string m_display_text;
+
+  // The stamp of the command in progress, and the count the latest command went by.
+  std::optional<int64_t> m_stamp;
+  int64_t m_latest_command_count = 0;
 
   // Nesting depth of the entry points and whether the state changed within them.
   int m_depth = 0;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "timing/clock_reader.h"
+
 namespace kronvik {
 
 // The run control's view of the clock: a free-running count and its rate.
@@ -13,5 +15,10 @@ class CounterClock {
   // Counts per microsecond.
   virtual double CountSpeed() const = 0;
 };
+
+// ReadCounter as a plain reader, for a thread that stamps events with the clock.
+inline ClockReader CounterReader(CounterClock& clock) {
+  return {[](void* context) { return static_cast<CounterClock*>(context)->ReadCounter(); }, &clock};
+}
 
 }  // namespace kronvik

@@ -10,10 +10,21 @@ namespace kronvik {
 namespace {
 
 constexpr uint32_t kCalibrationMilliseconds = 1000;
+// Before the window shows: good to a few parts per million, which the full calibration
+// replaces within the first second of a run.
+constexpr uint32_t kQuickCalibrationMilliseconds = 20;
 // Lets the raised priorities take hold before the first reading.
 constexpr uint32_t kSettleMilliseconds = 10;
+// Each bracket is some tens of nanoseconds wide: a few dozen cost microseconds.
+constexpr int kBracketTriples = 40;
+// The counter is checked for a missed suspend at least this often.
+constexpr uint32_t kResumeCheckMilliseconds = 60000;
 constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr uint32_t kTscFeatureBit = 1u << 4;
+constexpr uint32_t kPowerManagementLeaf = 0x80000007;
+constexpr uint32_t kInvariantTscBit = 1u << 8;
+
+int64_t ReadCounterOf(void* timer) { return static_cast<THighResTimer*>(timer)->ReadCounter(); }
 
 }  // namespace
 
@@ -25,20 +36,41 @@ THighResTimer::THighResTimer(std::unique_ptr<TimerPlatform> ownedPlatform)
 }
 
 THighResTimer::THighResTimer(TimerPlatform& platform)
-    : m_platform(platform), m_minResolution(platform.MinimumTimerPeriod()) {
+    : m_platform(platform),
+      m_minResolution(platform.MinimumTimerPeriod()),
+      m_counter(platform.BootTimeReader(), platform.PerformanceCounterReader(),
+                static_cast<double>(platform.PerformanceFrequency()) / kMicrosecondsPerSecond,
+                m_countSpeed) {
   if (DetectTsc()) {
     m_tsc = true;
     m_useTsc = true;
   }
   SelectReader();
-  Calibrate(kCalibrationMilliseconds);
+  m_countSpeed = PerformanceCountsPerMicrosecond();
+  if (m_useTsc) {
+    const ClockBracket begin = ReadBracket();
+    m_platform.Sleep(kQuickCalibrationMilliseconds);
+    m_countSpeed = CountSpeedBetween(begin, ReadBracket(), PerformanceCountsPerMicrosecond());
+    m_refinement = std::jthread([this, begin](std::stop_token stop) { Refine(begin, stop); });
+  } else {
+    MarkCalibrated();
+  }
+  m_resumeWatch = std::make_unique<ResumeWatch>(
+      m_platform.CreateResumeTimer(), kResumeCheckMilliseconds, [this] { m_counter.Check(); });
 }
 
-THighResTimer::~THighResTimer() { SetEnabled(false); }
+THighResTimer::~THighResTimer() {
+  SetEnabled(false);
+  StopRefinement();
+}
 
 void THighResTimer::Calibrate(uint32_t milliseconds) {
-  m_countSpeed = static_cast<double>(m_platform.PerformanceFrequency()) / kMicrosecondsPerSecond;
-  if (!m_useTsc) return;
+  StopRefinement();
+  m_countSpeed = PerformanceCountsPerMicrosecond();
+  if (!m_useTsc) {
+    MarkCalibrated();
+    return;
+  }
 
   const pid_t process = getpid();
   const pid_t thread = gettid();
@@ -48,18 +80,19 @@ void THighResTimer::Calibrate(uint32_t milliseconds) {
   m_platform.SetScheduling(thread, PriorityScheduling(TThreadPriority::tpTimeCritical));
   m_platform.Sleep(kSettleMilliseconds);
 
-  const ClockReader tsc = m_platform.TscReader();
-  const ClockReader performanceCounter = m_platform.PerformanceCounterReader();
-  const int64_t t0 = tsc();
-  const int64_t q0 = performanceCounter();
+  const ClockBracket begin = ReadBracket();
   m_platform.Sleep(milliseconds);
-  const int64_t t1 = tsc();
-  const int64_t q1 = performanceCounter();
+  const ClockBracket end = ReadBracket();
 
   m_platform.SetScheduling(thread, threadWas);
   m_platform.SetScheduling(process, processWas);
-  const double elapsedMicroseconds = static_cast<double>(q1 - q0) / m_countSpeed;
-  m_countSpeed = static_cast<double>(t1 - t0) / elapsedMicroseconds;
+  m_countSpeed = CountSpeedBetween(begin, end, PerformanceCountsPerMicrosecond());
+  MarkCalibrated();
+}
+
+bool THighResTimer::WaitForCalibration(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(m_calibrationMutex);
+  return m_calibrationDone.wait_for(lock, timeout, [this] { return m_calibrated; });
 }
 
 void THighResTimer::SetAccuracy(uint32_t accuracy) {
@@ -74,12 +107,16 @@ void THighResTimer::SetResolution(uint32_t resolution) {
 
 void THighResTimer::SetThreadClass(TThreadClass threadClass) {
   m_threadClass = threadClass;
-  if (m_thread) m_platform.SetScheduling(getpid(), ClassScheduling(threadClass));
+  if (!m_thread) return;
+  // Linux schedules each thread on its own: the class reaches the process's main thread and,
+  // with the thread's own priority, the worker.
+  m_platform.SetScheduling(getpid(), ClassScheduling(threadClass));
+  ApplyWorkerScheduling();
 }
 
 void THighResTimer::SetThreadPriority(TThreadPriority threadPriority) {
   m_threadPriority = threadPriority;
-  if (m_thread) m_platform.SetScheduling(m_thread->ThreadId(), PriorityScheduling(threadPriority));
+  if (m_thread) ApplyWorkerScheduling();
 }
 
 void THighResTimer::SetUseTSC(bool useTsc) {
@@ -87,10 +124,11 @@ void THighResTimer::SetUseTSC(bool useTsc) {
   if (!m_tsc) {
     m_useTsc = false;
   } else if (!Enabled()) {
+    StopRefinement();
     m_useTsc = useTsc;
     SelectReader();
   }
-  // While the worker runs it keeps its copy of the reader, so the clock stays as it is.
+  // While the worker runs the clock stays as it is.
   Calibrate(kCalibrationMilliseconds);
 }
 
@@ -100,7 +138,8 @@ void THighResTimer::SetEnabled(bool enabled) {
     m_thread.reset();
     return;
   }
-  auto thread = std::make_unique<TMMTimerThread>(m_reader, m_platform.CreatePeriodicTimer());
+  auto thread = std::make_unique<TMMTimerThread>(ClockReader{&ReadCounterOf, this},
+                                                 m_platform.CreatePeriodicTimer());
   thread->SetAccuracy(m_accuracy);
   thread->SetPeriod(m_resolution);
   thread->Start();
@@ -117,11 +156,49 @@ bool THighResTimer::DetectTsc() {
   const auto highest = m_platform.Cpuid(0);
   if (!highest || highest->eax == 0) return false;
   const auto features = m_platform.Cpuid(1);
-  return features && (features->edx & kTscFeatureBit) != 0;
+  if (!features || (features->edx & kTscFeatureBit) == 0) return false;
+  // A counter that follows the clock frequency or stops in deep idle would time nothing right.
+  const auto power = m_platform.Cpuid(kPowerManagementLeaf);
+  return power && (power->edx & kInvariantTscBit) != 0;
 }
 
 void THighResTimer::SelectReader() {
   m_reader = m_useTsc ? m_platform.TscReader() : m_platform.PerformanceCounterReader();
+  m_counter.Restart(m_reader);
+}
+
+double THighResTimer::PerformanceCountsPerMicrosecond() {
+  return static_cast<double>(m_platform.PerformanceFrequency()) / kMicrosecondsPerSecond;
+}
+
+ClockBracket THighResTimer::ReadBracket() {
+  return ReadTightestBracket(m_reader, m_platform.PerformanceCounterReader(), kBracketTriples);
+}
+
+void THighResTimer::Refine(ClockBracket begin, std::stop_token stop) {
+  if (!m_platform.SleepUnlessStopped(kCalibrationMilliseconds - kQuickCalibrationMilliseconds,
+                                     stop))
+    return;
+  m_countSpeed = CountSpeedBetween(begin, ReadBracket(), PerformanceCountsPerMicrosecond());
+  MarkCalibrated();
+}
+
+void THighResTimer::StopRefinement() {
+  if (!m_refinement.joinable()) return;
+  m_refinement.request_stop();
+  m_refinement.join();
+}
+
+void THighResTimer::MarkCalibrated() {
+  {
+    std::lock_guard lock(m_calibrationMutex);
+    m_calibrated = true;
+  }
+  m_calibrationDone.notify_all();
+}
+
+void THighResTimer::ApplyWorkerScheduling() {
+  m_platform.SetScheduling(m_thread->ThreadId(), WorkerScheduling(m_threadClass, m_threadPriority));
 }
 
 }  // namespace kronvik

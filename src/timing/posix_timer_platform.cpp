@@ -5,7 +5,11 @@
 #include <time.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
+#include "timing/resume_timer_fd.h"
 #include "timing/timer_fd_periodic_timer.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -34,6 +38,12 @@ int64_t ReadMonotonic(void*) {
   return now.tv_sec * kNanosecondsPerSecond + now.tv_nsec;
 }
 
+int64_t ReadBootTime(void*) {
+  timespec now;
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return now.tv_sec * kNanosecondsPerSecond + now.tv_nsec;
+}
+
 }  // namespace
 
 std::optional<CpuidRegisters> PosixTimerPlatform::Cpuid(uint32_t leaf) {
@@ -52,6 +62,8 @@ std::optional<CpuidRegisters> PosixTimerPlatform::Cpuid(uint32_t leaf) {
 ClockReader PosixTimerPlatform::TscReader() { return {&ReadTsc, nullptr}; }
 
 ClockReader PosixTimerPlatform::PerformanceCounterReader() { return {&ReadMonotonic, nullptr}; }
+
+ClockReader PosixTimerPlatform::BootTimeReader() { return {&ReadBootTime, nullptr}; }
 
 int64_t PosixTimerPlatform::PerformanceFrequency() { return kNanosecondsPerSecond; }
 
@@ -73,6 +85,18 @@ void PosixTimerPlatform::Sleep(uint32_t milliseconds) {
                         static_cast<long>(milliseconds % 1000) * kNanosecondsPerMillisecond};
   while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
   }
+}
+
+bool PosixTimerPlatform::SleepUnlessStopped(uint32_t milliseconds, std::stop_token stop) {
+  std::mutex mutex;
+  std::condition_variable_any stopped;
+  std::unique_lock lock(mutex);
+  stopped.wait_for(lock, stop, std::chrono::milliseconds(milliseconds), [] { return false; });
+  return !stop.stop_requested();
+}
+
+std::unique_ptr<PeriodicTimer> PosixTimerPlatform::CreateResumeTimer() {
+  return std::make_unique<ResumeTimerFd>();
 }
 
 Scheduling PosixTimerPlatform::GetScheduling(pid_t thread) {

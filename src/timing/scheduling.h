@@ -28,5 +28,7 @@ struct Scheduling {
 
 Scheduling ClassScheduling(TThreadClass threadClass);
 Scheduling PriorityScheduling(TThreadPriority threadPriority);
+// A thread's priority within its process's class, as the system schedules that thread.
+Scheduling WorkerScheduling(TThreadClass threadClass, TThreadPriority threadPriority);
 
 }  // namespace kronvik

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 #include "timing/clock_reader.h"
 #include "timing/periodic_timer.h"
@@ -28,12 +29,18 @@ class TimerPlatform {
   virtual std::optional<CpuidRegisters> Cpuid(uint32_t leaf) = 0;
   virtual ClockReader TscReader() = 0;
   virtual ClockReader PerformanceCounterReader() = 0;
+  // The performance counter's clock with the time the machine was suspended counted in.
+  virtual ClockReader BootTimeReader() = 0;
   // Performance counter counts per second.
   virtual int64_t PerformanceFrequency() = 0;
   // Smallest period in milliseconds that the periodic timer supports.
   virtual uint32_t MinimumTimerPeriod() = 0;
   virtual std::unique_ptr<PeriodicTimer> CreatePeriodicTimer() = 0;
   virtual void Sleep(uint32_t milliseconds) = 0;
+  // Sleeps like Sleep, but returns false as soon as a stop is requested.
+  virtual bool SleepUnlessStopped(uint32_t milliseconds, std::stop_token stop) = 0;
+  // A timer that fires at every resume from a suspend and at least every period.
+  virtual std::unique_ptr<PeriodicTimer> CreateResumeTimer() = 0;
 
   // Scheduling of one kernel thread; the process id names the process's main thread.
   // Setting is best effort: without the right the system refuses silently.

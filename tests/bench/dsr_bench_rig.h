@@ -1,8 +1,8 @@
 #pragma once
 
 // Shared by the benchmarks that time DSR changes of a serial device on their way to the interface
-// thread: the line they drive, an idle interface thread owning the port, and the driver that
-// changes the line and waits for the handler's report.
+// thread: the line they drive, an idle interface thread owning the port, the driver that changes
+// the line and waits for the handler's report, and a run control's quiet surroundings.
 
 #include <dlfcn.h>
 #include <sys/ioctl.h>
@@ -19,7 +19,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../preload/fake_serial_file.h"
@@ -27,6 +29,8 @@
 #include "hardware/hand_over.h"
 #include "hardware/posix_serial_device.h"
 #include "hardware/test_serial_device.h"
+#include "run/run_outputs.h"
+#include "run/run_protocol_sink.h"
 
 namespace kronvik::bench {
 
@@ -43,6 +47,25 @@ inline double Percentile(std::vector<double> samples, double fraction) {
   std::nth_element(samples.begin(), at, samples.end());
   return *at;
 }
+
+// No window around the run control: nothing to show, play or write.
+class QuietOutputs : public RunOutputs {
+ public:
+  void SetTimerEnabled(bool) override {}
+  void PlaySound(std::string_view) override {}
+  void WarningBeep() override {}
+  void RestoreApplication() override {}
+  void FocusStartButton() override {}
+  std::string StartStamp() override { return "10:15:00 = Mo. 03.06.2024"; }
+  int DrawJitter() override { return 0; }
+  void ShowDisplayText(const std::string&) override {}
+  void StateChanged() override {}
+};
+
+class NoProtocol : public RunProtocolSink {
+ public:
+  bool AppendRunToProtocol(const std::vector<std::string>&) override { return true; }
+};
 
 // The DSR line a benchmark drives: the POSIX back end on the preloaded fake device, or the
 // in-process test device.
@@ -159,6 +182,14 @@ class InterfaceThread {
     return m_opened.value_or(false);
   }
 
+  // Keeps the thread busy for `busy`, as a long paint or handler would; returns once it began.
+  void Occupy(std::chrono::microseconds busy) {
+    std::unique_lock lock(m_mutex);
+    m_busy = busy;
+    m_wake.notify_all();
+    m_wake.wait(lock, [this] { return m_busy.count() == 0; });
+  }
+
  private:
   void Run(std::unique_ptr<SerialDevice> device, const std::function<void(TComPort&)>& configure) {
     HandOver handOver([this] {
@@ -182,11 +213,24 @@ class InterfaceThread {
     }
     m_wake.notify_all();
     while (true) {
+      std::chrono::microseconds busy{0};
       {
         std::unique_lock lock(m_mutex);
-        m_wake.wait(lock, [this] { return m_woken || m_quit; });
-        if (!m_woken) break;
-        m_woken = false;
+        m_wake.wait(lock, [this] { return m_woken || m_quit || m_busy.count() > 0; });
+        busy = std::exchange(m_busy, std::chrono::microseconds{0});
+        if (busy.count() > 0) {
+          m_wake.notify_all();
+        } else if (!m_woken) {
+          break;
+        } else {
+          m_woken = false;
+        }
+      }
+      if (busy.count() > 0) {
+        const auto until = std::chrono::steady_clock::now() + busy;
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        continue;
       }
       handOver.ServePending();
     }
@@ -198,13 +242,14 @@ class InterfaceThread {
   std::optional<bool> m_opened;
   bool m_woken = false;
   bool m_quit = false;
+  std::chrono::microseconds m_busy{0};
   std::thread m_thread;
 };
 
 // One DSR change as the benchmark thread saw it through.
 struct DsrChange {
   bool on = false;
-  int64_t changedAt = 0;  // MonotonicNs just before the change
+  int64_t changedAt = 0;  // the driver's clock just before the change
   DsrReport report;       // the handler's report on it
 };
 
@@ -217,8 +262,14 @@ class DsrDriver {
   static constexpr std::chrono::milliseconds kLostAfter{200};
   static constexpr std::chrono::microseconds kSwitchRest{100};
 
-  DsrDriver(DsrLine& line, const DsrReports& reports, std::chrono::microseconds rest)
-      : m_line(line), m_reports(reports), m_rest(rest) {}
+  // `clock` times the changes: MonotonicNs by default. `beforeChange` runs just before each one.
+  DsrDriver(DsrLine& line, const DsrReports& reports, std::chrono::microseconds rest,
+            std::function<int64_t()> clock = MonotonicNs, std::function<void()> beforeChange = {})
+      : m_line(line),
+        m_reports(reports),
+        m_rest(rest),
+        m_clock(std::move(clock)),
+        m_beforeChange(std::move(beforeChange)) {}
 
   // Flips DSR. nullopt when the change was lost: the line is then put back, so the next flip
   // is a change again.
@@ -226,7 +277,8 @@ class DsrDriver {
     if (m_rest.count() > 0) std::this_thread::sleep_for(m_rest);
     const int runs = m_reports.Last().runs;
     m_on = !m_on;
-    const int64_t changedAt = MonotonicNs();
+    if (m_beforeChange) m_beforeChange();
+    const int64_t changedAt = m_clock();
     m_line.Set(m_on);
     const std::optional<DsrReport> report = m_reports.WaitFor(runs, m_on, kLostAfter);
     if (!report) {
@@ -243,6 +295,8 @@ class DsrDriver {
   DsrLine& m_line;
   const DsrReports& m_reports;
   std::chrono::microseconds m_rest{0};
+  std::function<int64_t()> m_clock;
+  std::function<void()> m_beforeChange;
   bool m_on = false;
   int m_lost = 0;
 };

@@ -27,7 +27,9 @@ using bench::DsrLine;
 using bench::DsrReports;
 using bench::InterfaceThread;
 using bench::MonotonicNs;
+using bench::NoProtocol;
 using bench::Percentile;
+using bench::QuietOutputs;
 
 // The program's counter, CLOCK_MONOTONIC in nanoseconds, remembering its first read of a command.
 class StampingClock : public CounterClock {
@@ -43,25 +45,6 @@ class StampingClock : public CounterClock {
 
  private:
   int64_t m_firstRead = 0;
-};
-
-// No window around the run control: nothing to show, play or write.
-class QuietOutputs : public RunOutputs {
- public:
-  void SetTimerEnabled(bool) override {}
-  void PlaySound(std::string_view) override {}
-  void WarningBeep() override {}
-  void RestoreApplication() override {}
-  void FocusStartButton() override {}
-  std::string StartStamp() override { return "10:15:00 = Mo. 03.06.2024"; }
-  int DrawJitter() override { return 0; }
-  void ShowDisplayText(const std::string&) override {}
-  void StateChanged() override {}
-};
-
-class NoProtocol : public RunProtocolSink {
- public:
-  bool AppendRunToProtocol(const std::vector<std::string>&) override { return true; }
 };
 
 void BM_DsrToCounterRead(benchmark::State& state) {

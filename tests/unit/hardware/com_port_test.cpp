@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,11 @@ class ComPortTest : public testing::Test {
     auto device = std::make_unique<TestSerialDevice>();
     m_device = device.get();
     m_port = std::make_unique<TComPort>(std::move(device), m_handOver);
+  }
+
+  // Waits until the event thread has handed an event over.
+  void WaitUntilPending() {
+    while (!m_handOver.Pending()) std::this_thread::yield();
   }
 
   void ServeUntilCalls(size_t count) {
@@ -84,6 +90,25 @@ TEST_F(ComPortTest, DeliversOnlyTheWatchedEvents) {
   m_device->RaiseEvents(kEvCts | kEvDsr | kEvRing | kEvRlsd | kEvRxChar);
   ServeUntilCalls(3);
   EXPECT_EQ(m_calls, (std::vector<std::string>{"Open", "Ring", "DSR"}));
+}
+
+TEST_F(ComPortTest, EventsCarryTheClockCountOfTheMomentTheirWaitReturned) {
+  std::vector<std::optional<int64_t>> stamps;
+  m_port->OnDSR = [&](TComPort& sender) { stamps.push_back(sender.EventStamp()); };
+  m_port->Open();
+  m_device->SetModemStatus(kMsDsrOn);
+  WaitUntilPending();
+  m_handOver.ServePending();  // no event clock: unstamped
+
+  std::atomic<int64_t> clock = 111;
+  m_port->SetEventClock(
+      {[](void* count) { return static_cast<std::atomic<int64_t>*>(count)->load(); }, &clock});
+  m_port->Open();
+  m_device->SetModemStatus(0);
+  WaitUntilPending();
+  clock = 222;  // the interface thread gets round to the event later
+  m_handOver.ServePending();
+  EXPECT_EQ(stamps, (std::vector<std::optional<int64_t>>{std::nullopt, 111}));
 }
 
 TEST_F(ComPortTest, OpenCloseAndReopenRaiseTheirEvents) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -84,13 +86,29 @@ class FakeTimers {
   Timer* m_live = nullptr;
 };
 
-// Two counters that advance together only when the timer sleeps, so calibration is exact and
-// instant; CPUID answers from a table (empty: no CPUID instruction).
+// A timer the test fires by hand, standing in for the resume timer.
+class FakeResumeTimer : public PeriodicTimer {
+ public:
+  bool Start(uint32_t, uint32_t) override { return true; }
+  void Kill() override {}
+  int Fd() const override { return m_fire.Fd(); }
+  void Acknowledge() override { m_fire.Drain(); }
+  void Fire() { m_fire.Signal(); }
+
+ private:
+  EventFd m_fire;
+};
+
+// Three clocks that advance together only when the timer sleeps, so calibration is exact and
+// instant: the timestamp counter, the performance counter and the boot-time clock beside it.
+// CPUID answers from a table (empty: no CPUID instruction). The background sleep waits until the
+// test opens its gate, which is open unless a test closes it.
 class FakeTimerPlatform : public TimerPlatform {
  public:
   static constexpr double kTscPerMicrosecond = 2893.5;
   static constexpr CpuidRegisters kHighestLeaf1 = {1, 0, 0, 0};
   static constexpr CpuidRegisters kTscBit = {0, 0, 0, 1u << 4};
+  static constexpr CpuidRegisters kInvariantTscBit = {0, 0, 0, 1u << 8};
 
   std::optional<CpuidRegisters> Cpuid(uint32_t leaf) override {
     const auto found = leaves.find(leaf);
@@ -99,6 +117,7 @@ class FakeTimerPlatform : public TimerPlatform {
   }
   ClockReader TscReader() override { return {&ReadTsc, this}; }
   ClockReader PerformanceCounterReader() override { return {&ReadPerformanceCounter, this}; }
+  ClockReader BootTimeReader() override { return {&ReadBootTime, this}; }
   int64_t PerformanceFrequency() override { return frequency; }
   uint32_t MinimumTimerPeriod() override { return minimumPeriod; }
   std::unique_ptr<PeriodicTimer> CreatePeriodicTimer() override {
@@ -106,25 +125,58 @@ class FakeTimerPlatform : public TimerPlatform {
   }
   void Sleep(uint32_t milliseconds) override {
     sleeps.push_back(milliseconds);
-    tsc += static_cast<int64_t>(milliseconds * 1000 * kTscPerMicrosecond);
-    performanceCounter += milliseconds * frequency / 1000;
+    Advance(milliseconds);
+  }
+  bool SleepUnlessStopped(uint32_t milliseconds, std::stop_token stop) override {
+    std::unique_lock lock(m_gateMutex);
+    m_waits.push_back(milliseconds);
+    if (!m_gateChanged.wait(lock, stop, [this] { return m_gateOpen; })) return false;
+    Advance(milliseconds);
+    return true;
+  }
+  std::unique_ptr<PeriodicTimer> CreateResumeTimer() override {
+    auto timer = std::make_unique<FakeResumeTimer>();
+    resumeTimer = timer.get();
+    return timer;
   }
   Scheduling GetScheduling(pid_t thread) override { return scheduling[thread]; }
   void SetScheduling(pid_t thread, const Scheduling& value) override {
     schedulingSet.emplace_back(thread, value);
   }
 
+  void SetGate(bool open) {
+    {
+      std::lock_guard lock(m_gateMutex);
+      m_gateOpen = open;
+    }
+    m_gateChanged.notify_all();
+  }
+  // The background sleeps asked for so far.
+  std::vector<uint32_t> Waits() {
+    std::lock_guard lock(m_gateMutex);
+    return m_waits;
+  }
+  // All three clocks move on by that much, as the time passes.
+  void Advance(uint32_t milliseconds) {
+    tsc += static_cast<int64_t>(milliseconds * 1000 * tscPerMicrosecond.load());
+    performanceCounter += milliseconds * frequency / 1000;
+    bootTime += milliseconds * frequency / 1000;
+  }
+
   std::map<uint32_t, CpuidRegisters> leaves;
   int64_t frequency = 1000000000;
   uint32_t minimumPeriod = 1;
-  int64_t tsc = 7000;
-  int64_t performanceCounter = 5000;
-  int tscReads = 0;
-  int performanceCounterReads = 0;
+  std::atomic<double> tscPerMicrosecond = kTscPerMicrosecond;
+  std::atomic<int64_t> tsc = 7000;
+  std::atomic<int64_t> performanceCounter = 5000;
+  std::atomic<int64_t> bootTime = 9000;
+  std::atomic<int> tscReads = 0;
+  std::atomic<int> performanceCounterReads = 0;
   std::vector<uint32_t> sleeps;
   std::map<pid_t, Scheduling> scheduling;
   std::vector<std::pair<pid_t, Scheduling>> schedulingSet;
   FakeTimers timers;
+  FakeResumeTimer* resumeTimer = nullptr;
 
  private:
   static int64_t ReadTsc(void* context) {
@@ -137,6 +189,14 @@ class FakeTimerPlatform : public TimerPlatform {
     ++self->performanceCounterReads;
     return self->performanceCounter;
   }
+  static int64_t ReadBootTime(void* context) {
+    return static_cast<FakeTimerPlatform*>(context)->bootTime;
+  }
+
+  std::mutex m_gateMutex;
+  std::condition_variable_any m_gateChanged;
+  bool m_gateOpen = true;
+  std::vector<uint32_t> m_waits;
 };
 
 }  // namespace kronvik

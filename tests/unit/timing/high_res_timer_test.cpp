@@ -17,38 +17,89 @@ constexpr auto kTickWait = std::chrono::seconds(5);
 constexpr double kTscSpeed = FakeTimerPlatform::kTscPerMicrosecond;
 
 Leaves WithTsc() {
-  return {{0, FakeTimerPlatform::kHighestLeaf1}, {1, FakeTimerPlatform::kTscBit}};
+  return {{0, FakeTimerPlatform::kHighestLeaf1},
+          {1, FakeTimerPlatform::kTscBit},
+          {0x80000007, FakeTimerPlatform::kInvariantTscBit}};
 }
 
-TEST(THighResTimer, DetectsTheTimestampCounterOnlyWithAllThreeConditions) {
+TEST(THighResTimer, ChoosesTheTimestampCounterOnlyWhenItIsInvariant) {
   struct Row {
     const char* name;
     Leaves leaves;
     bool tsc;
   };
+  const CpuidRegisters highest = FakeTimerPlatform::kHighestLeaf1;
+  const CpuidRegisters tscBit = FakeTimerPlatform::kTscBit;
+  const CpuidRegisters invariant = FakeTimerPlatform::kInvariantTscBit;
   const Row rows[] = {
       {"no CPUID", {}, false},
-      {"highest leaf 0", {{0, {0, 0, 0, 0}}, {1, FakeTimerPlatform::kTscBit}}, false},
-      {"no TSC bit", {{0, FakeTimerPlatform::kHighestLeaf1}, {1, {0, 0, 0, ~(1u << 4)}}}, false},
-      {"TSC", WithTsc(), true},
+      {"highest leaf 0", {{0, {0, 0, 0, 0}}, {1, tscBit}, {0x80000007, invariant}}, false},
+      {"no TSC bit", {{0, highest}, {1, {0, 0, 0, ~(1u << 4)}}, {0x80000007, invariant}}, false},
+      {"no power management leaf", {{0, highest}, {1, tscBit}}, false},
+      {"TSC not invariant",
+       {{0, highest}, {1, tscBit}, {0x80000007, {0, 0, 0, ~(1u << 8)}}},
+       false},
+      {"invariant TSC", WithTsc(), true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     FakeTimerPlatform platform;
     platform.leaves = row.leaves;
     THighResTimer timer(platform);
+    ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
     EXPECT_EQ(timer.TSC(), row.tsc);
     EXPECT_EQ(timer.UseTSC(), row.tsc);
+    EXPECT_EQ(timer.ReadCounter(), row.tsc ? platform.tsc : platform.performanceCounter);
     if (row.tsc) {
       EXPECT_DOUBLE_EQ(timer.CountSpeed(), kTscSpeed);
-      EXPECT_EQ(platform.sleeps, (std::vector<uint32_t>{10, 1000}));
+      // A short calibration before construction returns, the rest of the second after it.
+      EXPECT_EQ(platform.sleeps, (std::vector<uint32_t>{20}));
+      EXPECT_EQ(platform.Waits(), (std::vector<uint32_t>{980}));
     } else {
       // Performance counter counts per microsecond; construction never waits.
       EXPECT_DOUBLE_EQ(timer.CountSpeed(), 1000.0);
       EXPECT_TRUE(platform.sleeps.empty());
-      EXPECT_TRUE(platform.schedulingSet.empty());
+      EXPECT_TRUE(platform.Waits().empty());
     }
+    // No privilege is asked for.
+    EXPECT_TRUE(platform.schedulingSet.empty());
   }
+}
+
+TEST(THighResTimer, TheFullCalibrationReplacesTheQuickOneInTheBackground) {
+  FakeTimerPlatform platform;
+  platform.leaves = WithTsc();
+  platform.SetGate(false);
+  THighResTimer timer(platform);
+  EXPECT_DOUBLE_EQ(timer.CountSpeed(), kTscSpeed);  // the quick calibration
+  EXPECT_FALSE(timer.WaitForCalibration(std::chrono::milliseconds(0)));
+
+  // The counter runs a little faster from now on: the full calibration measures the whole second
+  // from the quick calibration's first bracket.
+  constexpr double kLater = kTscSpeed + 1.0;
+  platform.tscPerMicrosecond = kLater;
+  platform.SetGate(true);
+  ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
+  EXPECT_DOUBLE_EQ(timer.CountSpeed(), (kTscSpeed * 20 + kLater * 980) / 1000);
+}
+
+TEST(THighResTimer, ABackgroundCalibrationInFlightEndsWithoutWaitingForIt) {
+  {
+    FakeTimerPlatform platform;
+    platform.leaves = WithTsc();
+    platform.SetGate(false);
+    THighResTimer timer(platform);  // destroyed while its calibration waits
+  }
+  FakeTimerPlatform platform;
+  platform.leaves = WithTsc();
+  platform.SetGate(false);
+  THighResTimer timer(platform);
+  timer.SetUseTSC(false);
+  platform.SetGate(true);
+  ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
+  // The ended calibration of the timestamp counter never overwrites the new clock's rate.
+  EXPECT_DOUBLE_EQ(timer.CountSpeed(), 1000.0);
+  EXPECT_EQ(timer.ReadCounter(), platform.performanceCounter);
 }
 
 TEST(THighResTimer, ReadCounterIsOneReadOfTheSelectedClock) {
@@ -57,6 +108,7 @@ TEST(THighResTimer, ReadCounterIsOneReadOfTheSelectedClock) {
     FakeTimerPlatform platform;
     if (tsc) platform.leaves = WithTsc();
     THighResTimer timer(platform);
+    ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
     const int tscReads = platform.tscReads;
     const int performanceCounterReads = platform.performanceCounterReads;
     EXPECT_EQ(timer.ReadCounter(), tsc ? platform.tsc : platform.performanceCounter);
@@ -65,7 +117,33 @@ TEST(THighResTimer, ReadCounterIsOneReadOfTheSelectedClock) {
   }
 }
 
-TEST(THighResTimer, CalibrationRunsAtTopPriorityAndRestoresTheOldOne) {
+TEST(THighResTimer, ARunAcrossASuspendReadsTheWallTimeWithTheSleep) {
+  constexpr int64_t kSleepNs = 3600LL * 1000000000;
+  for (const bool tsc : {false, true}) {
+    SCOPED_TRACE(tsc);
+    FakeTimerPlatform platform;
+    if (tsc) platform.leaves = WithTsc();
+    THighResTimer timer(platform);
+    ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
+    const int64_t start = timer.ReadCounter();
+    platform.Advance(5000);
+    // Suspended for an hour: the boot-time clock counts it, the monotonic clock does not, and
+    // the timestamp counter starts again near zero.
+    platform.bootTime += kSleepNs;
+    if (tsc) platform.tsc = 12345;
+    platform.resumeTimer->Fire();
+    const double expected = (5000.0 * 1000 + kSleepNs / 1000) * timer.CountSpeed();
+    // The watch thread rebases the counter; a reset one is rebased by the next read at once.
+    int64_t now = timer.ReadCounter();
+    for (int spin = 0; spin < 1000000 && now - start < expected / 2; ++spin) {
+      std::this_thread::yield();
+      now = timer.ReadCounter();
+    }
+    EXPECT_NEAR(static_cast<double>(now - start), expected, timer.CountSpeed());
+  }
+}
+
+TEST(THighResTimer, CalibrateRunsAtTopPriorityAndRestoresTheOldOne) {
   FakeTimerPlatform platform;
   platform.leaves = WithTsc();
   const Scheduling processWas = {SCHED_OTHER, 0, 3};
@@ -77,6 +155,8 @@ TEST(THighResTimer, CalibrationRunsAtTopPriorityAndRestoresTheOldOne) {
     thread = gettid();
     platform.scheduling[thread] = threadWas;
     THighResTimer timer(platform);
+    platform.sleeps.clear();
+    timer.Calibrate(1000);
   }).join();
 
   const std::vector<std::pair<pid_t, Scheduling>> expected = {
@@ -86,6 +166,7 @@ TEST(THighResTimer, CalibrationRunsAtTopPriorityAndRestoresTheOldOne) {
       {getpid(), processWas},
   };
   EXPECT_EQ(platform.schedulingSet, expected);
+  EXPECT_EQ(platform.sleeps, (std::vector<uint32_t>{10, 1000}));
   EXPECT_EQ(ClassScheduling(TThreadClass::tcRealTime).policy, SCHED_FIFO);
 }
 
@@ -127,6 +208,7 @@ TEST(THighResTimer, UseTscWriteRules) {
     FakeTimerPlatform platform;
     if (row.tsc) platform.leaves = WithTsc();
     THighResTimer timer(platform);
+    ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
     timer.SetEnabled(row.enabled);
     platform.frequency *= 2;
     platform.sleeps.clear();
@@ -206,12 +288,17 @@ TEST(THighResTimer, PrioritiesApplyAtOnceOnlyWhileTheThreadRuns) {
   EXPECT_TRUE(platform.schedulingSet.empty());  // a new thread keeps the system's defaults
   timer.SetThreadClass(TThreadClass::tcIdle);
   timer.SetThreadPriority(TThreadPriority::tpLowest);
-  ASSERT_EQ(platform.schedulingSet.size(), 2u);
-  EXPECT_EQ(platform.schedulingSet[0].first, getpid());
-  EXPECT_EQ(platform.schedulingSet[0].second, ClassScheduling(TThreadClass::tcIdle));
-  EXPECT_NE(platform.schedulingSet[1].first, gettid());  // the worker, not the caller
-  EXPECT_GT(platform.schedulingSet[1].first, 0);
-  EXPECT_EQ(platform.schedulingSet[1].second, PriorityScheduling(TThreadPriority::tpLowest));
+  ASSERT_EQ(platform.schedulingSet.size(), 3u);
+  // The class reaches the process and the worker, which keeps its own level within it.
+  const pid_t worker = platform.schedulingSet[1].first;
+  EXPECT_NE(worker, gettid());
+  EXPECT_GT(worker, 0);
+  const std::vector<std::pair<pid_t, Scheduling>> expected = {
+      {getpid(), ClassScheduling(TThreadClass::tcIdle)},
+      {worker, WorkerScheduling(TThreadClass::tcIdle, TThreadPriority::tpHighest)},
+      {worker, WorkerScheduling(TThreadClass::tcIdle, TThreadPriority::tpLowest)},
+  };
+  EXPECT_EQ(platform.schedulingSet, expected);
 }
 
 TEST(Scheduling, PriorityLevelsMapOntoTheSystem) {
@@ -223,6 +310,31 @@ TEST(Scheduling, PriorityLevelsMapOntoTheSystem) {
             (Scheduling{SCHED_FIFO, sched_get_priority_max(SCHED_FIFO), 0}));
   EXPECT_LT(ClassScheduling(TThreadClass::tcHigh).nice, 0);
   EXPECT_GT(ClassScheduling(TThreadClass::tcIdle).nice, 0);
+}
+
+TEST(Scheduling, AWorkersLevelCountsWithinItsClass) {
+  using C = TThreadClass;
+  using P = TThreadPriority;
+  const int fifoMin = sched_get_priority_min(SCHED_FIFO);
+  struct Row {
+    C threadClass;
+    P priority;
+    Scheduling scheduling;
+  };
+  const Row rows[] = {
+      {C::tcNormal, P::tpNormal, {SCHED_OTHER, 0, 0}},
+      {C::tcHigh, P::tpHighest, {SCHED_OTHER, 0, -12}},
+      {C::tcIdle, P::tpLowest, {SCHED_OTHER, 0, 19}},  // within the nice range
+      {C::tcHigh, P::tpIdle, {SCHED_IDLE, 0, 0}},
+      {C::tcNormal, P::tpTimeCritical, PriorityScheduling(P::tpTimeCritical)},
+      {C::tcRealTime, P::tpIdle, {SCHED_FIFO, fifoMin, 0}},
+      {C::tcRealTime, P::tpNormal, {SCHED_FIFO, fifoMin + 3, 0}},
+      {C::tcRealTime, P::tpTimeCritical, PriorityScheduling(P::tpTimeCritical)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.threadClass) * 10 + static_cast<int>(row.priority));
+    EXPECT_EQ(WorkerScheduling(row.threadClass, row.priority), row.scheduling);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// How far the recorded start and stop times lie from the moment the line changed, with the
+// program's own clock (THighResTimer, the timestamp counter where it is invariant): trigger
+// algorithm 0 drives the run control, successive DSR on edges start, stop and reset. The POSIX
+// back end runs on the preloaded fake device:
+//   LD_PRELOAD=build/tests/preload/libkronvik_fake_serial.so build/tests/bench/kronvik_bench \
+//     --benchmark_filter=DsrEdgeToRecordedTime
+// Argument 0: the interface thread is idle at each edge; 1: it is busy for 5 ms from just before
+// each edge. Run it beside busy loops for the figures under load; the event thread runs ahead of
+// ordinary threads only where the system allows it (as root, not as an ordinary user).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dsr_bench_rig.h"
+#include "hardware/run_trigger_target.h"
+#include "hardware/trigger_algorithms.h"
+#include "run/run_control.h"
+#include "timing/high_res_timer.h"
+
+namespace kronvik {
+namespace {
+
+using bench::DsrDriver;
+using bench::DsrLine;
+using bench::DsrReports;
+using bench::InterfaceThread;
+using bench::NoProtocol;
+using bench::Percentile;
+using bench::QuietOutputs;
+
+constexpr std::chrono::microseconds kBusyInterface{5000};
+
+void BM_DsrEdgeToRecordedTime(benchmark::State& state) {
+  const bool busyInterface = state.range(0) != 0;
+  if (!DsrLine::Preloaded()) {
+    state.SkipWithError("LD_PRELOAD the fake serial device");
+    return;
+  }
+  DsrLine line(true);
+  if (!line.Valid()) {
+    state.SkipWithError("no device");
+    return;
+  }
+  THighResTimer timer;
+  timer.WaitForCalibration(std::chrono::seconds(5));
+  state.SetLabel(std::string(timer.UseTSC() ? "TSC" : "CLOCK_MONOTONIC") +
+                 (busyInterface ? ", interface thread busy 5 ms at each edge" : ""));
+  QuietOutputs outputs;
+  NoProtocol protocol;
+  RunControl run({}, timer, outputs, protocol);
+  RunTriggerTarget target(run);
+  TriggerAlgorithms trigger(target);  // algorithm 0
+  DsrReports reports;
+  // As the main window's hardware trigger handles DSR.
+  InterfaceThread ui(line.TakeDevice(), [&](TComPort& port) {
+    port.SetEvents({TEvent::evDSR});
+    port.SetDataBits(5);
+    port.SetEventClock(CounterReader(timer));
+    port.OnDSR = [&](TComPort& sender) {
+      const int command = run.RunStateTag();
+      const uint32_t status = sender.ModemStatus();
+      target.SetEdgeCount(sender.EventStamp());
+      trigger.ComPortDSR(status);
+      const int64_t recorded = command == RunControl::kReady     ? run.StartCount()
+                               : command == RunControl::kRunning ? run.PauseMark()
+                                                                 : 0;
+      reports.Publish({.dsr = (status & kMsDsrOn) != 0, .at = recorded, .what = command});
+    };
+  });
+  if (!ui.Opened()) {
+    state.SkipWithError("the port did not open");
+    return;
+  }
+  DsrDriver driver(
+      line, reports, DsrDriver::kSwitchRest, [&] { return timer.ReadCounter(); },
+      [&] {
+        if (busyInterface) ui.Occupy(kBusyInterface);
+      });
+  std::vector<double> starts;
+  std::vector<double> stops;
+  for (auto _ : state) {
+    const auto change = driver.Flip();
+    if (!change || !change->on || change->report.at == 0) continue;
+    const double us =
+        static_cast<double>(change->report.at - change->changedAt) / timer.CountSpeed();
+    if (change->report.what == RunControl::kReady) starts.push_back(us);
+    if (change->report.what == RunControl::kRunning) stops.push_back(us);
+  }
+  state.counters["starts"] = static_cast<double>(starts.size());
+  state.counters["start_p50_us"] = Percentile(starts, 0.50);
+  state.counters["start_p99_us"] = Percentile(starts, 0.99);
+  state.counters["stop_p50_us"] = Percentile(stops, 0.50);
+  state.counters["stop_p99_us"] = Percentile(stops, 0.99);
+  state.counters["lost"] = driver.Lost();
+}
+// 3 000 changes: 1 500 on edges, a third each starting, stopping and resetting.
+BENCHMARK(BM_DsrEdgeToRecordedTime)->Arg(0)->Iterations(3000)->UseRealTime();
+BENCHMARK(BM_DsrEdgeToRecordedTime)->Arg(1)->Iterations(600)->UseRealTime();
+
+}  // namespace
+}  // namespace kronvik
