@@ -25,6 +25,8 @@
 #include "run/split_list_box.h"
 #include "run/start_stamp.h"
 #include "run/time_display.h"
+#include "settings/config_dialogs.h"
+#include "settings/form_config.h"
 #include "settings/settings_store.h"
 #include "shell/activation_monitor.h"
 #include "shell/key_router.h"
@@ -240,6 +242,7 @@ void Tfrm_StopUhr::ApplyLayout() {
   ApplyWindowShape();
   m_background->FillWindow();
   PlaceMainWidgets(m_widgets, layout);
+  if (m_config) m_config->LayoutPanel(layout.factor, width());
 }
 
 void Tfrm_StopUhr::ApplyWindowShape() {

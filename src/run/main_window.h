@@ -11,6 +11,7 @@
 #include "run/run_outputs.h"
 #include "run/run_protocol_sink.h"
 #include "settings/command_line.h"
+#include "settings/config_values.h"
 #include "settings/main_settings.h"
 #include "shell/hidden_command_menu.h"
 #include "shell/popup_menu.h"
@@ -22,6 +23,7 @@ class QTimer;
 namespace kronvik {
 
 class ActivationMonitor;
+class ConfigDialogs;
 class CounterClock;
 class HardwareTrigger;
 class HelpWindow;
@@ -31,6 +33,7 @@ class ProgramDialogs;
 class RunControl;
 class SettingsStore;
 class SoundPlayer;
+class TFormConfig;
 class TFormProtocol;
 class Tfm_About;
 class TSysHotKey;
@@ -63,6 +66,7 @@ class Tfrm_StopUhr : public QWidget,
   MainBackground& Background() const { return *m_background; }
   const HiddenCommandMenu& MainMenu1() const { return m_menu; }
   const WindowLook& Look() const { return m_look; }
+  TFormConfig& FormConfig() const { return *m_config; }
   int ZoomLevel() const { return m_zoom_level; }
   // The executable's file name without directory and extension: names the settings.
   const QString& BaseName() const { return m_base_name; }
@@ -81,7 +85,8 @@ class Tfrm_StopUhr : public QWidget,
 
  private:
   void FormCreate(const QStringList& arguments);
-  // The windows created after the main window: the About box and the help window.
+  // The windows created after the main window: the About box, the configuration panel and
+  // the help window.
   void CreateCompanions();
   void FormDestroy();
   void LoadSettings();
@@ -94,6 +99,8 @@ class Tfrm_StopUhr : public QWidget,
 
   // Commands.
   void Configuration1Click();
+  void ApplyConfiguration(const ConfigValues& values);
+  ConfigValues CurrentConfiguration() const;
   void Protocol1Click();
   void Notepad1Click();
   void mZoomClick();
@@ -160,6 +167,9 @@ class Tfrm_StopUhr : public QWidget,
   TSysHotKey* m_hot_keys = nullptr;  // SysHotKey1
   Tfm_About* m_about = nullptr;      // fm_About
   HelpWindow* m_help = nullptr;
+  // FormConfig: a top-level window of its own, below the main window, not its child.
+  std::unique_ptr<ConfigDialogs> m_config_dialogs;
+  std::unique_ptr<TFormConfig> m_config;
   QTimer* m_timer1 = nullptr;
   SoundPlayer* m_sounds = nullptr;
   std::unique_ptr<RunControl> m_run;

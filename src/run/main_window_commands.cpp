@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 
 #include "components/bit_btn_with_color.h"
@@ -20,11 +21,14 @@
 #include "run/run_control.h"
 #include "run/split_list_box.h"
 #include "run/time_display.h"
+#include "settings/form_config.h"
+#include "settings/qt_config_dialogs.h"
 #include "shell/activation_monitor.h"
 #include "shell/fm_about.h"
 #include "shell/help_file_lookup.h"
 #include "shell/help_window.h"
 #include "shell/key_router.h"
+#include "shell/main_background.h"
 #include "shell/main_layout.h"
 #include "shell/sys_hot_key.h"
 #include "shell/transparent_wnd.h"
@@ -136,7 +140,37 @@ bool Tfrm_StopUhr::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Tfrm_StopUhr::Configuration1Click() {}
+void Tfrm_StopUhr::Configuration1Click() {
+  if (m_config->isVisible()) return;  // already sliding or open
+  // Room on the screen for the main window and the slid-out two thirds of the panel.
+  const int screen_width = QGuiApplication::primaryScreen()->geometry().width();
+  const int left = RoomForPanel(screen_width, x(), width(), m_config->width());
+  if (left < x()) move(left, y());
+  if (m_config->Open(CurrentConfiguration()) == QDialog::Accepted)
+    ApplyConfiguration(m_config->Values());
+}
+
+ConfigValues Tfrm_StopUhr::CurrentConfiguration() const {
+  return {.transparency = m_look.Transparency(),
+          .protocol_path = ProtocolPath(),
+          .colour = m_background->Color(),
+          .picture = m_background->FileName(),
+          .laps = m_run->LapLimit(),
+          .count_down = m_run->CountDownPreset()};
+}
+
+void Tfrm_StopUhr::ApplyConfiguration(const ConfigValues& values) {
+  m_look.SetTransparency(values.transparency);
+  m_protocol_path = values.protocol_path;
+  m_background->SetColor(values.colour);
+  m_run->SetLapLimit(values.laps);
+  m_run->SetCountDownPreset(values.count_down == 0 ? RunControl::kDefaultCountDownPreset
+                                                   : values.count_down);
+  m_background->SetFileName(values.picture);
+  m_background->LoadBackground(values.picture);
+  m_run->RefreshDisplay(0);
+  ShowSoundGlyph(m_widgets, m_run->SoundOn());
+}
 
 void Tfrm_StopUhr::Protocol1Click() {
   if (m_protocol_window) m_protocol_window->ToggleFromCommand();
@@ -197,6 +231,13 @@ void Tfrm_StopUhr::CreateCompanions() {
     update();
   });
   connect(m_about, &Tfm_About::helpRequested, this, &Tfrm_StopUhr::KronvikHelp1Click);
+  m_config_dialogs = std::make_unique<QtConfigDialogs>();
+  m_config = std::make_unique<TFormConfig>(this, *m_background, m_format, m_switches.rounding,
+                                           *m_config_dialogs);
+  m_config->LayoutPanel(ComputeMainLayout(m_zoom_level, m_format.precision).factor, width());
+  connect(m_config.get(), &TFormConfig::closing, this, [this] {
+    if (m_look.Transparency()) m_transparent->Opaque();
+  });
   m_help = new HelpWindow(this);
 }
 
@@ -239,7 +280,7 @@ ActivationState Tfrm_StopUhr::CurrentActivation() const {
   return {.protocol_window_hidden = m_protocol_window && !m_protocol_window->isVisible(),
           .main_window_focused = isActiveWindow(),
           .timer_running = m_run->RunStateTag() == RunControl::kRunning,
-          .panel_exists = false};
+          .panel_exists = m_config != nullptr};
 }
 
 void Tfrm_StopUhr::FormActivate() {
@@ -248,7 +289,7 @@ void Tfrm_StopUhr::FormActivate() {
 }
 
 void Tfrm_StopUhr::FormDeactivate() {
-  m_look.FormDeactivate(false);
+  m_look.FormDeactivate(m_config && m_config->isVisible());
   RenderLook(m_look, m_widgets);
 }
 
@@ -270,9 +311,15 @@ void Tfrm_StopUhr::SetMainTranslucent(bool translucent) {
   }
 }
 
-void Tfrm_StopUhr::SetPanelTranslucent(bool) {}
+void Tfrm_StopUhr::SetPanelTranslucent(bool translucent) {
+  if (translucent) {
+    m_config->Translucency().Transparent();
+  } else {
+    m_config->Translucency().Opaque();
+  }
+}
 
-void Tfrm_StopUhr::SetPanelButtonsVisible(bool) {}
+void Tfrm_StopUhr::SetPanelButtonsVisible(bool visible) { m_config->SetButtonsVisible(visible); }
 
 void Tfrm_StopUhr::SetPauseVisible(bool visible) { m_run->SetPauseVisible(visible); }
 

@@ -11,7 +11,9 @@ namespace {
 
 void DeleteOpacityProperty(QWidget* window) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !window->testAttribute(Qt::WA_WState_Created)) return;
+  if (QGuiApplication::platformName() != "xcb" || !x11 || !x11->connection() ||
+      !window->testAttribute(Qt::WA_WState_Created))
+    return;
   xcb_connection_t* connection = x11->connection();
   constexpr char kName[] = "_NET_WM_WINDOW_OPACITY";
   xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
