@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protocol/program_dialogs.h"
+#include "protocol/protocol_text_file.h"
 #include "settings/settings_store.h"
 
 class QLabel;
@@ -43,7 +44,7 @@ class TFormProtocol : public QMainWindow {
   // False only when the user chose to save and saving failed (the error was shown).
   bool ConfirmDiscardOrSave();
 
-  // The text holds changes not in the file: the user's edits can be undone.
+  // The text holds edits of the user's that are not in the file.
   bool IsEdited() const;
 
  signals:
@@ -68,6 +69,8 @@ class TFormProtocol : public QMainWindow {
   // Asks about an edited text and saves on OK. False when saving failed.
   bool SaveIfConfirmed();
   bool SaveFile();
+  // The text as the file's bytes: CR LF line ends, the file's encoding.
+  QByteArray TextBytes() const;
   void LoadGeometry();
   void SaveGeometry();
 
@@ -77,8 +80,8 @@ class TFormProtocol : public QMainWindow {
   QPlainTextEdit* m_memo = nullptr;
   QLabel* m_edited_panel = nullptr;
   QLabel* m_caret_panel = nullptr;
-  // Edits whose undo history a mirrored run had to drop: still unsaved.
-  bool m_edits_without_history = false;
+  // The encoding of the file as loaded; the text is written back in it.
+  TextEncoding m_encoding = TextEncoding::kUtf8;
 };
 
 }  // namespace kronvik
