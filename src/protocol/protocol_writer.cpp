@@ -8,22 +8,12 @@
 #include <string_view>
 #include <tuple>
 
+#include "protocol/write_all.h"
+
 namespace kronvik {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
 
 }  // namespace
 
