@@ -154,8 +154,11 @@ bool TFormProtocol::SaveFile() {
 }
 
 bool TFormProtocol::SaveIfConfirmed() {
-  if (!IsEdited() || !m_dialogs.AskSave()) return true;
-  return SaveFile();
+  if (!IsEdited()) return true;
+  const SaveAnswer answer = m_dialogs.AskSave();
+  if (answer == SaveAnswer::kSave) return SaveFile();
+  // Without an answer the program is ending: the window stays with its edits, which are kept.
+  return answer == SaveAnswer::kDiscard;
 }
 
 void TFormProtocol::ToggleFromCommand() {
@@ -166,7 +169,19 @@ void TFormProtocol::ToggleFromCommand() {
   }
 }
 
-bool TFormProtocol::ConfirmDiscardOrSave() { return !isVisible() || SaveIfConfirmed(); }
+bool TFormProtocol::ConfirmDiscardOrSave() {
+  if (!isVisible() || !IsEdited()) return true;
+  const SaveAnswer answer = m_dialogs.AskSave();
+  if (answer == SaveAnswer::kSave) return SaveFile();
+  // Discarded edits go with the window; unanswered ones stay for the end to keep.
+  if (answer == SaveAnswer::kDiscard) hide();
+  return true;
+}
+
+std::optional<QByteArray> TFormProtocol::UnsavedEdits() const {
+  if (!isVisible() || !IsEdited()) return std::nullopt;
+  return TextBytes();
+}
 
 void TFormProtocol::FormClose(QCloseEvent* event) {
   if (SaveIfConfirmed()) {

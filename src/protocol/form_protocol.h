@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,13 @@ class TFormProtocol : public QMainWindow {
   // The Protocol command: shows the window (reloading the file), or hides it; an edited text
   // is offered for saving first. A failed save keeps the window open.
   void ToggleFromCommand();
-  // At program end: while visible with an edited text, asks whether to save it.
-  // False only when the user chose to save and saving failed (the error was shown).
+  // At program end: while visible with an edited text, asks whether to save it; discarded
+  // edits go with the window. False only when the user chose to save and saving failed (the
+  // error was shown): the program must stay open.
   bool ConfirmDiscardOrSave();
+  // The edits nobody saved or discarded (the end came by a signal), as the file's bytes;
+  // none while the window is hidden or holds the file's text.
+  std::optional<QByteArray> UnsavedEdits() const;
 
   // The text holds edits of the user's that are not in the file.
   bool IsEdited() const;

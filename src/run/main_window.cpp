@@ -36,8 +36,6 @@
 namespace kronvik {
 namespace {
 
-constexpr char kTitle[] = "Kronvik";
-
 // Interface timer interval by display precision.
 int TimerInterval(int precision) {
   switch (precision) {
@@ -74,8 +72,8 @@ Tfrm_StopUhr::Tfrm_StopUhr(const QStringList& arguments, const QString& executab
 Tfrm_StopUhr::~Tfrm_StopUhr() { FormDestroy(); }
 
 void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
-  // Title and the names derived from the executable.
-  QApplication::setApplicationDisplayName(kTitle);
+  // Title and the names derived from the executable. The title is not the application's
+  // display name, which the platform would append to every window's title.
   setWindowTitle(kTitle);
   m_random.seed(static_cast<std::minstd_rand::result_type>(m_clock.ReadCounter()));
   m_default_protocol_path = DefaultProtocolPathFor(m_executable_path);
@@ -172,14 +170,13 @@ QString Tfrm_StopUhr::ProtocolPath() const {
   return m_protocol_path.isEmpty() ? m_default_protocol_path : m_protocol_path;
 }
 
-void Tfrm_StopUhr::CloseWithoutQuestions() {
-  m_ask_at_close = false;
-  close();
-}
-
 void Tfrm_StopUhr::closeEvent(QCloseEvent* event) {
-  // Unsaved edits in the protocol window are offered for saving, not dropped.
-  if (m_ask_at_close && m_protocol_window) m_protocol_window->ConfirmDiscardOrSave();
+  // Unsaved edits in the protocol window are offered for saving, not dropped; a failed save
+  // keeps the program open with them.
+  if (m_protocol_window && !m_protocol_window->ConfirmDiscardOrSave()) {
+    event->ignore();
+    return;
+  }
   QWidget::closeEvent(event);
 }
 

@@ -34,6 +34,9 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   Q_OBJECT
 
  public:
+  // The application title: this window's title and the caption of the program's boxes.
+  static constexpr char kTitle[] = "Kronvik";
+
   // arguments: the command line without the program name. The clock, the settings store and
   // the dialogs outlive the window.
   Tfrm_StopUhr(const QStringList& arguments, const QString& executable_path, CounterClock& clock,
@@ -51,8 +54,6 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   QString ProtocolPath() const;
   // The protocol window is created after the main window and destroyed before it.
   void SetProtocolWindow(TFormProtocol* window) { m_protocol_window = window; }
-  // Closes the window the normal way, asking nothing: nobody is there to answer.
-  void CloseWithoutQuestions();
   HardwareTrigger& Hardware() const { return *m_hardware; }
   QMenu* PopupMenu1() const { return m_popup_menu; }
 
@@ -100,7 +101,6 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   MainSettings m_kept;
   QString m_protocol_path;  // as configured; empty for the default
   QString m_default_protocol_path;
-  bool m_ask_at_close = true;
   std::minstd_rand m_random;  // the display jitter
 
   MainWidgets m_widgets;

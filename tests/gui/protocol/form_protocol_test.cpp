@@ -20,13 +20,13 @@ namespace {
 
 class FakeDialogs : public ProgramDialogs {
  public:
-  bool AskSave() override {
+  SaveAnswer AskSave() override {
     ++questions;
     return answer;
   }
   void ShowError(const QString& message) override { errors << message; }
 
-  bool answer = true;
+  SaveAnswer answer = SaveAnswer::kSave;
   int questions = 0;
   QStringList errors;
 };
@@ -115,14 +115,17 @@ class FormProtocolTest : public QObject {
 
   void closingAnEditedTextAsksAndSavesOnOk() {
     struct Row {
-      bool answer;
+      SaveAnswer answer;
       bool by_escape;
       QByteArray file;
+      bool stays_open;
     };
-    const Row rows[] = {{true, false, kTwoRuns + "x"},
-                        {true, true, kTwoRuns + "x"},
-                        {false, false, kTwoRuns},
-                        {false, true, kTwoRuns}};
+    const Row rows[] = {{SaveAnswer::kSave, false, kTwoRuns + "x", false},
+                        {SaveAnswer::kSave, true, kTwoRuns + "x", false},
+                        {SaveAnswer::kDiscard, false, kTwoRuns, false},
+                        {SaveAnswer::kDiscard, true, kTwoRuns, false},
+                        // The program is being ended: the edits stay to be kept.
+                        {SaveAnswer::kNone, false, kTwoRuns, true}};
     for (const Row& row : rows) {
       init();
       m_dialogs.answer = row.answer;
@@ -135,8 +138,9 @@ class FormProtocolTest : public QObject {
         m_form->close();
       }
       QCOMPARE(m_dialogs.questions, 1);
-      QVERIFY(!m_form->isVisible());
+      QCOMPARE(m_form->isVisible(), row.stays_open);
       QCOMPARE(FileBytes(), row.file);
+      QCOMPARE(m_form->UnsavedEdits().has_value(), row.stays_open);
     }
   }
 
@@ -208,7 +212,7 @@ class FormProtocolTest : public QObject {
 
     m_form->ToggleFromCommand();
     Type("x");
-    m_dialogs.answer = false;
+    m_dialogs.answer = SaveAnswer::kDiscard;
     m_form->ToggleFromCommand();
     QCOMPARE(m_dialogs.questions, 1);
     QVERIFY(!m_form->isVisible());
@@ -219,9 +223,16 @@ class FormProtocolTest : public QObject {
     m_form->ToggleFromCommand();  // the showing reloads the file
     QVERIFY(Memo()->toPlainText().endsWith("STOP\n\n"));
     Type("y");
-    m_dialogs.answer = true;
+    m_dialogs.answer = SaveAnswer::kSave;
     QVERIFY(m_form->ConfirmDiscardOrSave());
     QCOMPARE(m_dialogs.questions, 2);
+    QCOMPARE(FileBytes(), kTwoRuns + "y");
+
+    Type("z");  // discarded at the end: gone with the window, nothing to keep
+    m_dialogs.answer = SaveAnswer::kDiscard;
+    QVERIFY(m_form->ConfirmDiscardOrSave());
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(!m_form->UnsavedEdits());
     QCOMPARE(FileBytes(), kTwoRuns + "y");
   }
 
