@@ -120,7 +120,9 @@ class EndingBySignal(unittest.TestCase):
 
 
 class EndingByTheUser(unittest.TestCase):
-    def close_with_edits_and_save(self, kronvik, before_closing=lambda: None):
+    def close_with_edits(self, kronvik, answer="Return", before_closing=lambda: None):
+        """Closes the main window while the protocol window holds edits; answers the question
+        with the key answer (Return: OK, save; Escape: Cancel, discard)."""
         kronvik.run_once()
         window = kronvik.open_protocol_window()
         kronvik.type_into(window, EDIT)
@@ -129,16 +131,17 @@ class EndingByTheUser(unittest.TestCase):
         kronvik.xdotool("key", "alt+F4")
         box = kronvik.wait_for_box()
         kronvik.xdotool("windowactivate", "--sync", box)
-        kronvik.xdotool("key", "Return")  # OK: save
+        kronvik.xdotool("key", answer)
 
-    def test_edits_are_asked_for_once_and_saved(self):
-        with EndingKronvik() as kronvik:
-            self.close_with_edits_and_save(kronvik)
-            self.assertTrue(wait_for(lambda: kronvik.process.poll() is not None, 10),
-                            "the program must end after one answer")
-            self.assertEqual(kronvik.process.returncode, 0)
-            with open(kronvik.protocol, "rb") as file:
-                self.assertTrue(file.read().endswith(EDIT.encode()))
+    def test_edits_are_asked_for_once(self):
+        for answer, saved in (("Return", True), ("Escape", False)):
+            with self.subTest(answer), EndingKronvik() as kronvik:
+                self.close_with_edits(kronvik, answer)
+                self.assertTrue(wait_for(lambda: kronvik.process.poll() is not None, 10),
+                                "the program must end after one answer")
+                self.assertEqual(kronvik.process.returncode, 0)
+                with open(kronvik.protocol, "rb") as file:
+                    self.assertEqual(file.read().endswith(EDIT.encode()), saved)
 
     def test_a_failed_save_keeps_the_program_open_with_the_edits(self):
         with EndingKronvik() as kronvik:
@@ -146,7 +149,7 @@ class EndingByTheUser(unittest.TestCase):
                 os.remove(kronvik.protocol)
                 os.mkdir(kronvik.protocol)
 
-            self.close_with_edits_and_save(kronvik, no_file_can_be_written)
+            self.close_with_edits(kronvik, before_closing=no_file_can_be_written)
             error = kronvik.wait_for_box()
             kronvik.xdotool("windowactivate", "--sync", error)
             kronvik.xdotool("key", "Return")
