@@ -48,7 +48,8 @@ class Tfrm_StopUhr : public QWidget, private RunOutputs, private RunProtocolSink
   RunControl& Run() const { return *m_run; }
   QTimer* Timer1() const { return m_timer1; }
   SoundPlayer* Sounds() const { return m_sounds; }
-  // The executable's file name without directory and extension: names the settings.
+  // The file name the program was started by, without directory and extension: names the
+  // settings.
   const QString& BaseName() const { return m_base_name; }
   // The protocol file runs are written to: the configured one, else the default.
   QString ProtocolPath() const;
