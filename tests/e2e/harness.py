@@ -110,13 +110,14 @@ class Kronvik:
     """One running kronvik with its own X server, HOME and executable folder."""
 
     def __init__(self, *arguments, window_manager=False, settings=None, exe_name="kronvik",
-                 extra_env=None, started_as=None):
+                 extra_env=None, started_as=None, app_folder="app"):
         """started_as: a path below the temporary root; the program is started through a
-        symbolic link there, and named after it."""
+        symbolic link there, and named after it. app_folder: the name of the folder below the
+        root that holds the executable."""
         self.root = tempfile.mkdtemp(prefix="kronvik-e2e-")
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.home, ".config")
-        self.app_dir = os.path.join(self.root, "app")
+        self.app_dir = os.path.join(self.root, app_folder)
         os.makedirs(self.config)
         os.makedirs(self.app_dir)
         self.exe = os.path.join(self.app_dir, exe_name)

@@ -20,6 +20,18 @@ class Names(unittest.TestCase):
             self.assertTrue(os.path.exists(os.path.join(kronvik.root, "bin", "Protocol.txt")))
             self.assertFalse(os.path.exists(os.path.join(kronvik.app_dir, "Protocol.txt")))
 
+    def test_a_folder_name_that_is_not_utf8_keeps_the_name(self):
+        # "\udcff" stands for the byte 0xFF, which no UTF-8 text holds.
+        with Kronvik(app_folder="b\udcffn") as kronvik:
+            kronvik.key("Return")
+            time.sleep(0.3)
+            kronvik.key("Return")
+            self.assertEqual(kronvik.terminate(), 0)
+            self.assertEqual(sorted(os.listdir(kronvik.config)), ["kronvik.conf"])
+            # A folder Qt cannot name takes no protocol: the user's data folder does.
+            data = os.path.join(kronvik.home, ".local", "share", "kronvik", "Protocol.txt")
+            self.assertTrue(os.path.exists(data))
+
     def test_the_protocol_window_is_captioned_with_the_path_alone(self):
         with Kronvik() as kronvik:
             kronvik.key("Return")
