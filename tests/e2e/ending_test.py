@@ -26,8 +26,8 @@ class EndingKronvik(Kronvik):
         self.protocol = os.path.join(self.app_dir, "Protocol.txt")
 
     def main_window(self):
-        return next(window for window in self.windows()
-                    if self.title(window) == "Kronvik" and window not in self.dialogs())
+        return next((window for window in self.windows()
+                     if self.title(window) == "Kronvik" and window not in self.dialogs()), None)
 
     def run_once(self):
         """One finished run: the protocol file exists and the best time is set."""
@@ -155,7 +155,7 @@ class EndingByTheUser(unittest.TestCase):
             kronvik.xdotool("key", "Return")
             time.sleep(1)
             self.assertIsNone(kronvik.process.poll(), "the program must stay open")
-            self.assertTrue(kronvik.main_window())
+            self.assertTrue(kronvik.main_window(), "the main window must stay")
             self.assertEqual(kronvik.terminate(), 0)
             with open(kronvik.protocol + ".unsaved", "rb") as file:
                 self.assertTrue(file.read().endswith(EDIT.encode()))
