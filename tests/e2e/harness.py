@@ -143,7 +143,11 @@ class Kronvik:
             self.process = subprocess.Popen([self.started, *arguments],
                                             env={**env, **(extra_env or {})},
                                             cwd=self.root, stdout=log, stderr=subprocess.STDOUT)
-        self.window = self._find_window()
+        try:
+            self.window = self._find_window()
+        except Exception:
+            self.close()  # no X server or program outlives a start that failed
+            raise
 
     def xdotool(self, *arguments, timeout=20):
         return subprocess.run(["xdotool", *arguments], env=self.env, check=True, timeout=timeout,
