@@ -39,6 +39,11 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), m_stream(new SoundS
   if (device.isNull()) return;
   m_sink = new QAudioSink(device, format, this);
   m_sink->setBufferSize(format.bytesForDuration(kBufferMilliseconds * 1000));
+  // Paused while nothing plays, so that the sound device may sleep. By then the output has
+  // taken the whole tail of silence, and nothing else is left in its buffer.
+  connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+    if (state == QAudio::IdleState && m_stream->bytesAvailable() == 0) m_sink->suspend();
+  });
   m_sink->start(m_stream);
   m_stream->SetTail(m_sink->bufferSize());
 }
@@ -48,7 +53,9 @@ void SoundPlayer::Play(const std::string& name) {
   const auto found = m_sounds.find(key);
   if (found == m_sounds.end()) return;
   m_last = key;
+  // The sound first: resuming reports an idle output, which must find it waiting.
   m_stream->Play(found->second);
+  if (m_sink && m_sink->state() == QAudio::SuspendedState) m_sink->resume();
 }
 
 }  // namespace kronvik

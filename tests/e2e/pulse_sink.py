@@ -54,6 +54,13 @@ class PulseNullSink:
             samples.frombytes(file.read())
         return samples
 
+    def playing_streams(self):
+        """For each playback stream on the server: whether it is running (not paused)."""
+        text = subprocess.run(["pactl", "list", "sink-inputs"], env={**os.environ, **self.env},
+                              capture_output=True, text=True, check=True).stdout
+        return [line.split(":")[1].strip() == "no" for line in text.splitlines()
+                if line.strip().startswith("Corked:")]
+
     def close(self):
         for process in (self.recording, self.server):
             if process and process.poll() is None:

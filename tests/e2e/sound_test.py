@@ -17,6 +17,8 @@ class Sounds(unittest.TestCase):
                 for key in ("Return", "space", "Return", "Return"):  # start, lap, stop, reset
                     kronvik.key(key)
                     time.sleep(0.5)
+                # Between sounds the output is paused, so that the sound device may sleep.
+                self.assertEqual(sink.playing_streams(), [False])
             countdown = settings_text(CountDown=1, CountDownT=1000)
             with Kronvik(settings=countdown, extra_env=sink.env) as kronvik:
                 kronvik.key("Return")
