@@ -1,13 +1,47 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include <memory>
+#include <optional>
 
 #include "protocol/csv_export_command.h"
 #include "protocol/form_protocol.h"
+#include "protocol/kept_edits.h"
 #include "protocol/message_box_dialogs.h"
 #include "run/main_window.h"
 #include "run/termination_signals.h"
 #include "settings/qt_settings_store.h"
+#include "settings/started_program.h"
 #include "timing/high_res_timer.h"
+
+namespace {
+
+// Where kept edits go when the protocol file's folder takes no new file.
+std::string DataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+// Edits kept from an earlier end are named at every start until the user has dealt with them.
+void ReportKeptEdits(const QString& protocol_path, kronvik::MessageBoxDialogs& dialogs) {
+  const std::vector<std::string> kept =
+      kronvik::FindKeptEdits(protocol_path.toStdString(), DataFolder());
+  if (kept.empty()) return;
+  QString message =
+      "Edits of the protocol window that were not saved when the program was ended are kept "
+      "in:\n";
+  for (const std::string& file : kept) message += "\n" + QString::fromStdString(file);
+  message += "\n\nThis message comes at every start until they are deleted.";
+  dialogs.ShowInformation(message);
+}
+
+void KeepUnsavedEdits(const QString& protocol_path, const QByteArray& bytes) {
+  const std::string kept =
+      kronvik::KeepEdits(protocol_path.toStdString(), DataFolder(), bytes.toStdString());
+  if (kept.empty()) qWarning("The unsaved edits of the protocol window could not be kept.");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // The CSV export is a command of its own: no window, so no display needed.
@@ -23,26 +57,48 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 
   QApplication app(argc, argv);
+  // A signal ends the program the normal way from any state, also from a box of the start-up:
+  // the open boxes close without an answer, no new one opens, the settings are saved.
+  kronvik::MessageBoxDialogs dialogs(kronvik::Tfrm_StopUhr::kTitle);
+  kronvik::TerminationSignals signals_;
+  QObject::connect(&signals_, &kronvik::TerminationSignals::received, [&dialogs] {
+    dialogs.EndQuestions();
+    QCoreApplication::exit(0);  // ends every event loop, a box's too
+  });
+
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
-  const QString executable = QApplication::applicationFilePath();
+  const QString program =
+      kronvik::StartedProgramPath(argc > 0 ? argv[0] : "", QApplication::applicationFilePath());
+  const QString name = QFileInfo(program).completeBaseName();
+  QCoreApplication::setApplicationName(name);  // the user's data folder
 
-  // Declared in creation order; destroyed in reverse, so the protocol window stores its
-  // geometry before the main window stores the rest, and the store outlives both.
-  const auto store = kronvik::QtSettingsStore::ForProgram(QFileInfo(executable).completeBaseName());
-  kronvik::MessageBoxDialogs dialogs;
+  // Created in this order; destroyed in reverse, so the protocol window stores its geometry
+  // before the main window stores the rest, and the store outlives both.
+  const auto store = kronvik::QtSettingsStore::ForProgram(name);
   // The clock calibrates itself for some milliseconds here, then fully in the background.
   kronvik::THighResTimer high_res_timer;
-  kronvik::Tfrm_StopUhr main_window(arguments, executable, high_res_timer, *store, dialogs);
-  kronvik::TFormProtocol protocol_window(*store, dialogs,
-                                         [&main_window] { return main_window.ProtocolPath(); });
-  main_window.SetProtocolWindow(&protocol_window);
+  auto main_window =
+      std::make_unique<kronvik::Tfrm_StopUhr>(arguments, program, high_res_timer, *store, dialogs);
+  dialogs.SetOwner(main_window.get());
+  auto protocol_window = std::make_unique<kronvik::TFormProtocol>(
+      *store, dialogs, [&main_window] { return main_window->ProtocolPath(); });
+  main_window->SetProtocolWindow(protocol_window.get());
 
-  // A signal closes the main window like the user would, so the settings are saved.
-  kronvik::TerminationSignals signals_;
-  QObject::connect(&signals_, &kronvik::TerminationSignals::received, &main_window,
-                   &kronvik::Tfrm_StopUhr::CloseWithoutQuestions);
+  // A signal handled inside a box before the loop runs has nothing left to end: checked again
+  // right before the loop starts.
+  int code = 0;
+  if (!signals_.Received()) {
+    main_window->show();
+    ReportKeptEdits(main_window->ProtocolPath(), dialogs);
+  }
+  if (!signals_.Received()) code = QApplication::exec();
 
-  main_window.show();
-  return QApplication::exec();
+  // Edits nobody could answer for are kept beside the protocol file, once the settings are safe.
+  const std::optional<QByteArray> unsaved = protocol_window->UnsavedEdits();
+  const QString protocol_path = main_window->ProtocolPath();
+  protocol_window.reset();
+  main_window.reset();
+  if (unsaved) KeepUnsavedEdits(protocol_path, *unsaved);
+  return code;
 }

@@ -1,16 +1,15 @@
 #include "protocol/form_protocol.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
 
+#include "protocol/protocol_text_file.h"
 #include "settings/protocol_geometry.h"
 
 namespace kronvik {
@@ -90,20 +89,18 @@ void TFormProtocol::SaveGeometry() {
   if (!error.empty()) m_dialogs.ShowError(QString::fromStdString(error));
 }
 
-bool TFormProtocol::IsEdited() const {
-  return m_edits_without_history || m_memo->document()->isUndoAvailable();
-}
+bool TFormProtocol::IsEdited() const { return m_memo->document()->isModified(); }
 
 void TFormProtocol::FormShow() {
   const QString path = m_protocol_path();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    m_dialogs.ShowError(QString("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+  const ProtocolText loaded = ReadProtocolText(path);
+  if (!loaded.error.isEmpty()) {
+    m_dialogs.ShowError(loaded.error);
     return;
   }
-  // Replacing the text also clears its undo history: a fresh load is not edited.
-  m_memo->setPlainText(QString::fromUtf8(file.readAll()));
-  m_edits_without_history = false;
+  m_memo->setPlainText(loaded.text);
+  m_memo->document()->setModified(false);
+  m_encoding = loaded.encoding;
   setWindowTitle(path);
   ScrollToEnd();
 }
@@ -129,34 +126,39 @@ void TFormProtocol::UpdateStatus() {
 void TFormProtocol::AppendRun(const std::vector<std::string>& entries) {
   QTextDocument* document = m_memo->document();
   // Lines inserted without undo would spoil the positions of the user's undo steps, so the
-  // history goes; the user's edits stay marked.
-  m_edits_without_history = IsEdited();
+  // history goes; the user's edits stay marked, and a text as in the file stays unmarked.
+  const bool edited = IsEdited();
   document->setUndoRedoEnabled(false);
   QTextCursor cursor(document);
   AppendLine(cursor, {});
   for (const std::string& entry : entries) AppendLine(cursor, QString::fromStdString(entry));
   document->setUndoRedoEnabled(true);
+  document->setModified(edited);
   ScrollToEnd();
 }
 
+QByteArray TFormProtocol::TextBytes() const {
+  return EncodeProtocolText(m_memo->toPlainText().replace('\n', "\r\n"), m_encoding);
+}
+
 bool TFormProtocol::SaveFile() {
-  const QString path = m_protocol_path();
-  const QByteArray bytes = m_memo->toPlainText().replace('\n', "\r\n").toUtf8();
-  // Written beside the file and renamed over it, so a failure never leaves a cut file.
-  // commit() alone misses a short write in the final flush (disk full), hence flush() first;
-  // a file not committed is discarded.
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-      file.commit()) {
-    return true;
+  const QString error = WriteProtocolFile(m_protocol_path(), TextBytes());
+  if (!error.isEmpty()) {
+    m_dialogs.ShowError(error);
+    return false;
   }
-  m_dialogs.ShowError(QString("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-  return false;
+  // The text is now the file's; undoing an edit makes it edited again.
+  m_memo->document()->setModified(false);
+  UpdateStatus();
+  return true;
 }
 
 bool TFormProtocol::SaveIfConfirmed() {
-  if (!IsEdited() || !m_dialogs.AskSave()) return true;
-  return SaveFile();
+  if (!IsEdited()) return true;
+  const SaveAnswer answer = m_dialogs.AskSave();
+  if (answer == SaveAnswer::kSave) return SaveFile();
+  // Without an answer the program is ending: the window stays with its edits, which are kept.
+  return answer == SaveAnswer::kDiscard;
 }
 
 void TFormProtocol::ToggleFromCommand() {
@@ -167,7 +169,19 @@ void TFormProtocol::ToggleFromCommand() {
   }
 }
 
-bool TFormProtocol::ConfirmDiscardOrSave() { return !isVisible() || SaveIfConfirmed(); }
+bool TFormProtocol::ConfirmDiscardOrSave() {
+  if (!isVisible() || !IsEdited()) return true;
+  const SaveAnswer answer = m_dialogs.AskSave();
+  if (answer == SaveAnswer::kSave) return SaveFile();
+  // Discarded edits go with the window; unanswered ones stay for the end to keep.
+  if (answer == SaveAnswer::kDiscard) hide();
+  return true;
+}
+
+std::optional<QByteArray> TFormProtocol::UnsavedEdits() const {
+  if (!isVisible() || !IsEdited()) return std::nullopt;
+  return TextBytes();
+}
 
 void TFormProtocol::FormClose(QCloseEvent* event) {
   if (SaveIfConfirmed()) {

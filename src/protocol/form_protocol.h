@@ -3,10 +3,12 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "protocol/program_dialogs.h"
+#include "protocol/protocol_text_file.h"
 #include "settings/settings_store.h"
 
 class QLabel;
@@ -39,11 +41,15 @@ class TFormProtocol : public QMainWindow {
   // The Protocol command: shows the window (reloading the file), or hides it; an edited text
   // is offered for saving first. A failed save keeps the window open.
   void ToggleFromCommand();
-  // At program end: while visible with an edited text, asks whether to save it.
-  // False only when the user chose to save and saving failed (the error was shown).
+  // At program end: while visible with an edited text, asks whether to save it; discarded
+  // edits go with the window. False only when the user chose to save and saving failed (the
+  // error was shown): the program must stay open.
   bool ConfirmDiscardOrSave();
+  // The edits nobody saved or discarded (the end came by a signal), as the file's bytes;
+  // none while the window is hidden or holds the file's text.
+  std::optional<QByteArray> UnsavedEdits() const;
 
-  // The text holds changes not in the file: the user's edits can be undone.
+  // The text holds edits of the user's that are not in the file.
   bool IsEdited() const;
 
  signals:
@@ -68,6 +74,8 @@ class TFormProtocol : public QMainWindow {
   // Asks about an edited text and saves on OK. False when saving failed.
   bool SaveIfConfirmed();
   bool SaveFile();
+  // The text as the file's bytes: CR LF line ends, the file's encoding.
+  QByteArray TextBytes() const;
   void LoadGeometry();
   void SaveGeometry();
 
@@ -77,8 +85,8 @@ class TFormProtocol : public QMainWindow {
   QPlainTextEdit* m_memo = nullptr;
   QLabel* m_edited_panel = nullptr;
   QLabel* m_caret_panel = nullptr;
-  // Edits whose undo history a mirrored run had to drop: still unsaved.
-  bool m_edits_without_history = false;
+  // The encoding of the file as loaded; the text is written back in it.
+  TextEncoding m_encoding = TextEncoding::kUtf8;
 };
 
 }  // namespace kronvik

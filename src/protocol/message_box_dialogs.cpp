@@ -1,22 +1,54 @@
 #include "protocol/message_box_dialogs.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 
-namespace kronvik {
+#include <cstdio>
 
-bool MessageBoxDialogs::AskSave() {
-  QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                  "File not saved !\nSave file ?", QMessageBox::Ok | QMessageBox::Cancel);
-  return box.exec() == QMessageBox::Ok;
+namespace kronvik {
+namespace {
+
+void Print(const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); }
+
+}  // namespace
+
+int MessageBoxDialogs::Exec(QMessageBox& box) {
+  QWidget* active = QApplication::activeWindow();
+  QWidget* owner = active ? active : m_owner.data();
+  // Owned, the box opens over its window; without an owner (early in the start-up) it still
+  // must not open behind the always-on-top main window.
+  box.setParent(owner, box.windowFlags() | Qt::WindowStaysOnTopHint);
+  return box.exec();
+}
+
+SaveAnswer MessageBoxDialogs::AskSave() {
+  if (m_ended) return SaveAnswer::kNone;
+  QMessageBox box(QMessageBox::Question, m_title, "File not saved !\nSave file ?",
+                  QMessageBox::Ok | QMessageBox::Cancel);
+  const int button = Exec(box);
+  // A signal to end the program closes the box without an answer.
+  if (m_ended) return SaveAnswer::kNone;
+  return button == QMessageBox::Ok ? SaveAnswer::kSave : SaveAnswer::kDiscard;
 }
 
 void MessageBoxDialogs::ShowError(const QString& message) {
   // The standard error box ends every message with a full stop.
   const QString text = message.endsWith('.') ? message : message + '.';
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
-                  QMessageBox::Ok);
-  box.exec();
+  if (m_ended) {
+    Print(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok);
+  Exec(box);
+}
+
+void MessageBoxDialogs::ShowInformation(const QString& message) {
+  if (m_ended) {
+    Print(message);
+    return;
+  }
+  QMessageBox box(QMessageBox::Information, m_title, message, QMessageBox::Ok);
+  Exec(box);
 }
 
 }  // namespace kronvik

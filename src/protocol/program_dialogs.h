@@ -4,12 +4,16 @@
 
 namespace kronvik {
 
+// The answer to "Save file ?": none when the box was closed without one, because the program
+// is being ended.
+enum class SaveAnswer { kSave, kDiscard, kNone };
+
 // The program's message boxes, replaceable where no one can answer them.
 class ProgramDialogs {
  public:
   virtual ~ProgramDialogs() = default;
-  // "File not saved !" / "Save file ?" with OK and Cancel; true for OK.
-  virtual bool AskSave() = 0;
+  // "File not saved !" / "Save file ?" with OK (save) and Cancel (discard).
+  virtual SaveAnswer AskSave() = 0;
   // The application's standard error box.
   virtual void ShowError(const QString& message) = 0;
 };

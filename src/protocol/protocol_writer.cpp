@@ -8,28 +8,26 @@
 #include <string_view>
 #include <tuple>
 
+#include "protocol/write_all.h"
+
 namespace kronvik {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 bool AppendRunToProtocol(const std::string& path, const std::vector<std::string>& entries) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  // Without blocking: a pipe without a reader would hold the open for good.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return false;
+  // Only a regular file keeps a run; a device or a pipe would swallow it.
+  struct stat before {};
+  if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) ||
+      ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
+    ::close(fd);
+    return false;
+  }
 
   std::string block;
   for (const std::string& entry : entries) {
@@ -38,11 +36,9 @@ bool AppendRunToProtocol(const std::string& path, const std::vector<std::string>
   }
   block += kLineEnd;
 
-  struct stat before {};
-  const bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
   const bool written = WriteAll(fd, block);
   // A run that does not count must not leave half a block for the next run to continue.
-  if (!written && regular) std::ignore = ::ftruncate(fd, before.st_size);
+  if (!written) std::ignore = ::ftruncate(fd, before.st_size);
   // On Linux the descriptor is released even when close reports EINTR.
   const bool closed = ::close(fd) == 0 || errno == EINTR;
   return written && closed;

@@ -41,7 +41,6 @@
 namespace kronvik {
 namespace {
 
-constexpr char kTitle[] = "Kronvik";
 constexpr int kBaseSize = 224;
 constexpr int kTranslucencyPercent = 50;
 
@@ -90,8 +89,8 @@ Tfrm_StopUhr::Tfrm_StopUhr(const QStringList& arguments, const QString& executab
 Tfrm_StopUhr::~Tfrm_StopUhr() { FormDestroy(); }
 
 void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
-  // Title, icon and the names derived from the executable.
-  QApplication::setApplicationDisplayName(kTitle);
+  // Title, icon and the names derived from the executable. The title is not the
+  // application's display name, which the platform would append to every window's title.
   setWindowTitle(kTitle);
   QApplication::setWindowIcon(ProgramIcon());
   m_random.seed(static_cast<std::minstd_rand::result_type>(m_clock.ReadCounter()));
@@ -224,14 +223,13 @@ void Tfrm_StopUhr::SetProtocolWindow(TFormProtocol* window) {
           [this] { m_menu.SetProtocolWindowActive(false); });
 }
 
-void Tfrm_StopUhr::CloseWithoutQuestions() {
-  m_ask_at_close = false;
-  close();
-}
-
 void Tfrm_StopUhr::closeEvent(QCloseEvent* event) {
-  // Unsaved edits in the protocol window are offered for saving, not dropped.
-  if (m_ask_at_close && m_protocol_window) m_protocol_window->ConfirmDiscardOrSave();
+  // Unsaved edits in the protocol window are offered for saving, not dropped; a failed save
+  // keeps the program open with them.
+  if (m_protocol_window && !m_protocol_window->ConfirmDiscardOrSave()) {
+    event->ignore();
+    return;
+  }
   QWidget::closeEvent(event);
 }
 

@@ -50,6 +50,9 @@ class Tfrm_StopUhr : public QWidget,
   Q_OBJECT
 
  public:
+  // The application title: this window's title and the caption of the program's boxes.
+  static constexpr char kTitle[] = "Kronvik";
+
   // arguments: the command line without the program name. The clock, the settings store and
   // the dialogs outlive the window.
   Tfrm_StopUhr(const QStringList& arguments, const QString& executable_path, CounterClock& clock,
@@ -68,14 +71,13 @@ class Tfrm_StopUhr : public QWidget,
   const WindowLook& Look() const { return m_look; }
   TFormConfig& FormConfig() const { return *m_config; }
   int ZoomLevel() const { return m_zoom_level; }
-  // The executable's file name without directory and extension: names the settings.
+  // The file name the program was started by, without directory and extension: names the
+  // settings.
   const QString& BaseName() const { return m_base_name; }
   // The protocol file runs are written to: the configured one, else the default.
   QString ProtocolPath() const;
   // The protocol window is created after the main window and destroyed before it.
   void SetProtocolWindow(TFormProtocol* window);
-  // Closes the window the normal way, asking nothing: nobody is there to answer.
-  void CloseWithoutQuestions();
   // Runs a command of the hidden menu, as its key does: only while its item is enabled.
   void RunHiddenCommand(HiddenCommand command);
 
@@ -152,7 +154,6 @@ class Tfrm_StopUhr : public QWidget,
   int m_zoom_level = 0;
   QString m_protocol_path;  // as configured; empty for the default
   QString m_default_protocol_path;
-  bool m_ask_at_close = true;
   std::minstd_rand m_random;  // the display jitter
 
   HiddenCommandMenu m_menu;

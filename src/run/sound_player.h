@@ -3,16 +3,21 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
-class QSoundEffect;
+class QAudioSink;
 
 namespace kronvik {
 
+class SoundStream;
+
 // Plays the program's five short sounds by name ("start", "stop", "lap", "reset",
-// "cdown", compared without regard to case). A new sound cuts off the one still
-// playing; without an audio device nothing is heard and nothing is reported.
+// "cdown", compared without regard to case), each whole from its first play: the samples are
+// decoded once and one audio output stays open. A new sound cuts off the one still playing;
+// without an audio device nothing is heard and nothing is reported.
 class SoundPlayer : public QObject {
   Q_OBJECT
 
@@ -24,8 +29,9 @@ class SoundPlayer : public QObject {
   const QString& LastPlayed() const { return m_last; }
 
  private:
-  std::map<QString, QSoundEffect*> m_effects;
-  QSoundEffect* m_playing = nullptr;
+  std::map<QString, std::vector<int16_t>> m_sounds;
+  SoundStream* m_stream = nullptr;
+  QAudioSink* m_sink = nullptr;  // none without an audio device
   QString m_last;
 };
 

@@ -48,6 +48,7 @@ void TerminationSignals::Drain() {
   char buffer[16];
   while (read(m_fds[0], buffer, sizeof buffer) > 0) {
   }
+  m_received = true;
   emit received();
 }
 

@@ -24,7 +24,15 @@ constexpr std::string_view kLaps = "Laps";
 constexpr std::string_view kTranspW = "TranspW";
 constexpr std::string_view kLeaderOn = "LeaderOn";
 
-constexpr int kAlgorithms = 5;
+// Highest values the program offers; a hand-edited value beyond them reads as 0.
+constexpr int32_t kMaxZoom = 3;
+constexpr int32_t kMaxPort = 16;
+constexpr int32_t kMaxAlg = 4;
+
+std::optional<int32_t> ZeroOutside(std::optional<int32_t> value, int32_t max) {
+  if (value && (*value < 0 || *value > max)) return 0;
+  return value;
+}
 
 void ReadRequired(SettingsReader& read, std::string_view today, LoadedMainSettings& loaded) {
   loaded.left = read.Integer(kLeft);
@@ -44,10 +52,9 @@ void ReadRequired(SettingsReader& read, std::string_view today, LoadedMainSettin
       leader && *leader > 0 && *leader < MainSettings::kNoLeader) {
     loaded.leader = leader;
   }
-  if (const auto zoom = read.Integer(kZoom)) loaded.zoom = *zoom < 0 ? 0 : *zoom;
-  loaded.port = read.Integer(kPort);
-  // An algorithm number without a menu item selects the first algorithm.
-  if (const auto alg = read.Integer(kAlg)) loaded.alg = *alg >= 0 && *alg < kAlgorithms ? *alg : 0;
+  loaded.zoom = ZeroOutside(read.Integer(kZoom), kMaxZoom);
+  loaded.port = ZeroOutside(read.Integer(kPort), kMaxPort);
+  loaded.alg = ZeroOutside(read.Integer(kAlg), kMaxAlg);
 }
 
 // Values added in later versions: a key written before them lacks them, silently.

@@ -46,9 +46,9 @@ struct LoadedMainSettings {
   std::optional<bool> sound;
   std::optional<int32_t> day_counter;  // already 0 when the stored date is not today
   std::optional<int32_t> leader;       // only a real best time (1 .. 2147483646)
-  std::optional<int32_t> zoom;         // negative levels read as 0
-  std::optional<int32_t> port;
-  std::optional<int32_t> alg;  // levels outside 0..4 read as 0
+  std::optional<int32_t> zoom;         // levels outside 0..3 read as 0
+  std::optional<int32_t> port;         // ports outside 0..16 read as 0 (none)
+  std::optional<int32_t> alg;          // algorithms outside 0..4 read as 0
   std::optional<int32_t> laps;
   std::optional<bool> transp_w;
   std::optional<bool> leader_on;

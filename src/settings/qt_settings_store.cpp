@@ -1,13 +1,44 @@
 #include "settings/qt_settings_store.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace kronvik {
 namespace {
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A decimal integer, however long.
+bool IsInteger(const QString& text) {
+  static const QRegularExpression kInteger(R"(^\s*[+-]?\d+\s*$)");
+  return kInteger.match(text).hasMatch();
+}
+
+// The value of a key of the general section as the INI file holds it: the line's text after
+// "=", without the blanks around it.
+std::optional<QString> WrittenText(const QString& path, const QString& key) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+  std::optional<QString> found;
+  bool general = true;  // keys before any section belong to it
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.startsWith('[')) {
+      general = line == "[General]";
+      continue;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (general && equals > 0 && line.left(equals).trimmed() == key) {
+      found = line.mid(equals + 1).trimmed();
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -28,7 +59,11 @@ QtSettingsStore::QtSettingsStore(QString location, QSettings::Format format)
 QtSettingsStore::~QtSettingsStore() = default;
 
 bool QtSettingsStore::Exists() const {
-  if (m_format == QSettings::IniFormat) return QFileInfo(m_location).isFile();
+  // A file that cannot be read is a key that cannot be opened.
+  if (m_format == QSettings::IniFormat) {
+    QFile file(m_location);
+    return QFileInfo(m_location).isFile() && file.open(QIODevice::ReadOnly);
+  }
   // A registry key without values is as good as a missing one.
   const QSettings key(m_location, m_format);
   return !key.childKeys().isEmpty();
@@ -64,9 +99,11 @@ StoreRead<int32_t> QtSettingsStore::ReadInteger(std::string_view name) {
     case QMetaType::QString:
       // An INI file holds every value as text; the registry has typed values.
       if (m_format == QSettings::IniFormat) {
+        const QString text = value.toString();
         bool ok = false;
-        const int parsed = value.toString().toInt(&ok, 10);
+        const int parsed = text.toInt(&ok, 10);
         if (ok) return {ReadStatus::kOk, parsed};
+        if (IsInteger(text)) return {};  // more than four bytes of data, as above
       }
       break;
     default:
@@ -79,6 +116,12 @@ StoreRead<std::string> QtSettingsStore::ReadText(std::string_view name) {
   if (!m_settings) return {};
   const QVariant value = m_settings->value(Utf8(name));
   if (!value.isValid()) return {};
+  // A text with commas that was not written by us (unquoted) reads as a list.
+  if (value.typeId() == QMetaType::QStringList && m_format == QSettings::IniFormat) {
+    if (const auto written = WrittenText(m_location, Utf8(name))) {
+      return {ReadStatus::kOk, written->toStdString()};
+    }
+  }
   if (value.typeId() != QMetaType::QString) return {ReadStatus::kWrongKind, {}};
   return {ReadStatus::kOk, value.toString().toStdString()};
 }

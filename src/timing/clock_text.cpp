@@ -21,9 +21,10 @@ void AppendPadded(std::string& out, int64_t value, int width) {
   out.append(buffer, end);
 }
 
-// A field of fixed position: its integer value, or nothing when it does not convert.
+// A field of fixed position: its integer value, or nothing when it does not convert or the
+// text ends before the field does.
 std::optional<int32_t> ReadField(std::string_view text, size_t position, size_t length) {
-  if (position >= text.size() || length == 0) return std::nullopt;
+  if (length == 0 || text.size() < position + length) return std::nullopt;
   std::string_view field = text.substr(position, length);
   int32_t value = 0;
   auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
@@ -73,8 +74,7 @@ int32_t ParseTime(std::string_view text, const ClockFormat& format) {
   if (format.precision > 0 && format.precision <= 3) {
     int scale = 1;
     for (int i = format.precision; i < 3; ++i) scale *= 10;
-    if (text.size() >= 9 + static_cast<size_t>(format.precision))
-      total += ReadField(text, 9, format.precision).value_or(0) * scale;
+    total += ReadField(text, 9, format.precision).value_or(0) * scale;
   }
   return total;
 }

@@ -27,6 +27,16 @@ def settings_text(**values):
     return "[General]\n" + "".join("%s=%s\n" % item for item in merged.items())
 
 
+def wait_for(condition, timeout=10, step=0.1):
+    """Polls condition until it gives a true value, which is returned; None after timeout."""
+    deadline = time.time() + timeout
+    while True:
+        value = condition()
+        if value or time.time() > deadline:
+            return value or None
+        time.sleep(step)
+
+
 class XServer:
     """An Xvfb on a free display number, optionally with a window manager."""
 
@@ -100,16 +110,25 @@ class Kronvik:
     """One running kronvik with its own X server, HOME and executable folder."""
 
     def __init__(self, *arguments, window_manager=False, settings=None, exe_name="kronvik",
-                 extra_env=None, x_server=None):
-        """x_server: an XServer to share with another instance; it is not closed with this one."""
+                 extra_env=None, started_as=None, app_folder="app", x_server=None):
+        """started_as: a path below the temporary root; the program is started through a
+        symbolic link there, and named after it. app_folder: the name of the folder below the
+        root that holds the executable. x_server: an XServer to share with another instance;
+        it is not closed with this one."""
         self.root = tempfile.mkdtemp(prefix="kronvik-e2e-")
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.home, ".config")
-        self.app_dir = os.path.join(self.root, "app")
+        self.app_dir = os.path.join(self.root, app_folder)
         os.makedirs(self.config)
         os.makedirs(self.app_dir)
         self.exe = os.path.join(self.app_dir, exe_name)
         shutil.copy2(KRONVIK, self.exe)
+        self.started = self.exe
+        if started_as:
+            self.started = os.path.join(self.root, started_as)
+            os.makedirs(os.path.dirname(self.started), exist_ok=True)
+            os.symlink(self.exe, self.started)
+            exe_name = os.path.basename(started_as)
         self.settings_path = os.path.join(self.config, exe_name + ".conf")
         if settings is not None:
             with open(self.settings_path, "w", encoding="utf-8") as file:
@@ -124,9 +143,14 @@ class Kronvik:
         self._others = []
         self.log_path = os.path.join(self.root, "output.log")
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([self.exe, *arguments], env={**env, **(extra_env or {})},
+            self.process = subprocess.Popen([self.started, *arguments],
+                                            env={**env, **(extra_env or {})},
                                             cwd=self.root, stdout=log, stderr=subprocess.STDOUT)
-        self.window = self._find_window()
+        try:
+            self.window = self._find_window()
+        except Exception:
+            self.close()  # no X server or program outlives a start that failed
+            raise
 
     def xdotool(self, *arguments, timeout=20):
         return subprocess.run(["xdotool", *arguments], env=self.env, check=True, timeout=timeout,
@@ -204,6 +228,33 @@ class Kronvik:
     def key(self, *names):
         self.focus()
         self.xdotool("key", "--delay", "60", *names)
+
+    def windows(self):
+        """The visible windows of the program, in the order X lists them."""
+        return subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+            env=self.env, capture_output=True, text=True).stdout.split()
+
+    def window_property(self, window, name):
+        """A property of a window as xprop prints it after the name and "=" (or ":")."""
+        line = subprocess.run(["xprop", "-id", window, name], env=self.env, capture_output=True,
+                              text=True).stdout.strip()
+        return line.split(" = ", 1)[1] if " = " in line else line.partition(":")[2].strip()
+
+    def dialogs(self):
+        """The visible message boxes and dialogs of the program."""
+        return [window for window in self.windows()
+                if "DIALOG" in self.window_property(window, "_NET_WM_WINDOW_TYPE")]
+
+    def title(self, window):
+        return self.window_property(window, "_NET_WM_NAME").strip('"')
+
+    def stacking(self):
+        """The managed windows from the bottom to the top (needs the window manager)."""
+        text = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=self.env,
+                              capture_output=True, text=True).stdout
+        return [str(int(item.strip(), 16)) for item in text.partition("#")[2].split(",")
+                if item.strip()]
 
     def terminate(self, timeout=20):
         """Ends the program with SIGTERM and returns its exit code."""

@@ -14,7 +14,7 @@ namespace {
 
 class FakeDialogs : public ProgramDialogs {
  public:
-  bool AskSave() override { return true; }
+  SaveAnswer AskSave() override { return SaveAnswer::kSave; }
   void ShowError(const QString& message) override { errors << message; }
 
   QStringList errors;

@@ -1,32 +1,38 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 #include <csignal>
 #include <memory>
 
 #include "protocol/form_protocol.h"
 #include "settings/memory_settings_store.h"
+#include "unprivileged_files.h"
 
 namespace kronvik {
 namespace {
 
 class FakeDialogs : public ProgramDialogs {
  public:
-  bool AskSave() override {
+  SaveAnswer AskSave() override {
     ++questions;
     return answer;
   }
   void ShowError(const QString& message) override { errors << message; }
 
-  bool answer = true;
+  SaveAnswer answer = SaveAnswer::kSave;
   int questions = 0;
   QStringList errors;
 };
+
+// The text as it stands: fromUtf16() would drop a byte order mark.
+QString Utf16(const char16_t* text) { return QString(reinterpret_cast<const QChar*>(text)); }
 
 // Two runs as the protocol writer leaves them.
 const QByteArray kTwoRuns =
@@ -109,14 +115,17 @@ class FormProtocolTest : public QObject {
 
   void closingAnEditedTextAsksAndSavesOnOk() {
     struct Row {
-      bool answer;
+      SaveAnswer answer;
       bool by_escape;
       QByteArray file;
+      bool stays_open;
     };
-    const Row rows[] = {{true, false, kTwoRuns + "x"},
-                        {true, true, kTwoRuns + "x"},
-                        {false, false, kTwoRuns},
-                        {false, true, kTwoRuns}};
+    const Row rows[] = {{SaveAnswer::kSave, false, kTwoRuns + "x", false},
+                        {SaveAnswer::kSave, true, kTwoRuns + "x", false},
+                        {SaveAnswer::kDiscard, false, kTwoRuns, false},
+                        {SaveAnswer::kDiscard, true, kTwoRuns, false},
+                        // The program is being ended: the edits stay to be kept.
+                        {SaveAnswer::kNone, false, kTwoRuns, true}};
     for (const Row& row : rows) {
       init();
       m_dialogs.answer = row.answer;
@@ -129,8 +138,9 @@ class FormProtocolTest : public QObject {
         m_form->close();
       }
       QCOMPARE(m_dialogs.questions, 1);
-      QVERIFY(!m_form->isVisible());
+      QCOMPARE(m_form->isVisible(), row.stays_open);
       QCOMPARE(FileBytes(), row.file);
+      QCOMPARE(m_form->UnsavedEdits().has_value(), row.stays_open);
     }
   }
 
@@ -202,7 +212,7 @@ class FormProtocolTest : public QObject {
 
     m_form->ToggleFromCommand();
     Type("x");
-    m_dialogs.answer = false;
+    m_dialogs.answer = SaveAnswer::kDiscard;
     m_form->ToggleFromCommand();
     QCOMPARE(m_dialogs.questions, 1);
     QVERIFY(!m_form->isVisible());
@@ -213,9 +223,16 @@ class FormProtocolTest : public QObject {
     m_form->ToggleFromCommand();  // the showing reloads the file
     QVERIFY(Memo()->toPlainText().endsWith("STOP\n\n"));
     Type("y");
-    m_dialogs.answer = true;
+    m_dialogs.answer = SaveAnswer::kSave;
     QVERIFY(m_form->ConfirmDiscardOrSave());
     QCOMPARE(m_dialogs.questions, 2);
+    QCOMPARE(FileBytes(), kTwoRuns + "y");
+
+    Type("z");  // discarded at the end: gone with the window, nothing to keep
+    m_dialogs.answer = SaveAnswer::kDiscard;
+    QVERIFY(m_form->ConfirmDiscardOrSave());
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(!m_form->UnsavedEdits());
     QCOMPARE(FileBytes(), kTwoRuns + "y");
   }
 
@@ -236,6 +253,84 @@ class FormProtocolTest : public QObject {
     QCOMPARE(m_dialogs.errors.size(), 3);
     QVERIFY(m_dialogs.errors.first().contains(m_path));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"Protocol.txt"});
+  }
+
+  // A pipe or a device named as the protocol file would block the window or feed it without
+  // end; saving must not replace it either.
+  void onlyARegularFileIsShownOrSaved() {
+    m_path = m_dir.filePath("fifo");
+    QVERIFY(mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0);
+    m_form->ToggleFromCommand();
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_dialogs.errors.size(), 1);
+    QVERIFY2(m_dialogs.errors.first().contains(m_path) &&
+                 m_dialogs.errors.first().contains("not a regular file"),
+             qPrintable(m_dialogs.errors.first()));
+    QCOMPARE(Memo()->toPlainText(), QString());
+    Type("x");
+    m_form->close();
+    QCOMPARE(m_dialogs.questions, 1);
+    QCOMPARE(m_dialogs.errors.size(), 2);
+    QVERIFY(m_form->isVisible());
+    QVERIFY(QFileInfo(m_path).isFile() == false && QFileInfo(m_path).exists());
+  }
+
+  // Lines the user did not touch keep their bytes, whatever the file's encoding.
+  void textKeepsTheBytesOfItsEncoding() {
+    struct Row {
+      QByteArray file;
+      const char16_t* shown;  // the first line as shown
+      const char16_t* typed;
+      QByteArray saved;
+    };
+    const Row rows[] = {
+        // Latin-1 written by another tool; a character beyond Latin-1 is kept as UTF-8
+        {"Zeit f\xFCr L\xE4ufer\r\n", u"Zeit f\u00FCr L\u00E4ufer", u"\u00E9\u20AC",
+         "Zeit f\xFCr L\xE4ufer\r\n\xE9\xE2\x82\xAC"},
+        // UTF-8 with a byte order mark
+        {"\xEF\xBB\xBFL\xC3\xA4ufer\r\n", u"\uFEFFL\u00E4ufer", u"\u00E9",
+         "\xEF\xBB\xBFL\xC3\xA4ufer\r\n\xC3\xA9"},
+    };
+    for (const Row& row : rows) {
+      init();
+      WriteFile(row.file);
+      m_form->show();
+      QCOMPARE(Memo()->document()->firstBlock().text(), Utf16(row.shown));
+      Memo()->insertPlainText(Utf16(row.typed));  // typed: key clicks take ASCII only
+      m_form->close();
+      QCOMPARE(FileBytes(), row.saved);
+    }
+  }
+
+  // A shared folder may let the user change the file but not create one beside it.
+  void fileInAFolderThatCannotBeWrittenIsSavedInPlace() {
+    const QFile::Permissions folder =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(
+        m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    QFile::setPermissions(m_dir.path(), folder);
+    m_form->show();
+    Type("x");
+    {
+      UnprivilegedFiles as_user;
+      m_form->close();
+    }
+    QFile::setPermissions(m_dir.path(), folder | QFile::WriteOwner);
+    QVERIFY(m_dialogs.errors.isEmpty());
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(FileBytes(), kTwoRuns + "x");
+  }
+
+  // After a save the text is as in the file: no second question.
+  void savedTextIsNoLongerEdited() {
+    m_form->show();
+    Type("x");
+    QVERIFY(m_form->ConfirmDiscardOrSave());
+    QCOMPARE(m_dialogs.questions, 1);
+    QCOMPARE(Panel("Panel0"), QString());
+    m_form->close();
+    QCOMPARE(m_dialogs.questions, 1);
+    QCOMPARE(FileBytes(), kTwoRuns + "x");
   }
 
   void unreadableFileIsReportedAndTheWindowShownUnchanged() {

@@ -34,13 +34,14 @@ class FakeClock : public CounterClock {
 // Records the error boxes instead of showing them.
 class RecordingDialogs : public ProgramDialogs {
  public:
-  bool AskSave() override {
+  SaveAnswer AskSave() override {
     ++questions;
-    return false;
+    return answer;
   }
   void ShowError(const QString& message) override { errors << message; }
   QStringList errors;
   int questions = 0;
+  SaveAnswer answer = SaveAnswer::kDiscard;
 };
 
 QStringList Entries(const QComboBox* box) {
@@ -264,6 +265,27 @@ class MainWindowTest : public QObject {
     Start();
     const QImage& dial = m_window->Background().ImageFon()->picture();
     QCOMPARE(m_window->palette().color(QPalette::Window), dial.pixelColor(112, 112));
+  }
+
+  // The end asks about the protocol window's edits; when they cannot be saved the program
+  // stays open with them.
+  void failed_save_at_the_end_keeps_the_window_open() {
+    QVERIFY(QDir(m_folder.path()).mkdir("Protocol.txt"));  // no file can be written there
+    TFormProtocol protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
+    m_window->SetProtocolWindow(&protocol);
+    QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClicks(protocol.findChild<QPlainTextEdit*>("Memo1"), "x");
+    m_dialogs.answer = SaveAnswer::kSave;
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(protocol.IsEdited());
+    QCOMPARE(m_dialogs.errors.size(), 2);  // the file cannot be shown, nor written
+
+    m_dialogs.answer = SaveAnswer::kDiscard;
+    QVERIFY(m_window->close());
+    QCOMPARE(m_dialogs.questions, 2);
+    m_window->SetProtocolWindow(nullptr);
+    QVERIFY(QDir(m_folder.path()).rmdir("Protocol.txt"));
   }
 
   void precision_one_hides_cell_one_and_ticks_slower() {

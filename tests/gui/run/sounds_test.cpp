@@ -1,17 +1,26 @@
 #include <QFile>
+#include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
 
 #include "run/sound_player.h"
+#include "run/sound_stream.h"
 
 namespace kronvik {
 
 // Reads the header of each embedded WAVE sound: the formats are part of what the
 // program promises to play.
+QByteArray Bytes(std::initializer_list<int16_t> samples) {
+  return QByteArray(reinterpret_cast<const char*>(std::data(samples)),
+                    static_cast<qsizetype>(samples.size() * sizeof(int16_t)));
+}
+
 class SoundsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { qputenv("PULSE_SERVER", "unix:/nonexistent/kronvik-test"); }
+
   void formats_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("rate");
@@ -46,6 +55,26 @@ class SoundsTest : public QObject {
     QVERIFY(qAbs(frames * 1000.0 / rate - milliseconds) < 1.0);
   }
 
+  // What the output reads: the sound, its tail of silence, then nothing until the next one;
+  // a new sound starts from its beginning.
+  void stream_gives_the_sound_then_silence_then_waits() {
+    const std::vector<int16_t> first = {1, 2, 3};
+    const std::vector<int16_t> second = {7, 8};
+    SoundStream stream;
+    stream.SetTail(4);
+    QSignalSpy ready(&stream, &QIODevice::readyRead);
+    QCOMPARE(stream.read(16), QByteArray());
+    stream.Play(first);
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(stream.bytesAvailable(), 10);
+    QCOMPARE(stream.read(4), Bytes({1, 2}));
+    stream.Play(second);
+    QCOMPARE(stream.read(16), Bytes({7, 8, 0, 0}));
+    QCOMPARE(stream.read(16), QByteArray());
+    QVERIFY(stream.atEnd());
+  }
+
+  // The test runs without a sound server: no device, no sound, no error.
   void names_compare_without_case_and_unknown_names_are_silent() {
     SoundPlayer player;
     player.Play("START");

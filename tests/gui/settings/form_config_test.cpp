@@ -28,7 +28,7 @@ class StillClock : public CounterClock {
 
 class SilentDialogs : public ProgramDialogs {
  public:
-  bool AskSave() override { return false; }
+  SaveAnswer AskSave() override { return SaveAnswer::kDiscard; }
   void ShowError(const QString& message) override { errors << message; }
   QStringList errors;
 };

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "settings/qt_settings_store.h"
+#include "unprivileged_files.h"
 
 namespace kronvik {
 namespace {
@@ -69,19 +70,56 @@ class QtSettingsStoreTest : public QObject {
   void readsTellMissingFromWrongKind() {
     QTemporaryDir dir;
     const QString path = dir.path() + "/k.conf";
-    WriteAll(path, "[General]\nLeft=abc\nTop=2147483648\nZoom= 12\nPort=0x10\nFon=a, b\nDate=12\n");
+    WriteAll(path,
+             "[General]\nLeft=abc\nTop=2147483648\nZoom= 12\nPort=0x10\nColor=-99999999999\n"
+             "Fon=@ByteArray(ab)\nDate=12\n");
     QtSettingsStore store(path, QSettings::IniFormat);
     QVERIFY(store.Open(false));
     QCOMPARE(store.ReadInteger("Left").status, ReadStatus::kWrongKind);
-    QCOMPARE(store.ReadInteger("Top").status, ReadStatus::kWrongKind);  // beyond 32 bits
+    // Integer data longer than four bytes cannot be got, like a missing value.
+    QCOMPARE(store.ReadInteger("Top").status, ReadStatus::kMissing);
+    QCOMPARE(store.ReadInteger("Color").status, ReadStatus::kMissing);
     QCOMPARE(store.ReadInteger("Zoom").value, 12);
     QCOMPARE(store.ReadInteger("Port").status, ReadStatus::kWrongKind);
     QCOMPARE(store.ReadInteger("Alg").status, ReadStatus::kMissing);
     QCOMPARE(store.ReadFlag("Sound").status, ReadStatus::kMissing);
-    QCOMPARE(store.ReadText("Fon").status, ReadStatus::kWrongKind);  // a list, not a text
+    QCOMPARE(store.ReadText("Fon").status, ReadStatus::kWrongKind);
     QCOMPARE(store.ReadText("Date").value, std::string("12"));
     QCOMPARE(store.ReadText("FileName").status, ReadStatus::kMissing);
     store.Close();
+  }
+
+  // The INI format reads an unquoted text with commas as a list; a path typed by hand is
+  // still the text it was.
+  void handWrittenTextsWithCommasReadAsWritten() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/k.conf";
+    const char* const texts[] = {"/data/runs, 2024/P.txt", "a,b", "a  ,b,", "x,\"y, z\""};
+    QByteArray ini = "[General]\n";
+    for (int i = 0; i < 4; ++i) ini += "T" + QByteArray::number(i) + " = " + texts[i] + "  \n";
+    WriteAll(path, ini);
+    QtSettingsStore store(path, QSettings::IniFormat);
+    QVERIFY(store.Open(false));
+    for (int i = 0; i < 4; ++i) {
+      const StoreRead<std::string> read = store.ReadText("T" + std::to_string(i));
+      QCOMPARE(read.status, ReadStatus::kOk);
+      QCOMPARE(read.value, std::string(texts[i]));
+    }
+    store.Close();
+  }
+
+  // A key that cannot be opened is a first run: defaults, no message.
+  void unreadableFileDoesNotOpen() {
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther);
+    const QString path = dir.path() + "/k.conf";
+    WriteAll(path, "[General]\nLeft=1\n");
+    QFile::setPermissions(path, {});
+    QtSettingsStore store(path, QSettings::IniFormat);
+    UnprivilegedFiles as_user;
+    QVERIFY(!store.Open(false));
+    QVERIFY(!store.Open(true));
   }
 
   void fileSpoiltByHandDoesNotBlockTheSave() {

@@ -90,6 +90,17 @@ TEST_F(ProtocolWriterTest, FileThatCannotBeOpenedIsLeftAloneAndTheRunDoesNotCoun
   EXPECT_FALSE(AppendRunToProtocol("", kRun1));
 }
 
+// A device or a pipe named as the protocol file would swallow the run or block the program
+// (a pipe without a reader blocks the open for good).
+TEST_F(ProtocolWriterTest, OnlyARegularFileTakesARun) {
+  const std::string fifo = (m_dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/null"), m_dir.string()}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(AppendRunToProtocol(path, kRun1));
+  }
+}
+
 TEST_F(ProtocolWriterTest, WriteFailureDoesNotCount) {
   EXPECT_FALSE(AppendRunToProtocol("/dev/full", kRun1));
 }

@@ -177,25 +177,48 @@ TEST(LoadMainSettings, DayCounterContinuesOnlyOnTheSameDate) {
   }
 }
 
-TEST(LoadMainSettings, ValuesOutsideTheirRangeAndEmptyTexts) {
+TEST(LoadMainSettings, EmptyTextsAndNonZeroFlags) {
   MemorySettingsStore store = SavedStore();
   store.Set("FileName", std::string());
   store.Set("Fon", std::string());
-  store.Set("Zoom", -3);
-  store.Set("Alg", 5);
   store.Set("Sound", 7);
-  LoadedMainSettings loaded = LoadMainSettings(store, kToday);
+  const LoadedMainSettings loaded = LoadMainSettings(store, kToday);
   EXPECT_EQ(loaded.file_name, std::nullopt);  // the default path stays
   EXPECT_EQ(loaded.fon, "");                  // the default picture is loaded
-  EXPECT_EQ(loaded.zoom, 0);
-  EXPECT_EQ(loaded.alg, 0);
   EXPECT_EQ(loaded.sound, true);
+}
 
-  store.Set("Alg", -1);
-  store.Set("Zoom", 2);
-  loaded = LoadMainSettings(store, kToday);
-  EXPECT_EQ(loaded.alg, 0);
-  EXPECT_EQ(loaded.zoom, 2);
+// A hand-edited level outside what the program offers would size the window beyond the
+// screen, or open a port the menu does not show as selected.
+TEST(LoadMainSettings, LevelsOutsideTheirRangeReadAsZero) {
+  struct Row {
+    const char* name;
+    int32_t stored;
+    int32_t expected;
+    std::optional<int32_t> LoadedMainSettings::*field;
+  };
+  const Row rows[] = {
+      {"Zoom", 3, 3, &LoadedMainSettings::zoom},
+      {"Zoom", -3, 0, &LoadedMainSettings::zoom},
+      {"Zoom", 4, 0, &LoadedMainSettings::zoom},
+      {"Zoom", 1000, 0, &LoadedMainSettings::zoom},
+      {"Zoom", 2147483647, 0, &LoadedMainSettings::zoom},
+      {"Port", 16, 16, &LoadedMainSettings::port},
+      {"Port", 17, 0, &LoadedMainSettings::port},
+      {"Port", 257, 0, &LoadedMainSettings::port},
+      {"Port", -1, 0, &LoadedMainSettings::port},
+      {"Alg", 4, 4, &LoadedMainSettings::alg},
+      {"Alg", 5, 0, &LoadedMainSettings::alg},
+      {"Alg", -1, 0, &LoadedMainSettings::alg},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.name) + "=" + std::to_string(row.stored));
+    MemorySettingsStore store = SavedStore();
+    store.Set(row.name, row.stored);
+    const LoadedMainSettings loaded = LoadMainSettings(store, kToday);
+    EXPECT_EQ(loaded.*row.field, row.expected);
+    EXPECT_EQ(loaded.error, "");
+  }
 }
 
 MainSettings ChangedSettings() {

@@ -36,7 +36,7 @@ TEST(PanelLayout, SlidesKeepTheirStepCountsAndDistances) {
   struct Row {
     int width, out_steps, back_steps;
   };
-  for (const Row& row : {Row{224, 37, 73}, Row{448, 74, 148}, Row{223, 36, 73}}) {
+  for (const Row& row : {Row{224, 37, 73}, Row{448, 74, 148}, Row{227, 37, 74}}) {
     const PanelSlide out = SlideOut(row.width);
     const PanelSlide back = SlideBack(row.width);
     EXPECT_EQ(out.steps, row.out_steps) << row.width;

@@ -75,6 +75,11 @@ TEST(ParseTime, UnreadableFieldsAddNothing) {
   EXPECT_EQ(ParseTime("01:02.03,4", {3, 9}), 3723000);  // fraction too short
   EXPECT_EQ(ParseTime("", {3, 9}), 0);
   EXPECT_EQ(ParseTime("01", {3, 9}), 3600000);
+  // A field cut short by the end of the text adds nothing, whichever field it is.
+  EXPECT_EQ(ParseTime("1", {3, 9}), 0);
+  EXPECT_EQ(ParseTime("01:2", {3, 9}), 3600000);
+  EXPECT_EQ(ParseTime("01:02.3", {3, 9}), 3720000);
+  EXPECT_EQ(ParseTime("01:02.03,45", {3, 9}), 3723000);
 }
 
 TEST(TrimTime, NeverRemovesMoreThanSeven) {
