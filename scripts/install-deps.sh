@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils x11-xserver-utils
+  # a private session bus for the screen saver test
+  dbus-daemon
 )
 
 missing=()
