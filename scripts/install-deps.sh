@@ -10,8 +10,8 @@ packages=(
   xvfb xdotool imagemagick openbox x11-utils x11-xserver-utils
   # a private session bus for the screen saver test
   dbus-daemon
-  # the checks of what an installation puts on the desktop
-  desktop-file-utils appstream man-db
+  # the Debian package and the checks of what an installation puts on the desktop
+  dpkg-dev file desktop-file-utils appstream man-db
 )
 
 missing=()
