@@ -8,6 +8,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils x11-xserver-utils pulseaudio pulseaudio-utils
+  # a private session bus for the screen saver test
+  dbus-daemon
+  # the Debian package and the checks of what an installation puts on the desktop
+  dpkg-dev file desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include "protocol/message_box_dialogs.h"
 #include "run/main_window.h"
 #include "run/termination_signals.h"
+#include "settings/info_command.h"
 #include "settings/qt_settings_store.h"
 #include "settings/started_program.h"
 #include "timing/high_res_timer.h"
@@ -44,10 +45,13 @@ void KeepUnsavedEdits(const QString& protocol_path, const QByteArray& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The CSV export is a command of its own: no window, so no display needed.
-  if (const auto code = kronvik::RunCsvExportCommand(
-          std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
+  // --help, --version and the CSV export are commands of their own: no window, so no display
+  // needed.
+  const std::vector<std::string> command(argv + 1, argv + argc);
+  if (const auto code =
+          kronvik::RunInfoCommand(command, kronvik::ProgramFacts::OfThisProcess(argv[0]), stdout))
     return *code;
+  if (const auto code = kronvik::RunCsvExportCommand(command, stdout, stderr)) return *code;
   // Always-on-top, placement and global hot keys need X11: under Wayland run on XWayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))

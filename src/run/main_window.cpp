@@ -32,6 +32,7 @@
 #include "shell/key_router.h"
 #include "shell/main_background.h"
 #include "shell/main_layout.h"
+#include "shell/screen_saver_inhibitor.h"
 #include "shell/shape_region.h"
 #include "shell/shape_spans.h"
 #include "shell/transparent_wnd.h"
@@ -113,6 +114,7 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   m_sounds = new SoundPlayer(this);
   m_timer1 = new QTimer(this);
   m_timer1->setTimerType(Qt::PreciseTimer);
+  m_screen_saver = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   m_transparent = new TTransparentWnd(this);
   m_transparent->SetPercent(kTranslucencyPercent);
   m_transparent->SetAutoOpaque(true);
@@ -279,6 +281,26 @@ void Tfrm_StopUhr::StateChanged() {
   m_menu.SetEnabled(HiddenCommand::kLAP, run.LapEnabled());
   m_popup.BestShow1->setChecked(run.Best().Visible());
   m_popup.BestReset1->setEnabled(run.Best().Visible());
+  KeepScreenAwake();
+}
+
+void Tfrm_StopUhr::KeepScreenAwake() {
+  m_screen_saver->SetWanted(m_run->TimerEnabled() && isVisible() && !isMinimized());
+}
+
+void Tfrm_StopUhr::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) KeepScreenAwake();
+}
+
+void Tfrm_StopUhr::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  KeepScreenAwake();
+}
+
+void Tfrm_StopUhr::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  KeepScreenAwake();
 }
 
 bool Tfrm_StopUhr::AppendRunToProtocol(const std::vector<std::string>& entries) {

@@ -31,6 +31,7 @@ class KeyRouter;
 class MainBackground;
 class ProgramDialogs;
 class RunControl;
+class ScreenSaverInhibitor;
 class SettingsStore;
 class SoundPlayer;
 class TFormConfig;
@@ -84,6 +85,9 @@ class Tfrm_StopUhr : public QWidget,
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void FormCreate(const QStringList& arguments);
@@ -98,6 +102,8 @@ class Tfrm_StopUhr : public QWidget,
   void ConnectLook();
   void ApplyLayout();
   void ApplyWindowShape();
+  // The screen stays on while a run counts and the window shows.
+  void KeepScreenAwake();
 
   // Commands.
   void Configuration1Click();
@@ -168,6 +174,7 @@ class Tfrm_StopUhr : public QWidget,
   TSysHotKey* m_hot_keys = nullptr;  // SysHotKey1
   Tfm_About* m_about = nullptr;      // fm_About
   HelpWindow* m_help = nullptr;
+  ScreenSaverInhibitor* m_screen_saver = nullptr;
   // FormConfig: a top-level window of its own, below the main window, not its child.
   std::unique_ptr<ConfigDialogs> m_config_dialogs;
   std::unique_ptr<TFormConfig> m_config;

@@ -242,7 +242,7 @@ void Tfrm_StopUhr::CreateCompanions() {
 }
 
 void Tfrm_StopUhr::KronvikHelp1Click() {
-  const HelpFileLookup lookup = HelpFileLookup::Find(m_executable_path, {});
+  const HelpFileLookup lookup = HelpFileLookup::FindInstalled(m_executable_path);
   if (lookup.found.isEmpty()) {
     m_dialogs.ShowError(lookup.ErrorText());
     return;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "shell/install_layout.h"
+
 namespace kronvik {
 
 HelpFileLookup HelpFileLookup::Find(const QString& executable_path,
@@ -20,6 +22,14 @@ HelpFileLookup HelpFileLookup::Find(const QString& executable_path,
     }
   }
   return lookup;
+}
+
+HelpFileLookup HelpFileLookup::FindInstalled(const QString& executable_path) {
+  QStringList folders;
+  for (const std::string& folder :
+       InstallLayout::FromBuild().DocFolders(executable_path.toStdString()))
+    folders << QString::fromStdString(folder);
+  return Find(executable_path, folders);
 }
 
 QString HelpFileLookup::ErrorText() const {

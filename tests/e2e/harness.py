@@ -110,19 +110,24 @@ class Kronvik:
     """One running kronvik with its own X server, HOME and executable folder."""
 
     def __init__(self, *arguments, window_manager=False, settings=None, exe_name="kronvik",
-                 extra_env=None, started_as=None, app_folder="app", x_server=None):
+                 extra_env=None, started_as=None, app_folder="app", x_server=None,
+                 installed=None):
         """started_as: a path below the temporary root; the program is started through a
         symbolic link there, and named after it. app_folder: the name of the folder below the
         root that holds the executable. x_server: an XServer to share with another instance;
-        it is not closed with this one."""
+        it is not closed with this one. installed: an installed kronvik to run where it lies
+        instead of a copy of KRONVIK_BIN."""
         self.root = tempfile.mkdtemp(prefix="kronvik-e2e-")
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.home, ".config")
-        self.app_dir = os.path.join(self.root, app_folder)
         os.makedirs(self.config)
-        os.makedirs(self.app_dir)
-        self.exe = os.path.join(self.app_dir, exe_name)
-        shutil.copy2(KRONVIK, self.exe)
+        if installed:
+            self.app_dir, self.exe = os.path.dirname(installed), installed
+        else:
+            self.app_dir = os.path.join(self.root, app_folder)
+            os.makedirs(self.app_dir)
+            self.exe = os.path.join(self.app_dir, exe_name)
+            shutil.copy2(KRONVIK, self.exe)
         self.started = self.exe
         if started_as:
             self.started = os.path.join(self.root, started_as)
@@ -189,6 +194,14 @@ class Kronvik:
         out = subprocess.run(["xprop", "-id", window or self.window, name], env=self.env,
                              capture_output=True, text=True).stdout.strip()
         return None if "not found" in out or "no such atom" in out else out.split("=", 1)[-1].strip()
+
+    def titles(self):
+        """The titles of the program's visible windows, without an application name after them."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                               env=self.env, capture_output=True, text=True).stdout.split()
+        return [subprocess.run(["xdotool", "getwindowname", window], env=self.env,
+                               capture_output=True, text=True).stdout.strip().split(" \u2014 ")[0]
+                for window in found]
 
     def output(self):
         with open(self.log_path, encoding="utf-8", errors="replace") as log:

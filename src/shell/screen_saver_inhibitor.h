@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <optional>
+
+namespace kronvik {
+
+// Asks the desktop's screen saver service (org.freedesktop.ScreenSaver on the session bus) not
+// to blank the screen while wanted. The calls are asynchronous, so a slow or missing service
+// never holds up the window; without a bus or that service nothing happens and nothing is
+// reported. The hold is given back when no longer wanted and when this object is destroyed.
+class ScreenSaverInhibitor : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ScreenSaverInhibitor(QDBusConnection bus, QObject* parent = nullptr);
+  ~ScreenSaverInhibitor() override;
+
+  // Idempotent: only a change of the wish talks to the service.
+  void SetWanted(bool wanted);
+  // True while the service holds the screen on for us.
+  bool Holding() const { return m_cookie.has_value(); }
+
+ private:
+  void Inhibit();
+  void Inhibited(uint cookie);
+  // Gives the hold back; waits up to timeout_ms for the answer when it is not negative.
+  void UnInhibit(int timeout_ms);
+
+  QDBusConnection m_bus;
+  bool m_wanted = false;
+  bool m_asking = false;
+  std::optional<uint> m_cookie;
+};
+
+}  // namespace kronvik
