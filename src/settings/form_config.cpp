@@ -98,6 +98,9 @@ TFormConfig::TFormConfig(QWidget* main_window, const MainBackground& background,
       m_translucency(new TTransparentWnd(this)) {
   setObjectName("FormConfig");
   setWindowTitle("Configuration");
+  // Modal from its first showing on: a window shown again to become modal is not made the
+  // active window on X11, and its keys would go nowhere.
+  setWindowModality(Qt::ApplicationModal);
   m_image1->setObjectName("Image1");
   m_image1->lower();
 
@@ -181,8 +184,9 @@ int TFormConfig::Open(const ConfigValues& values) {
   show();
   m_main_window->raise();
   Slide(SlideOut(width()));
-  hide();
+  // The panel stays where the slide ended and takes its buttons and values again.
   SetButtonsVisible(true);
+  FormShow();
   return exec();
 }
 

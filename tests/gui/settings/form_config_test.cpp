@@ -245,7 +245,10 @@ class FormConfigTest : public QObject {
     bool acted = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &panel, [&] {
-      if (acted || QApplication::activeModalWidget() != &panel) return;
+      // Modal once its buttons show: the slide out has ended.
+      const bool shown = QApplication::activeModalWidget() == &panel &&
+                         !panel.findChild<TBitBtnWithColor*>("bOK")->isHidden();
+      if (acted || !shown) return;
       acted = true;
       act(panel);
       if (panel.isVisible()) panel.reject();

@@ -1,0 +1,84 @@
+import subprocess
+import time
+import unittest
+
+import hardware_test
+from harness import Kronvik
+from persistence_test import read_settings
+
+ROOT = (64, 96, 64)  # the screen's colour behind the windows
+SLIDE_TIME = 1.5  # the slide out, at 37 steps of 10 ms, with room to spare
+
+
+def paint_root(kronvik):
+    subprocess.run(["xsetroot", "-solid", "#406040"], env=kronvik.env, check=True)
+    time.sleep(0.3)
+
+
+def open_panel(kronvik):
+    kronvik.key("ctrl+c")
+    time.sleep(SLIDE_TIME)
+
+
+class Panel(unittest.TestCase):
+    def test_ctrl_c_shows_the_crescent_right_of_the_dial_and_enter_cancels(self):
+        with Kronvik(window_manager=True) as kronvik:
+            paint_root(kronvik)
+            left, top = kronvik.position()
+            open_panel(kronvik)
+            screen = kronvik.screen()
+            # Beside the dial the crescent shows; above it and beyond its end the screen.
+            self.assertNotEqual(screen.pixel(left + 224 + 40, top + 112), ROOT)
+            self.assertEqual(screen.pixel(left + 148 + 230, top + 112), ROOT)
+            self.assertEqual(screen.pixel(left + 208, top + 3), ROOT)
+            kronvik.xdotool("key", "Return")
+            time.sleep(1.0)
+            self.assertEqual(kronvik.screen().pixel(left + 224 + 40, top + 112), ROOT)
+            self.assertEqual(kronvik.terminate(), 0)
+            settings = read_settings(kronvik.settings_path)
+            self.assertEqual((settings["CountDownT"], settings["TranspW"]), ("60000", "1"))
+
+    def test_a_typed_preset_and_a_cleared_check_box_are_kept(self):
+        with Kronvik(window_manager=True) as kronvik:
+            open_panel(kronvik)
+            # Cancel, protocol file, picture, laps, then the countdown box.
+            kronvik.xdotool("key", "--delay", "80", "Tab", "Tab", "Tab", "Tab")
+            kronvik.xdotool("type", "--delay", "60", "00000500")
+            kronvik.xdotool("key", "Return")
+            time.sleep(1.0)
+            open_panel(kronvik)
+            # On to the check box beside OK, clear it and confirm from there.
+            kronvik.xdotool("key", "--delay", "80", *["Tab"] * 6, "space", "Return")
+            time.sleep(1.0)
+            self.assertEqual(kronvik.terminate(), 0)
+            settings = read_settings(kronvik.settings_path)
+            self.assertEqual((settings["CountDownT"], settings["TranspW"]), ("5000", "0"))
+
+    def test_a_run_goes_on_while_the_panel_is_open(self):
+        with Kronvik(window_manager=True) as kronvik:
+            kronvik.key("Return")
+            open_panel(kronvik)
+            before = kronvik.screenshot().pixels
+            time.sleep(0.3)
+            self.assertNotEqual(kronvik.screenshot().pixels, before)
+            kronvik.xdotool("key", "Escape")
+            time.sleep(1.0)
+            kronvik.key("Return")
+            time.sleep(0.3)
+            with open(kronvik.app_dir + "/Protocol.txt", "rb") as file:
+                lines = file.read().split(b"\r\n")
+            self.assertTrue(lines[1].startswith(b"STOP: = "), lines)
+
+    def test_a_switch_on_the_serial_port_starts_and_stops_a_run_while_the_panel_is_open(self):
+        with hardware_test.FakeSerialKronvik(Alg=0) as kronvik:
+            hardware_test.HardwareTrigger.wait_open(self, kronvik)
+            open_panel(kronvik)
+            for level in (1, 0, 1, 0):
+                kronvik.dsr(level)
+            lines = kronvik.protocol()
+            self.assertTrue(lines[0].startswith(b"START 1 = "), lines)
+            self.assertTrue(lines[1].startswith(b"STOP: = 0,"), lines)
+
+
+if __name__ == "__main__":
+    unittest.main()
