@@ -1,9 +1,12 @@
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "components/bit_btn_with_color.h"
@@ -257,8 +260,7 @@ class MainWindowTest : public QObject {
     const QPalette& palette = m_window->palette();
     QVERIFY(!m_window->Background().ImageFon()->isHidden());
     QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
-    QCOMPARE(m_window->Widgets().PanelDate->text(),
-             DayAndDate(QDate::currentDate(), QLocale()));
+    QCOMPARE(m_window->Widgets().PanelDate->text(), DayAndDate(QDate::currentDate(), QLocale()));
 
     // Once settings exist the background is loaded: the dial gives its centre colour.
     m_window.reset();
@@ -286,6 +288,86 @@ class MainWindowTest : public QObject {
     QCOMPARE(m_dialogs.questions, 2);
     m_window->SetProtocolWindow(nullptr);
     QVERIFY(QDir(m_folder.path()).rmdir("Protocol.txt"));
+  }
+
+  void popup_menu_lists_the_commands_in_order_and_protocol_needs_the_file() {
+    const PopupMenu& m = m_window->Popup();
+    QStringList captions;
+    for (const QAction* action : m.PopupMenu1->actions()) captions << action->text();
+    QCOMPARE(captions, (QStringList{"Configuration ..\tCtrl+C", "Protocol ..\tCtrl+P",
+                                    "Export CSV ..", "Notepad ..\tCtrl+N", "Reset\t0",
+                                    "Zoom\tCtrl+Z", "Best", "Hardware", "Help", "", "Exit"}));
+    QVERIFY(!m.Notepad1->isVisible());
+    QStringList help;
+    for (const QAction* action : m.Help1->actions()) help << action->text();
+    QCOMPARE(help, (QStringList{"Kronvik Help\tF1", "Calendar", "", "About\tCtrl+A"}));
+
+    emit m.PopupMenu1->aboutToShow();
+    QVERIFY(!m.Protocol1->isEnabled());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);  // the first run makes the file
+    emit m.PopupMenu1->aboutToShow();
+    QVERIFY(m.Protocol1->isEnabled());
+    QVERIFY(m.ExportCsv1->isEnabled());
+  }
+
+  void sound_and_calendar_toggle_and_come_back() {
+    const MainWidgets& w = m_window->Widgets();
+    const QImage on = w.sbSound->icon().pixmap(16).toImage();
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!m_window->Run().SoundOn());
+    QVERIFY(w.sbSound->icon().pixmap(16).toImage() != on);
+    QTest::mouseClick(w.sbSound, Qt::LeftButton);
+    QVERIFY(m_window->Run().SoundOn());
+    QCOMPARE(w.sbSound->icon().pixmap(16).toImage(), on);
+
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);  // nothing to close yet
+    QTest::mouseClick(w.PanelDate, Qt::LeftButton);
+    QVERIFY(w.MonthCalendar1->isVisible());
+    QVERIFY(m_window->Popup().Calendar1->isChecked());
+    QCOMPARE(w.MonthCalendar1->selectedDate(), QDate::currentDate());
+    QTest::mouseClick(w.PanelDate, Qt::MiddleButton);  // the left button only
+    QVERIFY(w.MonthCalendar1->isVisible());
+    QTest::keyClick(w.MonthCalendar1, Qt::Key_Escape);
+    QVERIFY(w.MonthCalendar1->isHidden());
+    QVERIFY(!m_window->Popup().Calendar1->isChecked());
+  }
+
+  void best_time_clears_on_a_left_double_click_only() {
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_clock.now += 2'000'000;
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QLabel* leader = m_window->Widgets().lbl_Leader;
+    QTest::mouseDClick(leader, Qt::RightButton);
+    QCOMPARE(leader->text(), QString("2,000"));
+    QTest::mouseDClick(leader, Qt::LeftButton);
+    QCOMPARE(leader->text(), QString("0,000"));
+  }
+
+  void protocol_window_keys_reach_its_text_unless_the_timer_takes_them() {
+    QTest::qWait(300);  // the program's activation settles first
+    TFormProtocol protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
+    m_window->SetProtocolWindow(&protocol);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);  // a file to show, the timer ready
+    QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+    QApplication::setActiveWindow(&protocol);
+    QVERIFY(QTest::qWaitForWindowActive(&protocol));
+    // The main window takes its inactive look: Space and 0 belong to the text now.
+    QTRY_VERIFY(!m_window->MainMenu1().Enabled(HiddenCommand::kReset));
+    auto* memo = protocol.findChild<QPlainTextEdit*>("Memo1");
+    memo->clear();
+    QTest::keyClick(memo, Qt::Key_Return);  // starts the timer
+    QTest::keyClicks(memo, "0 ");
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);  // selects the text, no About box
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);  // copies it, no panel
+    m_clock.now += 1'000'000;
+    QTest::keyClick(memo, Qt::Key_Space, Qt::AltModifier);  // a lap
+    QVERIFY(memo->toPlainText().startsWith("0 "));
+    QCOMPARE(Entries(m_window->Widgets().cmb_Zwischenzeit).last(), QString("LAP 1 = 1,000"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    m_window->SetProtocolWindow(nullptr);
   }
 
   void precision_one_hides_cell_one_and_ticks_slower() {
