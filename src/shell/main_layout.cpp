@@ -5,13 +5,9 @@
 #include "run/display_cells.h"
 
 namespace kronvik {
-namespace {
-
 LayoutRect Scaled(int factor, int left, int top, int width, int height) {
   return {left * factor, top * factor, width * factor, height * factor};
 }
-
-}  // namespace
 
 MainLayout ComputeMainLayout(int zoom_level, int precision) {
   const int a = std::max(zoom_level, 0) + 1;

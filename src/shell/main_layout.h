@@ -18,6 +18,9 @@ struct LayoutPoint {
   int top = 0;
 };
 
+// A rectangle given at normal size, at a zoom factor.
+LayoutRect Scaled(int factor, int left, int top, int width, int height);
+
 // Positions, sizes and font sizes (points) of the main window's controls for one zoom
 // level. Every coordinate is a base value at normal size times the zoom factor.
 struct MainLayout {

@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace kronvik {
-namespace {
-
-LayoutRect Scaled(int c, int left, int top, int width, int height) {
-  return {left * c, top * c, width * c, height * c};
-}
-
-}  // namespace
-
 PanelLayout ComputePanelLayout(int factor, int width) {
   const int c = factor;
   PanelLayout layout;

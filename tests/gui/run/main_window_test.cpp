@@ -11,6 +11,7 @@
 
 #include "components/bit_btn_with_color.h"
 #include "components/led.h"
+#include "main_window_fakes.h"
 #include "protocol/form_protocol.h"
 #include "protocol/program_dialogs.h"
 #include "run/main_window.h"
@@ -25,27 +26,6 @@
 
 namespace kronvik {
 namespace {
-
-// One count per microsecond, moved by the test only.
-class FakeClock : public CounterClock {
- public:
-  int64_t ReadCounter() override { return now; }
-  double CountSpeed() const override { return 1.0; }
-  int64_t now = 1'000'000;
-};
-
-// Records the error boxes instead of showing them.
-class RecordingDialogs : public ProgramDialogs {
- public:
-  SaveAnswer AskSave() override {
-    ++questions;
-    return answer;
-  }
-  void ShowError(const QString& message) override { errors << message; }
-  QStringList errors;
-  int questions = 0;
-  SaveAnswer answer = SaveAnswer::kDiscard;
-};
 
 QStringList Entries(const QComboBox* box) {
   QStringList entries;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "components/bit_btn_with_color.h"
+#include "main_window_fakes.h"
 #include "protocol/program_dialogs.h"
 #include "run/main_window.h"
 #include "run/run_control.h"
@@ -19,19 +20,6 @@
 
 namespace kronvik {
 namespace {
-
-class StillClock : public CounterClock {
- public:
-  int64_t ReadCounter() override { return 1'000'000; }
-  double CountSpeed() const override { return 1.0; }
-};
-
-class SilentDialogs : public ProgramDialogs {
- public:
-  SaveAnswer AskSave() override { return SaveAnswer::kDiscard; }
-  void ShowError(const QString& message) override { errors << message; }
-  QStringList errors;
-};
 
 // Answers the panel's dialogs with what the test prepared.
 class ScriptedDialogs : public ConfigDialogs {
@@ -259,9 +247,9 @@ class FormConfigTest : public QObject {
   }
 
   QTemporaryDir m_folder;
-  StillClock m_clock;
+  FakeClock m_clock;
   MemorySettingsStore m_store;
-  SilentDialogs m_dialogs;
+  RecordingDialogs m_dialogs;
   std::unique_ptr<Tfrm_StopUhr> m_window;
 };
 

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "protocol/program_dialogs.h"
+#include "main_window_fakes.h"
 #include "run/main_window.h"
 #include "settings/memory_settings_store.h"
 #include "shell/screen_saver_inhibitor.h"
@@ -55,18 +55,6 @@ class FakeScreenSaver : public QObject {
 };
 
 namespace {
-
-class StillClock : public CounterClock {
- public:
-  int64_t ReadCounter() override { return 1'000'000; }
-  double CountSpeed() const override { return 1.0; }
-};
-
-class NoDialogs : public ProgramDialogs {
- public:
-  SaveAnswer AskSave() override { return SaveAnswer::kNone; }
-  void ShowError(const QString&) override {}
-};
 
 // A bus of our own with no services to start, so nothing from the machine answers.
 constexpr char kBusConfig[] =
@@ -178,9 +166,9 @@ class ScreenSaverInhibitorTest : public QObject {
     StartFake();
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
     QTemporaryDir folder;
-    StillClock clock;
+    FakeClock clock;
     MemorySettingsStore store;
-    NoDialogs dialogs;
+    RecordingDialogs dialogs;
     Tfrm_StopUhr window({}, folder.filePath("kronvik"), clock, store, dialogs);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
