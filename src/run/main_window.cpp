@@ -146,7 +146,8 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   m_menu.AssignStartUpKeys();
   m_widgets.PanelDate->setText(DayAndDate(QDate::currentDate(), QLocale()));
   m_run->RefreshDisplay(0);
-  RenderRunState(*m_run, m_widgets);
+  // Also aligns the best time's menu items with its visibility when no settings were read.
+  StateChanged();
   // The start button holds the focus, so the Pause key works from the first run on.
   m_widgets.cmd_StartStop->setFocus();
   ConnectLook();

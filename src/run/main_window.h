@@ -60,21 +60,15 @@ class Tfrm_StopUhr : public QWidget,
                SettingsStore& store, ProgramDialogs& dialogs, QWidget* parent = nullptr);
   ~Tfrm_StopUhr() override;
 
-  const CommandLine& Switches() const { return m_switches; }
   const MainWidgets& Widgets() const { return m_widgets; }
   const PopupMenu& Popup() const { return m_popup; }
   RunControl& Run() const { return *m_run; }
   QTimer* Timer1() const { return m_timer1; }
-  SoundPlayer* Sounds() const { return m_sounds; }
-  HardwareTrigger& Hardware() const { return *m_hardware; }
   MainBackground& Background() const { return *m_background; }
   const HiddenCommandMenu& MainMenu1() const { return m_menu; }
   const WindowLook& Look() const { return m_look; }
   TFormConfig& FormConfig() const { return *m_config; }
   int ZoomLevel() const { return m_zoom_level; }
-  // The file name the program was started by, without directory and extension: names the
-  // settings.
-  const QString& BaseName() const { return m_base_name; }
   // The protocol file runs are written to: the configured one, else the default.
   QString ProtocolPath() const;
   // The protocol window is created after the main window and destroyed before it.

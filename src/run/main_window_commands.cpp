@@ -233,8 +233,7 @@ void Tfrm_StopUhr::CreateCompanions() {
   connect(m_about, &Tfm_About::helpRequested, this, &Tfrm_StopUhr::KronvikHelp1Click);
   m_config_dialogs = std::make_unique<QtConfigDialogs>();
   m_config = std::make_unique<TFormConfig>(this, *m_background, m_format, m_switches.rounding,
-                                           *m_config_dialogs);
-  m_config->LayoutPanel(ComputeMainLayout(m_zoom_level, m_format.precision).factor, width());
+                                           ZoomFactor(m_zoom_level), *m_config_dialogs);
   connect(m_config.get(), &TFormConfig::closing, this, [this] {
     if (m_look.Transparency()) m_transparent->Opaque();
   });

@@ -74,7 +74,7 @@ QString CountDownMask(int precision) { return precision == 3 ? "99:99.99,999;_" 
 }  // namespace
 
 TFormConfig::TFormConfig(QWidget* main_window, const MainBackground& background, ClockFormat format,
-                         int rounding, ConfigDialogs& dialogs)
+                         int rounding, int zoom_factor, ConfigDialogs& dialogs)
     : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint),
       m_main_window(main_window),
       m_background(background),
@@ -140,12 +140,12 @@ TFormConfig::TFormConfig(QWidget* main_window, const MainBackground& background,
   setTabOrder(m_se_laps, m_me_count_down);
   setTabOrder(m_me_count_down, m_b_ok);
   setTabOrder(m_b_ok, m_cb_transparent);
-  FormCreate();
+  FormCreate(zoom_factor);
 }
 
-void TFormConfig::FormCreate() {
+void TFormConfig::FormCreate(int zoom_factor) {
   m_me_count_down->setInputMask(CountDownMask(m_format.precision));
-  LayoutPanel(1, m_main_window->width());
+  LayoutPanel(zoom_factor, m_main_window->width());
 }
 
 void TFormConfig::LayoutPanel(int zoom_factor, int width) {

@@ -29,9 +29,10 @@ class TFormConfig : public QDialog {
 
  public:
   // The main window stays the panel's neighbour, not its parent: the panel must lie below
-  // the always-on-top main window. background gives the pictures the preview starts from.
+  // the always-on-top main window. background gives the pictures the preview starts from;
+  // zoom_factor is the main window's at the panel's creation.
   TFormConfig(QWidget* main_window, const MainBackground& background, ClockFormat format,
-              int rounding, ConfigDialogs& dialogs);
+              int rounding, int zoom_factor, ConfigDialogs& dialogs);
 
   // Sizes the panel and its controls like the main window (LayoutPanel).
   void LayoutPanel(int zoom_factor, int width);
@@ -63,14 +64,13 @@ class TFormConfig : public QDialog {
   void done(int result) override;
 
  private:
-  void FormCreate();
+  void FormCreate(int zoom_factor);
   void FormShow();
   void FormClose();
   void Slide(const PanelSlide& slide);
   void Edit_ProtocolNameDblClick();
   void Edit_PictureNameDblClick();
   void PanelColorClick();
-  uint32_t SwatchColour() const { return m_colour; }
   void SetSwatchColour(uint32_t colour);
 
   QWidget* m_main_window;

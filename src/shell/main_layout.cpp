@@ -5,12 +5,14 @@
 #include "run/display_cells.h"
 
 namespace kronvik {
+int ZoomFactor(int zoom_level) { return std::max(zoom_level, 0) + 1; }
+
 LayoutRect Scaled(int factor, int left, int top, int width, int height) {
   return {left * factor, top * factor, width * factor, height * factor};
 }
 
 MainLayout ComputeMainLayout(int zoom_level, int precision) {
-  const int a = std::max(zoom_level, 0) + 1;
+  const int a = ZoomFactor(zoom_level);
   MainLayout layout;
   layout.factor = a;
   layout.window_size = 224 * a;

@@ -18,6 +18,9 @@ struct LayoutPoint {
   int top = 0;
 };
 
+// The zoom factor of a zoom level: level + 1, a level below 0 counting as 0.
+int ZoomFactor(int zoom_level);
+
 // A rectangle given at normal size, at a zoom factor.
 LayoutRect Scaled(int factor, int left, int top, int width, int height);
 

@@ -240,6 +240,8 @@ class MainWindowTest : public QObject {
     const QPalette& palette = m_window->palette();
     QVERIFY(!m_window->Background().ImageFon()->isHidden());
     QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
+    QVERIFY(m_window->Popup().BestShow1->isChecked());  // the best time shows from the start
+    QVERIFY(m_window->Popup().BestReset1->isEnabled());
     QCOMPARE(m_window->Widgets().PanelDate->text(), DayAndDate(QDate::currentDate(), QLocale()));
 
     // Once settings exist the background is loaded: the dial gives its centre colour.

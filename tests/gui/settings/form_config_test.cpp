@@ -171,7 +171,7 @@ class FormConfigTest : public QObject {
     main_window.resize(224, 224);
     MainBackground background(&main_window, 100);
     ScriptedDialogs dialogs;
-    TFormConfig panel(&main_window, background, ClockFormat{}, 100, dialogs);
+    TFormConfig panel(&main_window, background, ClockFormat{}, 100, 1, dialogs);
     panel.SetPace(0);
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::blue);
