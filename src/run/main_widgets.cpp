@@ -29,17 +29,18 @@ QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text) {
   return label;
 }
 
-QToolButton* CreatePictureButton(QWidget* parent, const char* name, const QString& hint,
-                                 const QString& picture) {
+// The button shows the picture at its own size, whatever the zoom.
+void SetPicture(QToolButton* button, const QString& picture) {
+  const QPixmap pixmap(picture);
+  button->setIcon(pixmap);
+  button->setIconSize(pixmap.size());
+}
+
+QToolButton* CreatePictureButton(QWidget* parent, const char* name, const QString& hint) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setToolTip(hint);
   button->setFocusPolicy(Qt::NoFocus);
-  if (!picture.isEmpty()) {
-    const QPixmap pixmap(picture);
-    button->setIcon(pixmap);
-    button->setIconSize(pixmap.size());
-  }
   return button;
 }
 
@@ -166,9 +167,12 @@ MainWidgets CreateMainWidgets(QWidget* window, int precision) {
   w.PanelDate->setToolTip("Show Calendar");
   w.PanelDate->setCursor(Qt::PointingHandCursor);
 
-  w.sbSound = CreatePictureButton(window, "sbSound", "Sound ON/OFF", QString());
-  w.MMenu = CreatePictureButton(window, "MMenu", "Main Menu", ":/art/menu.png");
-  w.smMinimize = CreatePictureButton(window, "smMinimize", "Minimize", ":/art/minimize.png");
+  w.sbSound =
+      CreatePictureButton(window, "sbSound", "Sound ON/OFF");  // its picture: ShowSoundGlyph
+  w.MMenu = CreatePictureButton(window, "MMenu", "Main Menu");
+  SetPicture(w.MMenu, ":/art/menu.png");
+  w.smMinimize = CreatePictureButton(window, "smMinimize", "Minimize");
+  SetPicture(w.smMinimize, ":/art/minimize.png");
   // Over the time display when it opens.
   w.MonthCalendar1 = CreateCalendar(window);
   w.Led_CountDown = new TLed(window);
@@ -214,9 +218,7 @@ void PlaceMainWidgets(const MainWidgets& w, const MainLayout& layout) {
 }
 
 void ShowSoundGlyph(const MainWidgets& w, bool sound_on) {
-  const QPixmap picture(sound_on ? ":/art/sound_on.png" : ":/art/sound_off.png");
-  w.sbSound->setIcon(picture);
-  w.sbSound->setIconSize(picture.size());
+  SetPicture(w.sbSound, sound_on ? ":/art/sound_on.png" : ":/art/sound_off.png");
 }
 
 void RenderLook(const WindowLook& look, const MainWidgets& w) {

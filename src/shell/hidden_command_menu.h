@@ -59,7 +59,6 @@ class HiddenCommandMenu {
   void SetEnabled(HiddenCommand command, bool enabled);
   ShortcutCode Key(HiddenCommand command) const { return item(command).key; }
   void SetKey(HiddenCommand command, ShortcutCode key);
-  const std::array<Item, kItemCount>& Items() const { return m_items; }
 
  private:
   Item& Mutable(HiddenCommand command) { return m_items[static_cast<size_t>(command)]; }
