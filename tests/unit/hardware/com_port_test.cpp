@@ -108,6 +108,7 @@ TEST_F(ComPortTest, EventsCarryTheClockCountOfTheMomentTheirWaitReturned) {
   WaitUntilPending();
   clock = 222;  // the interface thread gets round to the event later
   m_handOver.ServePending();
+  m_port->Close();  // the event thread reads the clock until it stops; the clock lives in this body
   EXPECT_EQ(stamps, (std::vector<std::optional<int64_t>>{std::nullopt, 111}));
 }
 
