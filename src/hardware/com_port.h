@@ -64,8 +64,8 @@ class TComPort {
   // kMsCtsOn | kMsDsrOn | kMsRingOn | kMsRlsdOn as the device reports them; 0 while closed.
   uint32_t ModemStatus() const;
   int InQueCount() const;
-  // While a handler runs: the event clock's count when the wait that reported the event
-  // returned; nothing without an event clock.
+  // The stamp of the latest dispatched event: the event clock's count when the wait that
+  // reported it returned; nothing without an event clock.
   std::optional<int64_t> EventStamp() const { return m_eventStamp; }
 
   TRxCharEvent OnRxChar;

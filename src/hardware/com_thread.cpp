@@ -14,13 +14,13 @@
 #include "hardware/com_port.h"
 #include "hardware/hand_over.h"
 #include "hardware/serial_device.h"
+#include "timing/scheduling.h"
 
 namespace kronvik {
 namespace {
 
 // A wake-up that reaches the thread just before it blocks is lost; cancel again until it ends.
 constexpr std::chrono::microseconds kCancelAgainEvery{1000};
-constexpr int kRaisedNice = -10;
 // A time slice this short lets the thread preempt a busy one the moment it wakes.
 constexpr uint64_t kShortSliceNs = 100000;
 
@@ -40,9 +40,11 @@ struct SchedAttributes {
 // nothing. Without the right the system refuses silently: real-time needs a privilege, a
 // short slice of the ordinary scheduler a kernel that knows it.
 void RaiseThisThread() {
-  const sched_param realTime{sched_get_priority_min(SCHED_FIFO)};
-  if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime) == 0) return;
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kRaisedNice);
+  const Scheduling realTime = ClassScheduling(TThreadClass::tcRealTime);
+  const sched_param realTimeParam{realTime.priority};
+  if (pthread_setschedparam(pthread_self(), realTime.policy, &realTimeParam) == 0) return;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()),
+              ClassScheduling(TThreadClass::tcHigh).nice);
   SchedAttributes attributes;
   attributes.nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
   attributes.runtime = kShortSliceNs;

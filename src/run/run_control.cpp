@@ -290,7 +290,7 @@ void RunControl::HideAndClearSplits() {
 }
 
 void RunControl::SetPauseVisible(bool visible) {
-  ChangeScope scope(*this);
+  ChangeScope scope(*this, visible != m_pause_visible);
   m_pause_visible = visible;
 }
 

@@ -24,8 +24,6 @@ constexpr uint32_t kTscFeatureBit = 1u << 4;
 constexpr uint32_t kPowerManagementLeaf = 0x80000007;
 constexpr uint32_t kInvariantTscBit = 1u << 8;
 
-int64_t ReadCounterOf(void* timer) { return static_cast<THighResTimer*>(timer)->ReadCounter(); }
-
 }  // namespace
 
 THighResTimer::THighResTimer() : THighResTimer(std::make_unique<PosixTimerPlatform>()) {}
@@ -39,30 +37,26 @@ THighResTimer::THighResTimer(TimerPlatform& platform)
     : m_platform(platform),
       m_minResolution(platform.MinimumTimerPeriod()),
       m_counter(platform.BootTimeReader(), platform.PerformanceCounterReader(),
-                static_cast<double>(platform.PerformanceFrequency()) / kMicrosecondsPerSecond,
-                m_countSpeed) {
+                PerformanceCountsPerMicrosecond(), m_countSpeed) {
   if (DetectTsc()) {
     m_tsc = true;
     m_useTsc = true;
   }
   SelectReader();
-  m_countSpeed = PerformanceCountsPerMicrosecond();
   if (m_useTsc) {
     const ClockBracket begin = ReadBracket();
     m_platform.Sleep(kQuickCalibrationMilliseconds);
-    m_countSpeed = CountSpeedBetween(begin, ReadBracket(), PerformanceCountsPerMicrosecond());
+    m_countSpeed = CountSpeedSince(begin);
     m_refinement = std::jthread([this, begin](std::stop_token stop) { Refine(begin, stop); });
   } else {
+    m_countSpeed = PerformanceCountsPerMicrosecond();
     MarkCalibrated();
   }
   m_resumeWatch = std::make_unique<ResumeWatch>(
       m_platform.CreateResumeTimer(), kResumeCheckMilliseconds, [this] { m_counter.Check(); });
 }
 
-THighResTimer::~THighResTimer() {
-  SetEnabled(false);
-  StopRefinement();
-}
+THighResTimer::~THighResTimer() { SetEnabled(false); }
 
 void THighResTimer::Calibrate(uint32_t milliseconds) {
   StopRefinement();
@@ -82,11 +76,11 @@ void THighResTimer::Calibrate(uint32_t milliseconds) {
 
   const ClockBracket begin = ReadBracket();
   m_platform.Sleep(milliseconds);
-  const ClockBracket end = ReadBracket();
+  const double countSpeed = CountSpeedSince(begin);
 
   m_platform.SetScheduling(thread, threadWas);
   m_platform.SetScheduling(process, processWas);
-  m_countSpeed = CountSpeedBetween(begin, end, PerformanceCountsPerMicrosecond());
+  m_countSpeed = countSpeed;
   MarkCalibrated();
 }
 
@@ -138,8 +132,8 @@ void THighResTimer::SetEnabled(bool enabled) {
     m_thread.reset();
     return;
   }
-  auto thread = std::make_unique<TMMTimerThread>(ClockReader{&ReadCounterOf, this},
-                                                 m_platform.CreatePeriodicTimer());
+  auto thread =
+      std::make_unique<TMMTimerThread>(CounterReader(*this), m_platform.CreatePeriodicTimer());
   thread->SetAccuracy(m_accuracy);
   thread->SetPeriod(m_resolution);
   thread->Start();
@@ -175,11 +169,15 @@ ClockBracket THighResTimer::ReadBracket() {
   return ReadTightestBracket(m_reader, m_platform.PerformanceCounterReader(), kBracketTriples);
 }
 
+double THighResTimer::CountSpeedSince(const ClockBracket& begin) {
+  return CountSpeedBetween(begin, ReadBracket(), PerformanceCountsPerMicrosecond());
+}
+
 void THighResTimer::Refine(ClockBracket begin, std::stop_token stop) {
   if (!m_platform.SleepUnlessStopped(kCalibrationMilliseconds - kQuickCalibrationMilliseconds,
                                      stop))
     return;
-  m_countSpeed = CountSpeedBetween(begin, ReadBracket(), PerformanceCountsPerMicrosecond());
+  m_countSpeed = CountSpeedSince(begin);
   MarkCalibrated();
 }
 

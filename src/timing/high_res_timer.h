@@ -74,6 +74,8 @@ class THighResTimer final : public CounterClock {
   void SelectReader();
   double PerformanceCountsPerMicrosecond();
   ClockBracket ReadBracket();
+  // Counts per microsecond of the selected clock from `begin` until now.
+  double CountSpeedSince(const ClockBracket& begin);
   // Background: measures from `begin` until the full calibration time has passed.
   void Refine(ClockBracket begin, std::stop_token stop);
   void StopRefinement();
@@ -100,7 +102,7 @@ class THighResTimer final : public CounterClock {
 
   // Threads last: they use the members above and end before those are destroyed.
   std::unique_ptr<TMMTimerThread> m_thread;
-  std::jthread m_refinement;
+  std::jthread m_refinement;  // its destructor stops and joins it
   std::unique_ptr<ResumeWatch> m_resumeWatch;
 };
 

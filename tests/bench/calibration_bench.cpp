@@ -13,12 +13,15 @@
 #include <thread>
 #include <vector>
 
+#include "percentile.h"
 #include "timing/clock_bracket.h"
 #include "timing/high_res_timer.h"
 #include "timing/posix_timer_platform.h"
 
 namespace kronvik {
 namespace {
+
+using bench::Percentile;
 
 constexpr int kReferenceTriples = 200;
 constexpr int64_t kReferenceNs = 20000000000;
@@ -27,11 +30,6 @@ double WorstAbs(const std::vector<double>& values) {
   double worst = 0;
   for (const double value : values) worst = std::max(worst, std::abs(value));
   return worst;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void BM_CalibrationError(benchmark::State& state) {
@@ -64,9 +62,9 @@ void BM_CalibrationError(benchmark::State& state) {
   const std::vector<double> quickPpm = ppm(quick);
   const std::vector<double> fullPpm = ppm(full);
   state.counters["reference_MHz"] = reference;
-  state.counters["full_median_ppm"] = Median(fullPpm);
+  state.counters["full_median_ppm"] = Percentile(fullPpm, 0.5);
   state.counters["full_worst_ppm"] = WorstAbs(fullPpm);
-  state.counters["quick_median_ppm"] = Median(quickPpm);
+  state.counters["quick_median_ppm"] = Percentile(quickPpm, 0.5);
   state.counters["quick_worst_ppm"] = WorstAbs(quickPpm);
 }
 BENCHMARK(BM_CalibrationError)->Iterations(15)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -6,15 +6,12 @@ machine's load comes and goes. Prints CPU seconds per wall second of each progra
 and their ratio.
 """
 import os
-import shutil
 import statistics
 import subprocess
-import sys
-import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from harness import Kronvik, XServer  # noqa: E402
+from side_by_side import fresh_display, in_turns_with_kronometer  # puts harness on the path
+from harness import Kronvik
 
 SECONDS = float(os.environ.get("CPU_SHARE_SECONDS", "10"))
 ROUNDS = int(os.environ.get("CPU_SHARE_ROUNDS", "3"))
@@ -41,44 +38,36 @@ def kronvik_share():
 
 
 def kronometer_share():
-    x = XServer()
-    home = tempfile.mkdtemp(prefix="kronometer-")
-    env = x.env()
-    env.update(HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=home)
-    process = subprocess.Popen(["kronometer"], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        window = None
-        for _ in range(100):
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                    str(process.pid)], env=env, capture_output=True,
-                                   text=True).stdout.split()
-            if found:
-                window = found[0]
-                break
-            time.sleep(0.1)
-        if window is None:
-            raise RuntimeError("no Kronometer window")
-        time.sleep(1)
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
-        subprocess.run(["xdotool", "key", "space"], env=env, check=True)
-        time.sleep(0.5)
-        return measure(process.pid)
-    finally:
-        process.kill()
-        process.wait()
-        x.close()
-        shutil.rmtree(home, ignore_errors=True)
+    with fresh_display("kronometer-") as (_, env):
+        process = subprocess.Popen(["kronometer"], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            window = None
+            for _ in range(100):
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                        str(process.pid)], env=env, capture_output=True,
+                                       text=True).stdout.split()
+                if found:
+                    window = found[0]
+                    break
+                time.sleep(0.1)
+            if window is None:
+                raise RuntimeError("no Kronometer window")
+            time.sleep(1)
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+            subprocess.run(["xdotool", "key", "space"], env=env, check=True)
+            time.sleep(0.5)
+            return measure(process.pid)
+        finally:
+            process.kill()
+            process.wait()
 
 
 def main():
-    if not shutil.which("kronometer"):
-        print("kronometer not installed (apt-get install kronometer)")
+    figures = in_turns_with_kronometer(ROUNDS, kronvik_share, kronometer_share)
+    if figures is None:
         return
-    ours, theirs = [], []
-    for _ in range(ROUNDS):
-        ours.append(kronvik_share())
-        theirs.append(kronometer_share())
+    ours, theirs = figures
     print("kronvik    (5 ms ticks):  %s CPU s per wall s, median %.4f"
           % (" ".join("%.4f" % v for v in ours), statistics.median(ours)))
     print("kronometer (10 ms ticks): %s CPU s per wall s, median %.4f"

@@ -2,13 +2,14 @@
 
 // Shared by the benchmarks that time DSR changes of a serial device on their way to the interface
 // thread: the line they drive, an idle interface thread owning the port, the driver that changes
-// the line and waits for the handler's report, and a run control's quiet surroundings.
+// the line and waits for the handler's report, and a run control the trigger drives in quiet
+// surroundings.
 
+#include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <sys/ioctl.h>
 #include <time.h>
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -28,9 +29,14 @@
 #include "hardware/com_port.h"
 #include "hardware/hand_over.h"
 #include "hardware/posix_serial_device.h"
+#include "hardware/run_trigger_target.h"
 #include "hardware/test_serial_device.h"
+#include "hardware/trigger_algorithms.h"
+#include "percentile.h"
+#include "run/run_control.h"
 #include "run/run_outputs.h"
 #include "run/run_protocol_sink.h"
+#include "timing/counter_clock.h"
 
 namespace kronvik::bench {
 
@@ -39,13 +45,6 @@ inline int64_t MonotonicNs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
-}
-
-inline double Percentile(std::vector<double> samples, double fraction) {
-  if (samples.empty()) return 0;
-  const auto at = samples.begin() + static_cast<long>(fraction * (samples.size() - 1));
-  std::nth_element(samples.begin(), at, samples.end());
-  return *at;
 }
 
 // No window around the run control: nothing to show, play or write.
@@ -114,11 +113,18 @@ class DsrLine {
   std::unique_ptr<SerialDevice> m_device;
 };
 
+// True, with the benchmark skipped, when the fake device is not preloaded.
+inline bool SkipWithoutPreload(benchmark::State& state) {
+  if (DsrLine::Preloaded()) return false;
+  state.SkipWithError("needs LD_PRELOAD=<build>/tests/preload/libkronvik_fake_serial.so");
+  return true;
+}
+
 // What a DSR handler tells the benchmark thread.
 struct DsrReport {
   int runs = 0;      // handler runs so far
   bool dsr = false;  // DSR as the handler read it
-  int64_t at = 0;    // the moment measured (MonotonicNs); 0: none
+  int64_t at = 0;    // the moment measured, on the driver's clock; 0: none
   int what = -1;     // what the handler did, as the benchmark defines it
 };
 
@@ -152,6 +158,21 @@ class DsrReports {
   mutable std::mutex m_mutex;
   mutable std::condition_variable m_changed;
   DsrReport m_last;
+};
+
+// A run control on `clock` that trigger algorithm 0 drives, and the reports of its DSR handler.
+// The interface thread's until that has ended: declare it before the InterfaceThread.
+struct TriggeredRun {
+  explicit TriggeredRun(CounterClock& clock) : run({}, clock, outputs, protocol) {}
+  TriggeredRun(const TriggeredRun&) = delete;
+  TriggeredRun& operator=(const TriggeredRun&) = delete;
+
+  QuietOutputs outputs;
+  NoProtocol protocol;
+  RunControl run;
+  RunTriggerTarget target{run};
+  TriggerAlgorithms trigger{target};
+  DsrReports reports;
 };
 
 // Owns a port on a thread of its own that sleeps until the hand-over wakes it, as the event loop
@@ -300,5 +321,28 @@ class DsrDriver {
   bool m_on = false;
   int m_lost = 0;
 };
+
+// Flips DSR once per iteration. The handler reports on each on edge the count it recorded (`at`)
+// and the run state tag it acted on (`what`): how far the starts and stops lie from their
+// changes, in microseconds at `countsPerMicrosecond`, become the benchmark's counters.
+inline void MeasureStartsAndStops(benchmark::State& state, DsrDriver& driver,
+                                  double countsPerMicrosecond) {
+  std::vector<double> starts;
+  std::vector<double> stops;
+  for (auto _ : state) {
+    const auto change = driver.Flip();
+    if (!change || !change->on || change->report.at == 0) continue;
+    const double us =
+        static_cast<double>(change->report.at - change->changedAt) / countsPerMicrosecond;
+    if (change->report.what == RunControl::kReady) starts.push_back(us);
+    if (change->report.what == RunControl::kRunning) stops.push_back(us);
+  }
+  state.counters["starts"] = static_cast<double>(starts.size());
+  state.counters["start_p50_us"] = Percentile(starts, 0.50);
+  state.counters["start_p99_us"] = Percentile(starts, 0.99);
+  state.counters["stop_p50_us"] = Percentile(stops, 0.50);
+  state.counters["stop_p99_us"] = Percentile(stops, 0.99);
+  state.counters["lost"] = driver.Lost();
+}
 
 }  // namespace kronvik::bench

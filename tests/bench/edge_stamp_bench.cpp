@@ -12,12 +12,8 @@
 
 #include <chrono>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "dsr_bench_rig.h"
-#include "hardware/run_trigger_target.h"
-#include "hardware/trigger_algorithms.h"
 #include "run/run_control.h"
 #include "timing/high_res_timer.h"
 
@@ -26,20 +22,16 @@ namespace {
 
 using bench::DsrDriver;
 using bench::DsrLine;
-using bench::DsrReports;
 using bench::InterfaceThread;
-using bench::NoProtocol;
-using bench::Percentile;
-using bench::QuietOutputs;
+using bench::MeasureStartsAndStops;
+using bench::SkipWithoutPreload;
+using bench::TriggeredRun;
 
 constexpr std::chrono::microseconds kBusyInterface{5000};
 
 void BM_DsrEdgeToRecordedTime(benchmark::State& state) {
   const bool busyInterface = state.range(0) != 0;
-  if (!DsrLine::Preloaded()) {
-    state.SkipWithError("LD_PRELOAD the fake serial device");
-    return;
-  }
+  if (SkipWithoutPreload(state)) return;
   DsrLine line(true);
   if (!line.Valid()) {
     state.SkipWithError("no device");
@@ -49,26 +41,21 @@ void BM_DsrEdgeToRecordedTime(benchmark::State& state) {
   timer.WaitForCalibration(std::chrono::seconds(5));
   state.SetLabel(std::string(timer.UseTSC() ? "TSC" : "CLOCK_MONOTONIC") +
                  (busyInterface ? ", interface thread busy 5 ms at each edge" : ""));
-  QuietOutputs outputs;
-  NoProtocol protocol;
-  RunControl run({}, timer, outputs, protocol);
-  RunTriggerTarget target(run);
-  TriggerAlgorithms trigger(target);  // algorithm 0
-  DsrReports reports;
+  TriggeredRun rig(timer);
   // As the main window's hardware trigger handles DSR.
   InterfaceThread ui(line.TakeDevice(), [&](TComPort& port) {
     port.SetEvents({TEvent::evDSR});
     port.SetDataBits(5);
     port.SetEventClock(CounterReader(timer));
     port.OnDSR = [&](TComPort& sender) {
-      const int command = run.RunStateTag();
+      const int command = rig.run.RunStateTag();
       const uint32_t status = sender.ModemStatus();
-      target.SetEdgeCount(sender.EventStamp());
-      trigger.ComPortDSR(status);
-      const int64_t recorded = command == RunControl::kReady     ? run.StartCount()
-                               : command == RunControl::kRunning ? run.PauseMark()
+      rig.target.SetEdgeCount(sender.EventStamp());
+      rig.trigger.ComPortDSR(status);
+      const int64_t recorded = command == RunControl::kReady     ? rig.run.StartCount()
+                               : command == RunControl::kRunning ? rig.run.PauseMark()
                                                                  : 0;
-      reports.Publish({.dsr = (status & kMsDsrOn) != 0, .at = recorded, .what = command});
+      rig.reports.Publish({.dsr = (status & kMsDsrOn) != 0, .at = recorded, .what = command});
     };
   });
   if (!ui.Opened()) {
@@ -76,26 +63,11 @@ void BM_DsrEdgeToRecordedTime(benchmark::State& state) {
     return;
   }
   DsrDriver driver(
-      line, reports, DsrDriver::kSwitchRest, [&] { return timer.ReadCounter(); },
+      line, rig.reports, DsrDriver::kSwitchRest, [&] { return timer.ReadCounter(); },
       [&] {
         if (busyInterface) ui.Occupy(kBusyInterface);
       });
-  std::vector<double> starts;
-  std::vector<double> stops;
-  for (auto _ : state) {
-    const auto change = driver.Flip();
-    if (!change || !change->on || change->report.at == 0) continue;
-    const double us =
-        static_cast<double>(change->report.at - change->changedAt) / timer.CountSpeed();
-    if (change->report.what == RunControl::kReady) starts.push_back(us);
-    if (change->report.what == RunControl::kRunning) stops.push_back(us);
-  }
-  state.counters["starts"] = static_cast<double>(starts.size());
-  state.counters["start_p50_us"] = Percentile(starts, 0.50);
-  state.counters["start_p99_us"] = Percentile(starts, 0.99);
-  state.counters["stop_p50_us"] = Percentile(stops, 0.50);
-  state.counters["stop_p99_us"] = Percentile(stops, 0.99);
-  state.counters["lost"] = driver.Lost();
+  MeasureStartsAndStops(state, driver, timer.CountSpeed());
 }
 // 3 000 changes: 1 500 on edges, a third each starting, stopping and resetting.
 BENCHMARK(BM_DsrEdgeToRecordedTime)->Arg(0)->Iterations(3000)->UseRealTime();

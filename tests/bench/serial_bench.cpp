@@ -20,6 +20,7 @@ using bench::DsrReports;
 using bench::InterfaceThread;
 using bench::MonotonicNs;
 using bench::Percentile;
+using bench::SkipWithoutPreload;
 
 void MeasureDsrToHandler(benchmark::State& state, bool posix, std::chrono::microseconds rest) {
   DsrLine line(posix);
@@ -50,12 +51,6 @@ void MeasureDsrToHandler(benchmark::State& state, bool posix, std::chrono::micro
   state.counters["p50_us"] = Percentile(samples, 0.50);
   state.counters["p99_us"] = Percentile(samples, 0.99);
   state.counters["lost"] = driver.Lost();
-}
-
-bool SkipWithoutPreload(benchmark::State& state) {
-  if (DsrLine::Preloaded()) return false;
-  state.SkipWithError("needs LD_PRELOAD=<build>/tests/preload/libkronvik_fake_serial.so");
-  return true;
 }
 
 // A switch: the line rests between changes.

@@ -9,23 +9,16 @@ import os
 import shutil
 import statistics
 import subprocess
-import sys
-import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from harness import XServer  # noqa: E402
+from side_by_side import fresh_display, in_turns_with_kronometer  # puts harness on the path
+from harness import KRONVIK
 
 ROUNDS = int(os.environ.get("STARTUP_ROUNDS", "7"))
 TOOL = os.environ.get("WINDOW_MAP_TIME", "window_map_time")
-KRONVIK = os.environ.get("KRONVIK_BIN", "kronvik")
 
 
 def time_to_map(command):
-    x = XServer()
-    home = tempfile.mkdtemp(prefix="startup-")
-    env = x.env()
-    env.update(HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-    try:
+    with fresh_display("startup-") as (home, env):
         # The executable's own folder receives the protocol file: run a copy.
         if command[0] == KRONVIK:
             copy = os.path.join(home, "kronvik")
@@ -36,19 +29,14 @@ def time_to_map(command):
         if result.returncode != 0:
             raise RuntimeError("%s: no window mapped (%s)" % (command[0], result.stderr.strip()))
         return float(result.stdout.split()[0])
-    finally:
-        x.close()
-        shutil.rmtree(home, ignore_errors=True)
 
 
 def main():
-    if not shutil.which("kronometer"):
-        print("kronometer not installed (apt-get install kronometer)")
+    figures = in_turns_with_kronometer(ROUNDS, lambda: time_to_map([KRONVIK]),
+                                       lambda: time_to_map(["kronometer"]))
+    if figures is None:
         return
-    ours, theirs = [], []
-    for _ in range(ROUNDS):
-        ours.append(time_to_map([KRONVIK]))
-        theirs.append(time_to_map(["kronometer"]))
+    ours, theirs = figures
     for name, values in (("kronvik   ", ours), ("kronometer", theirs)):
         print("%s start to window mapped: %s s, median %.3f s, worst %.3f s"
               % (name, " ".join("%.3f" % v for v in values), statistics.median(values),

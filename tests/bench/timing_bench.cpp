@@ -18,7 +18,8 @@ namespace {
 constexpr int32_t kClockValue = 3723456;
 constexpr ClockFormat kFullForm = {3, 9};
 
-// One real timer for all benchmarks: constructing it calibrates for about a second.
+// One real timer for all benchmarks: constructing it calibrates for about 20 ms, the rest of
+// the calibration goes on in the background.
 THighResTimer& Timer() {
   static THighResTimer timer;
   return timer;

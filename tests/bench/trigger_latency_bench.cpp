@@ -9,27 +9,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <string_view>
+#include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "dsr_bench_rig.h"
-#include "hardware/run_trigger_target.h"
-#include "hardware/trigger_algorithms.h"
-#include "run/run_control.h"
 
 namespace kronvik {
 namespace {
 
 using bench::DsrDriver;
 using bench::DsrLine;
-using bench::DsrReports;
 using bench::InterfaceThread;
+using bench::MeasureStartsAndStops;
 using bench::MonotonicNs;
-using bench::NoProtocol;
-using bench::Percentile;
-using bench::QuietOutputs;
+using bench::TriggeredRun;
 
 // The program's counter, CLOCK_MONOTONIC in nanoseconds, remembering its first read of a command.
 class StampingClock : public CounterClock {
@@ -57,22 +50,17 @@ void BM_DsrToCounterRead(benchmark::State& state) {
     return;
   }
   StampingClock clock;
-  QuietOutputs outputs;
-  NoProtocol protocol;
-  RunControl run({}, clock, outputs, protocol);
-  RunTriggerTarget target(run);
-  TriggerAlgorithms trigger(target);  // algorithm 0
-  DsrReports reports;
+  TriggeredRun rig(clock);
   // Everything above is the interface thread's until it has ended.
   InterfaceThread ui(line.TakeDevice(), [&](TComPort& port) {
     port.SetEvents({TEvent::evDSR});
     port.SetDataBits(5);
     port.OnDSR = [&](TComPort& sender) {
       clock.TakeFirstRead();
-      const int command = run.RunStateTag();  // the tag the Start/Stop/Reset command acts on
+      const int command = rig.run.RunStateTag();  // the tag the Start/Stop/Reset command acts on
       const uint32_t status = sender.ModemStatus();
-      trigger.ComPortDSR(status);
-      reports.Publish(
+      rig.trigger.ComPortDSR(status);
+      rig.reports.Publish(
           {.dsr = (status & kMsDsrOn) != 0, .at = clock.TakeFirstRead(), .what = command});
     };
   });
@@ -80,22 +68,8 @@ void BM_DsrToCounterRead(benchmark::State& state) {
     state.SkipWithError("the port did not open");
     return;
   }
-  DsrDriver driver(line, reports, DsrDriver::kSwitchRest);
-  std::vector<double> starts;
-  std::vector<double> stops;
-  for (auto _ : state) {
-    const auto change = driver.Flip();
-    if (!change || !change->on || change->report.at == 0) continue;
-    const double us = static_cast<double>(change->report.at - change->changedAt) / 1000.0;
-    if (change->report.what == RunControl::kReady) starts.push_back(us);
-    if (change->report.what == RunControl::kRunning) stops.push_back(us);
-  }
-  state.counters["starts"] = static_cast<double>(starts.size());
-  state.counters["start_p50_us"] = Percentile(starts, 0.50);
-  state.counters["start_p99_us"] = Percentile(starts, 0.99);
-  state.counters["stop_p50_us"] = Percentile(stops, 0.50);
-  state.counters["stop_p99_us"] = Percentile(stops, 0.99);
-  state.counters["lost"] = driver.Lost();
+  DsrDriver driver(line, rig.reports, DsrDriver::kSwitchRest);
+  MeasureStartsAndStops(state, driver, clock.CountSpeed());
 }
 // 12 000 changes: 6 000 on edges, a third each starting, stopping and resetting.
 BENCHMARK(BM_DsrToCounterRead)->Iterations(12000)->UseRealTime();

@@ -235,7 +235,7 @@ TEST_F(ComPortTest, HandlerFailingWhileCloseServesItDoesNotKeepThePortOpen) {
   m_port->OnDSR = [](TComPort& sender) { sender.Open(); };
   m_port->Open();
   m_device->SetModemStatus(kMsDsrOn);
-  while (!m_handOver.Pending()) std::this_thread::yield();
+  WaitUntilPending();
   try {
     m_port->Close();
     ADD_FAILURE() << "no exception";

@@ -86,19 +86,6 @@ class FakeTimers {
   Timer* m_live = nullptr;
 };
 
-// A timer the test fires by hand, standing in for the resume timer.
-class FakeResumeTimer : public PeriodicTimer {
- public:
-  bool Start(uint32_t, uint32_t) override { return true; }
-  void Kill() override {}
-  int Fd() const override { return m_fire.Fd(); }
-  void Acknowledge() override { m_fire.Drain(); }
-  void Fire() { m_fire.Signal(); }
-
- private:
-  EventFd m_fire;
-};
-
 // Three clocks that advance together only when the timer sleeps, so calibration is exact and
 // instant: the timestamp counter, the performance counter and the boot-time clock beside it.
 // CPUID answers from a table (empty: no CPUID instruction). The background sleep waits until the
@@ -135,9 +122,7 @@ class FakeTimerPlatform : public TimerPlatform {
     return true;
   }
   std::unique_ptr<PeriodicTimer> CreateResumeTimer() override {
-    auto timer = std::make_unique<FakeResumeTimer>();
-    resumeTimer = timer.get();
-    return timer;
+    return std::make_unique<FakeTimers::Timer>(resumeTimers);
   }
   Scheduling GetScheduling(pid_t thread) override { return scheduling[thread]; }
   void SetScheduling(pid_t thread, const Scheduling& value) override {
@@ -176,7 +161,7 @@ class FakeTimerPlatform : public TimerPlatform {
   std::map<pid_t, Scheduling> scheduling;
   std::vector<std::pair<pid_t, Scheduling>> schedulingSet;
   FakeTimers timers;
-  FakeResumeTimer* resumeTimer = nullptr;
+  FakeTimers resumeTimers;  // the resume timer, apart from the periodic ones
 
  private:
   static int64_t ReadTsc(void* context) {

@@ -131,7 +131,7 @@ TEST(THighResTimer, ARunAcrossASuspendReadsTheWallTimeWithTheSleep) {
     // the timestamp counter starts again near zero.
     platform.bootTime += kSleepNs;
     if (tsc) platform.tsc = 12345;
-    platform.resumeTimer->Fire();
+    platform.resumeTimers.Fire();
     const double expected = (5000.0 * 1000 + kSleepNs / 1000) * timer.CountSpeed();
     // The watch thread rebases the counter; a reset one is rebased by the next read at once.
     int64_t now = timer.ReadCounter();
