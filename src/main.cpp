@@ -1,14 +1,17 @@
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "protocol/csv_export_command.h"
 #include "protocol/form_protocol.h"
 #include "protocol/kept_edits.h"
 #include "protocol/message_box_dialogs.h"
+#include "protocol/protocol_path.h"
 #include "run/main_window.h"
 #include "run/termination_signals.h"
 #include "settings/info_command.h"
@@ -18,15 +21,24 @@
 
 namespace {
 
-// Where kept edits go when the protocol file's folder takes no new file.
-std::string DataFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+// The program's files are named after the path it was started by.
+QString ProgramName(const QString& program) { return QFileInfo(program).completeBaseName(); }
+
+// What --help and --version tell, the files named as the window names them. Before there is a
+// QApplication to tell the executable, /proc/self/exe names it, as it does for Qt.
+kronvik::ProgramFacts InfoFacts(const char* argv0) {
+  std::error_code error;
+  const QString executable =
+      QFile::decodeName(std::filesystem::canonical("/proc/self/exe", error).c_str());
+  const QString program = kronvik::StartedProgramPath(argv0, executable);
+  return kronvik::ProgramFacts::OfProgram(ProgramName(program).toStdString(),
+                                          program.toStdString());
 }
 
 // Edits kept from an earlier end are named at every start until the user has dealt with them.
 void ReportKeptEdits(const QString& protocol_path, kronvik::MessageBoxDialogs& dialogs) {
   const std::vector<std::string> kept =
-      kronvik::FindKeptEdits(protocol_path.toStdString(), DataFolder());
+      kronvik::FindKeptEdits(protocol_path.toStdString(), kronvik::UserDataFolder().toStdString());
   if (kept.empty()) return;
   QString message =
       "Edits of the protocol window that were not saved when the program was ended are kept "
@@ -37,19 +49,20 @@ void ReportKeptEdits(const QString& protocol_path, kronvik::MessageBoxDialogs& d
 }
 
 void KeepUnsavedEdits(const QString& protocol_path, const QByteArray& bytes) {
-  const std::string kept =
-      kronvik::KeepEdits(protocol_path.toStdString(), DataFolder(), bytes.toStdString());
+  const std::string kept = kronvik::KeepEdits(
+      protocol_path.toStdString(), kronvik::UserDataFolder().toStdString(), bytes.toStdString());
   if (kept.empty()) qWarning("The unsaved edits of the protocol window could not be kept.");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char* argv0 = argc > 0 ? argv[0] : "";
   // --help, --version and the CSV export are commands of their own: no window, so no display
   // needed.
-  const std::vector<std::string> command(argv + 1, argv + argc);
-  if (const auto code =
-          kronvik::RunInfoCommand(command, kronvik::ProgramFacts::OfThisProcess(argv[0]), stdout))
+  const std::vector<std::string> command(argc > 0 ? argv + 1 : argv, argv + argc);
+  if (const auto code = kronvik::RunInfoCommand(
+          command, [argv0] { return InfoFacts(argv0); }, stdout))
     return *code;
   if (const auto code = kronvik::RunCsvExportCommand(command, stdout, stderr)) return *code;
   // Always-on-top, placement and global hot keys need X11: under Wayland run on XWayland.
@@ -72,9 +85,8 @@ int main(int argc, char** argv) {
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
-  const QString program =
-      kronvik::StartedProgramPath(argc > 0 ? argv[0] : "", QApplication::applicationFilePath());
-  const QString name = QFileInfo(program).completeBaseName();
+  const QString program = kronvik::StartedProgramPath(argv0, QApplication::applicationFilePath());
+  const QString name = ProgramName(program);
   QCoreApplication::setApplicationName(name);  // the user's data folder
 
   // Created in this order; destroyed in reverse, so the protocol window stores its geometry

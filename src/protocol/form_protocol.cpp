@@ -99,7 +99,6 @@ void TFormProtocol::FormShow() {
     return;
   }
   m_memo->setPlainText(loaded.text);
-  m_memo->document()->setModified(false);
   m_encoding = loaded.encoding;
   setWindowTitle(path);
   ScrollToEnd();

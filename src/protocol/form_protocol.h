@@ -71,7 +71,8 @@ class TFormProtocol : public QMainWindow {
   void Memo1KeyUp(int key);
   void Memo1MouseUp();
 
-  // Asks about an edited text and saves on OK. False when saving failed.
+  // Asks about an edited text and saves on OK. False when saving failed or the question got no
+  // answer (the program is ending).
   bool SaveIfConfirmed();
   bool SaveFile();
   // The text as the file's bytes: CR LF line ends, the file's encoding.

@@ -31,24 +31,22 @@ SaveAnswer MessageBoxDialogs::AskSave() {
   return button == QMessageBox::Ok ? SaveAnswer::kSave : SaveAnswer::kDiscard;
 }
 
-void MessageBoxDialogs::ShowError(const QString& message) {
-  // The standard error box ends every message with a full stop.
-  const QString text = message.endsWith('.') ? message : message + '.';
+void MessageBoxDialogs::ShowMessage(QMessageBox::Icon icon, const QString& text) {
   if (m_ended) {
     Print(text);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok);
+  QMessageBox box(icon, m_title, text, QMessageBox::Ok);
   Exec(box);
 }
 
+void MessageBoxDialogs::ShowError(const QString& message) {
+  // The standard error box ends every message with a full stop.
+  ShowMessage(QMessageBox::Critical, message.endsWith('.') ? message : message + '.');
+}
+
 void MessageBoxDialogs::ShowInformation(const QString& message) {
-  if (m_ended) {
-    Print(message);
-    return;
-  }
-  QMessageBox box(QMessageBox::Information, m_title, message, QMessageBox::Ok);
-  Exec(box);
+  ShowMessage(QMessageBox::Information, message);
 }
 
 }  // namespace kronvik

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include "protocol/program_dialogs.h"
-
-class QMessageBox;
 
 namespace kronvik {
 
@@ -28,6 +27,8 @@ class MessageBoxDialogs : public ProgramDialogs {
 
  private:
   int Exec(QMessageBox& box);
+  // A message with an OK button, or on the standard error output once questions have ended.
+  void ShowMessage(QMessageBox::Icon icon, const QString& text);
 
   QString m_title;
   QPointer<QWidget> m_owner;

@@ -19,8 +19,11 @@ QString DefaultProtocolPath(const QString& program_dir, const QString& data_dir)
 }
 
 QString DefaultProtocolPathFor(const QString& executable_path) {
-  return DefaultProtocolPath(QFileInfo(executable_path).absolutePath(),
-                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  return DefaultProtocolPath(QFileInfo(executable_path).absolutePath(), UserDataFolder());
+}
+
+QString UserDataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 }  // namespace kronvik

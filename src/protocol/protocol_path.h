@@ -8,8 +8,11 @@ namespace kronvik {
 // created when needed, since an installed program's directory is read-only.
 QString DefaultProtocolPath(const QString& program_dir, const QString& data_dir);
 
-// The default path for the program at executable_path, falling back to the user's
-// application data directory.
+// The default path for the program at executable_path, falling back to the user's data folder.
 QString DefaultProtocolPathFor(const QString& executable_path);
+
+// The program's folder among the user's data (~/.local/share/<application name>): the place
+// of the protocol file and of kept edits where the program's own folder takes no file.
+QString UserDataFolder();
 
 }  // namespace kronvik

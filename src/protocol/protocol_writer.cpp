@@ -18,13 +18,13 @@ constexpr std::string_view kLineEnd = "\r\n";
 }  // namespace
 
 bool AppendRunToProtocol(const std::string& path, const std::vector<std::string>& entries) {
-  // Without blocking: a pipe without a reader would hold the open for good.
+  // Without blocking: a pipe without a reader would hold the open for good. On the regular
+  // file that is kept the flag changes nothing.
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return false;
   // Only a regular file keeps a run; a device or a pipe would swallow it.
   struct stat before {};
-  if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) ||
-      ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
+  if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
     ::close(fd);
     return false;
   }

@@ -1,7 +1,6 @@
 #include "settings/info_command.h"
 
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 #include "shell/build_settings.h"
 #include "shell/install_layout.h"
@@ -49,30 +48,34 @@ void PrintHelp(const ProgramFacts& facts, std::FILE* out) {
   std::fprintf(out, "\n");
 }
 
+bool IsInfoCommand(const std::vector<std::string>& arguments) {
+  return !arguments.empty() && (arguments.front() == kHelp || arguments.front() == kVersion);
+}
+
 }  // namespace
 
-ProgramFacts ProgramFacts::OfThisProcess(const char* argv0) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  // Like the window's own naming: the real file behind any symbolic link.
-  fs::path executable = fs::canonical("/proc/self/exe", error);
-  if (error) executable = fs::absolute(argv0 ? argv0 : "kronvik", error);
-  return {executable.stem().string(), build_settings::kVersion,
-          InstallLayout::FromBuild().DocFolders(executable.string())};
+ProgramFacts ProgramFacts::OfProgram(std::string name, const std::string& program_path) {
+  // Like the window's: a link under another name is a program of its own, with its help page
+  // looked for beside the link.
+  return {std::move(name), build_settings::kVersion,
+          InstallLayout::FromBuild().DocFolders(program_path)};
 }
 
 std::optional<int> RunInfoCommand(const std::vector<std::string>& arguments,
                                   const ProgramFacts& facts, std::FILE* out) {
-  if (arguments.empty()) return std::nullopt;
+  if (!IsInfoCommand(arguments)) return std::nullopt;
   if (arguments.front() == kHelp) {
     PrintHelp(facts, out);
-    return 0;
-  }
-  if (arguments.front() == kVersion) {
+  } else {
     std::fprintf(out, "Kronvik %s\n", facts.version.c_str());
-    return 0;
   }
-  return std::nullopt;
+  return 0;
+}
+
+std::optional<int> RunInfoCommand(const std::vector<std::string>& arguments,
+                                  const std::function<ProgramFacts()>& facts, std::FILE* out) {
+  if (!IsInfoCommand(arguments)) return std::nullopt;
+  return RunInfoCommand(arguments, facts(), out);
 }
 
 }  // namespace kronvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,14 +10,15 @@ namespace kronvik {
 
 // What "--help" and "--version" tell about the program.
 struct ProgramFacts {
-  // The executable's file name without its extension; settings and data are named after it.
+  // The name the program was started by, without its extension: settings, data and the help
+  // page are named after it.
   std::string name;
   std::string version;
   // Where the help page is looked for after the program's own folder.
   std::vector<std::string> doc_folders;
 
-  // The facts of the running executable (argv0 when the system does not tell its path).
-  static ProgramFacts OfThisProcess(const char* argv0);
+  // The facts of this build started as program_path (symbolic links kept), named name.
+  static ProgramFacts OfProgram(std::string name, const std::string& program_path);
 };
 
 // "--help" prints the switches, commands and files to out; "--version" prints the name and
@@ -25,5 +27,8 @@ struct ProgramFacts {
 // arguments are not one of these.
 std::optional<int> RunInfoCommand(const std::vector<std::string>& arguments,
                                   const ProgramFacts& facts, std::FILE* out);
+// The same, with the facts gathered only when the arguments are one of these commands.
+std::optional<int> RunInfoCommand(const std::vector<std::string>& arguments,
+                                  const std::function<ProgramFacts()>& facts, std::FILE* out);
 
 }  // namespace kronvik

@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "../unit/temp_files.h"
 #include "protocol/csv_export.h"
 #include "timing/clock_format.h"
 #include "timing/clock_text.h"
@@ -37,29 +35,12 @@ std::string ProtocolText() {
   return text;
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "kronvik-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) m_path = pattern;
-  }
-  ~TempFolder() { std::filesystem::remove_all(m_path); }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string File(const char* name) const { return (m_path / name).string(); }
-
- private:
-  std::filesystem::path m_path;
-};
-
 // The whole export as the command runs it: read the protocol file, write the CSV file.
 void BM_CsvExportOf100000Runs(benchmark::State& state) {
-  const TempFolder folder;
+  const testing_files::TempDir folder;
   const std::string protocol = folder.File("Protocol.txt");
   const std::string text = ProtocolText();
-  std::ofstream(protocol, std::ios::binary) << text;
+  testing_files::WriteBytes(protocol, text);
   const std::string output = folder.File("Protocol.csv");
   for (auto _ : state) {
     const CsvExportResult result = ExportProtocolCsv(protocol, output);

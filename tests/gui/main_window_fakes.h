@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QStringList>
-
-#include "protocol/program_dialogs.h"
+#include "recording_dialogs.h"
 #include "timing/counter_clock.h"
 
 namespace kronvik {
@@ -13,19 +11,6 @@ class FakeClock : public CounterClock {
   int64_t ReadCounter() override { return now; }
   double CountSpeed() const override { return 1.0; }
   int64_t now = 1'000'000;
-};
-
-// Records the program's boxes instead of showing them; the save question gets `answer`.
-class RecordingDialogs : public ProgramDialogs {
- public:
-  SaveAnswer AskSave() override {
-    ++questions;
-    return answer;
-  }
-  void ShowError(const QString& message) override { errors << message; }
-  QStringList errors;
-  int questions = 0;
-  SaveAnswer answer = SaveAnswer::kDiscard;
 };
 
 }  // namespace kronvik

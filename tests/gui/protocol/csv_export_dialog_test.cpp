@@ -7,18 +7,10 @@
 #include <memory>
 
 #include "protocol/csv_export_dialog.h"
-#include "protocol/program_dialogs.h"
+#include "recording_dialogs.h"
 
 namespace kronvik {
 namespace {
-
-class FakeDialogs : public ProgramDialogs {
- public:
-  SaveAnswer AskSave() override { return SaveAnswer::kSave; }
-  void ShowError(const QString& message) override { errors << message; }
-
-  QStringList errors;
-};
 
 const QByteArray kProtocol = "START 1 = 10:15:00 = Mo. 03.06.2024\r\nSTOP: = 9,000\r\n\r\n";
 
@@ -38,7 +30,7 @@ class CsvExportDialogTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> m_dir;
-  FakeDialogs m_dialogs;
+  RecordingDialogs m_dialogs;
   QWidget m_owner;
 
   QString Path(const QString& name) const { return m_dir->filePath(name); }

@@ -12,24 +12,12 @@
 #include <memory>
 
 #include "protocol/form_protocol.h"
+#include "recording_dialogs.h"
 #include "settings/memory_settings_store.h"
 #include "unprivileged_files.h"
 
 namespace kronvik {
 namespace {
-
-class FakeDialogs : public ProgramDialogs {
- public:
-  SaveAnswer AskSave() override {
-    ++questions;
-    return answer;
-  }
-  void ShowError(const QString& message) override { errors << message; }
-
-  SaveAnswer answer = SaveAnswer::kSave;
-  int questions = 0;
-  QStringList errors;
-};
 
 // The text as it stands: fromUtf16() would drop a byte order mark.
 QString Utf16(const char16_t* text) { return QString(reinterpret_cast<const QChar*>(text)); }
@@ -67,7 +55,7 @@ class FormProtocolTest : public QObject {
   QTemporaryDir m_dir;
   QString m_path;
   MemorySettingsStore m_store;
-  FakeDialogs m_dialogs;
+  RecordingDialogs m_dialogs;
   std::unique_ptr<TFormProtocol> m_form;
 
   QPlainTextEdit* Memo() { return m_form->findChild<QPlainTextEdit*>("Memo1"); }
@@ -94,7 +82,8 @@ class FormProtocolTest : public QObject {
     m_path = m_dir.filePath("Protocol.txt");
     WriteFile(kTwoRuns);
     m_store = MemorySettingsStore();
-    m_dialogs = FakeDialogs();
+    m_dialogs = RecordingDialogs();
+    m_dialogs.answer = SaveAnswer::kSave;
     NewForm();
   }
   void cleanup() { m_form.reset(); }

@@ -9,10 +9,7 @@ namespace kronvik {
 namespace {
 
 using testing_run::FakeClock;
-using testing_run::kCountsPerMs;
 using testing_run::RunRig;
-
-int64_t CountAtMs(int64_t ms) { return FakeClock::kStartCount + ms * kCountsPerMs; }
 
 // The interface thread handles each edge 5 ms after it happened.
 TEST(RunTriggerTarget, EdgeCommandsGoByTheEdgesCount) {
@@ -24,16 +21,16 @@ TEST(RunTriggerTarget, EdgeCommandsGoByTheEdgesCount) {
   rig.run.SetCountDownMode(true);
   auto edge = [&](int64_t ms, bool on) {
     rig.clock.SetMs(ms + 5);
-    target.SetEdgeCount(CountAtMs(ms));
+    target.SetEdgeCount(FakeClock::CountAt(ms));
     trigger.ComPortDSR(on ? TriggerAlgorithms::kDsrOn : 0);
   };
   edge(0, true);  // starts the countdown
-  EXPECT_EQ(rig.run.StartCount(), CountAtMs(0));
+  EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(0));
   // A stopping edge holds the countdown and resumes it at once: both at the edge.
   edge(1000, false);
   ASSERT_EQ(rig.run.Splits().Entries().size(), 3u);
   EXPECT_EQ(rig.run.Splits().Entries()[1], "STOP: = 59,000");
-  EXPECT_EQ(rig.run.StartCount(), CountAtMs(0));
+  EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(0));
   EXPECT_EQ(rig.run.RunStateTag(), RunControl::kRunning);
 }
 
@@ -41,11 +38,11 @@ TEST(RunTriggerTarget, WithoutAnEdgeCountTheCommandsReadTheClock) {
   RunRig rig;
   RunTriggerTarget target(rig.run);
   TriggerAlgorithms trigger(target);
-  target.SetEdgeCount(CountAtMs(0));
+  target.SetEdgeCount(FakeClock::CountAt(0));
   target.SetEdgeCount(std::nullopt);
   rig.clock.SetMs(3000);
   trigger.ComPortDSR(TriggerAlgorithms::kDsrOn);
-  EXPECT_EQ(rig.run.StartCount(), CountAtMs(3000));
+  EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(3000));
 }
 
 }  // namespace

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
-#include "protocol_rig.h"
+#include "captured_output.h"
+#include "temp_files.h"
 
-namespace kronvik::testing_protocol {
+namespace kronvik {
 namespace {
+
+using testing_files::Contents;
+using testing_files::ReadBytes;
+using testing_files::StdioFile;
+using testing_files::TempDir;
+using testing_files::WriteBytes;
 
 const std::string kProtocol =
     "START 1 = 10:15:00 = Mo. 03.06.2024\r\nLAP 1 = 5,123\r\nSTOP: = 9,000\r\n\r\n"
@@ -18,21 +23,6 @@ const std::string kCsv =
     "Run,Date,Start time,Mode,Event,Number,Time,Time (ms),Duration,Duration (ms)\r\n"
     "1,Mo. 03.06.2024,10:15:00,count-up,lap,1,\"5,123\",5123,\"5,123\",5123\r\n"
     "1,Mo. 03.06.2024,10:15:00,count-up,stop,,\"9,000\",9000,\"3,877\",3877\r\n";
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string Contents(std::FILE* file) {
-  std::fflush(file);
-  std::rewind(file);
-  std::string text;
-  char buffer[4096];
-  for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-    text.append(buffer, count);
-  return text;
-}
 
 class CsvExportCommandTest : public ::testing::Test {
  protected:
@@ -46,8 +36,8 @@ class CsvExportCommandTest : public ::testing::Test {
 
   TempDir m_dir;
   std::string m_protocol = m_dir.File("Protocol.txt");
-  File m_out{std::tmpfile()};
-  File m_err{std::tmpfile()};
+  StdioFile m_out{std::tmpfile()};
+  StdioFile m_err{std::tmpfile()};
 };
 
 TEST_F(CsvExportCommandTest, OtherArgumentsAreLeftToTheWindow) {
@@ -111,4 +101,4 @@ TEST_F(CsvExportCommandTest, StandardOutputIntoTheProtocolFileIsRefused) {
 }
 
 }  // namespace
-}  // namespace kronvik::testing_protocol
+}  // namespace kronvik

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 #include "protocol_rig.h"
+#include "temp_files.h"
 
 namespace kronvik::testing_protocol {
 namespace {
+
+using testing_files::ReadBytes;
+using testing_files::TempDir;
+using testing_files::WriteBytes;
 
 const std::vector<Step> kLapsAndPause = {{0, Act::kEnter},     {5123, Act::kSpace},
                                          {8000, Act::kPause},  {10000, Act::kPause},

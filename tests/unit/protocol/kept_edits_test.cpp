@@ -1,43 +1,34 @@
 #include "protocol/kept_edits.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "../../gui/unprivileged_files.h"
+#include "temp_files.h"
 
 namespace kronvik {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing_files::ReadBytes;
 
 class KeptEditsTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kronvik-kept-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_root = pattern;
     fs::create_directory(m_root / "runs");
     m_protocol = (m_root / "runs" / "Protocol.txt").string();
     m_fallback = (m_root / "data").string();
-    std::ofstream(m_protocol, std::ios::binary) << "file\r\n";
+    testing_files::WriteBytes(m_protocol, "file\r\n");
   }
   void TearDown() override {
     fs::permissions(m_root / "runs", fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(m_root);
   }
 
-  fs::path m_root;
+  testing_files::TempDir m_dir;
+  const fs::path m_root = m_dir.Path();
   std::string m_protocol;
   std::string m_fallback;
 };
@@ -47,9 +38,9 @@ TEST_F(KeptEditsTest, EachEndGetsItsOwnFileBesideTheProtocolFile) {
   const std::string second = KeepEdits(m_protocol, m_fallback, "edit 2\r\n");
   EXPECT_EQ(first, m_protocol + ".unsaved");
   EXPECT_EQ(second, m_protocol + ".unsaved-2");
-  EXPECT_EQ(Bytes(first), "edit 1\r\n");
-  EXPECT_EQ(Bytes(second), "edit 2\r\n");
-  EXPECT_EQ(Bytes(m_protocol), "file\r\n");
+  EXPECT_EQ(ReadBytes(first), "edit 1\r\n");
+  EXPECT_EQ(ReadBytes(second), "edit 2\r\n");
+  EXPECT_EQ(ReadBytes(m_protocol), "file\r\n");
   EXPECT_EQ(FindKeptEdits(m_protocol, m_fallback), (std::vector<std::string>{first, second}));
 }
 
@@ -59,15 +50,12 @@ TEST_F(KeptEditsTest, FolderThatTakesNoFileSendsThemToTheFallback) {
   fs::permissions(m_root / "runs", fs::perms::owner_read | fs::perms::owner_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
   std::string kept;
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::seteuid(65534), 0);
-    kept = KeepEdits(m_protocol, m_fallback, "edit");
-    ASSERT_EQ(::seteuid(0), 0);
-  } else {
+  {
+    UnprivilegedFiles unprivileged;
     kept = KeepEdits(m_protocol, m_fallback, "edit");
   }
   EXPECT_EQ(kept, m_fallback + "/Protocol.txt.unsaved");
-  EXPECT_EQ(Bytes(kept), "edit");
+  EXPECT_EQ(ReadBytes(kept), "edit");
   EXPECT_EQ(FindKeptEdits(m_protocol, m_fallback), std::vector<std::string>{kept});
 }
 

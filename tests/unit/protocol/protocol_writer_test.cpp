@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "../../gui/unprivileged_files.h"
+#include "temp_files.h"
 
 namespace kronvik {
 namespace {
@@ -18,24 +17,12 @@ namespace fs = std::filesystem;
 
 class ProtocolWriterTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kronvik-protocol-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-    m_path = (m_dir / "Protocol.txt").string();
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
+  std::string Bytes() const { return testing_files::ReadBytes(m_path); }
+  void Store(const std::string& bytes) const { testing_files::WriteBytes(m_path, bytes); }
 
-  std::string Bytes() const {
-    std::ifstream in(m_path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  void Store(const std::string& bytes) const { std::ofstream(m_path, std::ios::binary) << bytes; }
-
-  fs::path m_dir;
-  std::string m_path;
+  testing_files::TempDir m_temp;
+  const fs::path m_dir = m_temp.Path();
+  const std::string m_path = m_temp.File("Protocol.txt");
 };
 
 const std::vector<std::string> kRun1 = {"1. 09:15:02  START", "00:01.02,345  STOP"};
@@ -57,30 +44,13 @@ TEST_F(ProtocolWriterTest, FileWithoutFinalLineEndIsContinued) {
   EXPECT_EQ(Bytes(), "edited by hand1. 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n");
 }
 
-// Root passes every permission check; a read-only file needs an ordinary user to be read-only.
-class UnprivilegedScope {
- public:
-  UnprivilegedScope() : m_was_root(::geteuid() == 0) {
-    if (m_was_root) {
-      EXPECT_EQ(::seteuid(65534), 0);
-    }
-  }
-  ~UnprivilegedScope() {
-    if (m_was_root) {
-      EXPECT_EQ(::seteuid(0), 0);
-    }
-  }
-
- private:
-  bool m_was_root = false;
-};
-
 TEST_F(ProtocolWriterTest, FileThatCannotBeOpenedIsLeftAloneAndTheRunDoesNotCount) {
   Store("old\r\n\r\n");
   ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
   ASSERT_EQ(::chmod(m_path.c_str(), 0444), 0);
   {
-    UnprivilegedScope unprivileged;
+    // Root passes every permission check: a read-only file needs an ordinary user.
+    UnprivilegedFiles unprivileged;
     EXPECT_FALSE(AppendRunToProtocol(m_path, kRun1));
   }
   EXPECT_EQ(Bytes(), "old\r\n\r\n");

@@ -41,9 +41,9 @@ const Case kCases[] = {
 TEST(SplitTooltipsTest, EachLapShowsItsOwnDuration) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    testing_run::RunRig rig(c.setup.format);
-    Apply(rig.run, c.setup);
-    Play(rig.run, rig.clock, c.steps);
+    RunRig rig(c.setup.format);
+    Configure(rig.run, c.setup);
+    Play(rig, c.steps);
     const auto& entries = rig.run.Splits().Entries();
     const std::optional<int32_t> preset =
         rig.run.CountDownMode() ? std::optional(rig.run.CountDownPreset()) : std::nullopt;

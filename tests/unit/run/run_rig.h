@@ -18,10 +18,12 @@ class FakeClock : public CounterClock {
  public:
   int64_t ReadCounter() override { return now; }
   double CountSpeed() const override { return speed; }
-  void SetMs(int64_t ms) { now = kStartCount + ms * kCountsPerMs; }
+  void SetMs(int64_t ms) { now = CountAt(ms); }
 
   // A counter that does not begin at zero, as a real one never does.
   static constexpr int64_t kStartCount = 987654321;
+  // The count the clock reads ms milliseconds after its start.
+  static constexpr int64_t CountAt(int64_t ms) { return kStartCount + ms * kCountsPerMs; }
   int64_t now = kStartCount;
   double speed = kCountSpeed;
 };
@@ -68,11 +70,58 @@ class FakeProtocol : public RunProtocolSink {
 // A model wired to the fakes.
 struct RunRig {
   explicit RunRig(ClockFormat format = {}) : run(format, clock, outputs, protocol) {}
+  // Finished runs go to sink instead of the recording fake.
+  RunRig(ClockFormat format, RunProtocolSink& sink) : run(format, clock, outputs, sink) {}
 
   FakeClock clock;
   FakeOutputs outputs;
   FakeProtocol protocol;
   RunControl run;
 };
+
+// The commands as the keys, the menu and the interface timer give them.
+enum class Act { kEnter, kSpace, kPause, kForcedReset, kTick, kLed, kClearBest, kToggleBest };
+
+struct Step {
+  int64_t at_ms;  // clock time of the step
+  Act act;
+};
+
+inline void Apply(RunControl& run, Act act) {
+  switch (act) {
+    case Act::kEnter:
+      run.InvokeSSR();
+      break;
+    case Act::kSpace:
+      run.InvokeLAP();
+      break;
+    case Act::kPause:
+      run.bPauseClick();
+      break;
+    case Act::kForcedReset:
+      run.mResetClick();
+      break;
+    case Act::kTick:
+      run.Timer1Timer();
+      break;
+    case Act::kLed:
+      run.Led_CountDownClick();
+      break;
+    case Act::kClearBest:
+      run.lbl_LeaderDblClick();
+      break;
+    case Act::kToggleBest:
+      run.BestShow1Click();
+      break;
+  }
+}
+
+// Each step at its clock time.
+inline void Play(RunRig& rig, const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    rig.clock.SetMs(step.at_ms);
+    Apply(rig.run, step.act);
+  }
+}
 
 }  // namespace kronvik::testing_run

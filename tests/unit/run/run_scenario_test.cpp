@@ -7,13 +7,6 @@
 namespace kronvik::testing_run {
 namespace {
 
-enum class Act { kEnter, kSpace, kPause, kForcedReset, kTick, kLed, kClearBest, kToggleBest };
-
-struct Step {
-  int64_t at_ms;  // clock time of the step, from the first START at 0
-  Act act;
-};
-
 struct Setup {
   bool countdown = false;
   int32_t preset = RunControl::kDefaultCountDownPreset;
@@ -320,35 +313,6 @@ const Scenario kScenarios[] = {
      .display = "00:00.59,000",
      .log = "start stop reset start stop"},
 };
-
-void Apply(RunControl& run, Act act) {
-  switch (act) {
-    case Act::kEnter:
-      run.InvokeSSR();
-      break;
-    case Act::kSpace:
-      run.InvokeLAP();
-      break;
-    case Act::kPause:
-      run.bPauseClick();
-      break;
-    case Act::kForcedReset:
-      run.mResetClick();
-      break;
-    case Act::kTick:
-      run.Timer1Timer();
-      break;
-    case Act::kLed:
-      run.Led_CountDownClick();
-      break;
-    case Act::kClearBest:
-      run.lbl_LeaderDblClick();
-      break;
-    case Act::kToggleBest:
-      run.BestShow1Click();
-      break;
-  }
-}
 
 // What must hold between any two commands.
 void ExpectConsistent(const RunRig& rig) {

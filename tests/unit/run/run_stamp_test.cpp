@@ -8,8 +8,6 @@
 namespace kronvik::testing_run {
 namespace {
 
-int64_t CountAtMs(int64_t ms) { return FakeClock::kStartCount + ms * kCountsPerMs; }
-
 // Every command runs 5 ms after its edge.
 constexpr int64_t kLateMs = 5;
 
@@ -18,10 +16,10 @@ TEST(RunStamp, StampedCommandsTakeTheEdgesMomentThroughout) {
   RunControl& run = rig.run;
   auto at = [&](int64_t ms, void (RunControl::*command)(int64_t)) {
     rig.clock.SetMs(ms + kLateMs);
-    (run.*command)(CountAtMs(ms));
+    (run.*command)(FakeClock::CountAt(ms));
   };
   at(0, &RunControl::InvokeSSRAt);
-  EXPECT_EQ(run.StartCount(), CountAtMs(0));
+  EXPECT_EQ(run.StartCount(), FakeClock::CountAt(0));
   at(1000, &RunControl::InvokeLAPAt);
   rig.clock.SetMs(3000);
   run.bPauseClick();                   // from the keyboard: the clock as it reads
@@ -30,7 +28,7 @@ TEST(RunStamp, StampedCommandsTakeTheEdgesMomentThroughout) {
             (std::vector<std::string>{std::string("START 1 = ") + kStamp, "LAP 1 = 1,000",
                                       "PAUSE= 1,000", "STOP: = 3,000"}));
   EXPECT_EQ(run.Elapsed(), 3000);
-  EXPECT_EQ(run.PauseMark(), CountAtMs(4000));
+  EXPECT_EQ(run.PauseMark(), FakeClock::CountAt(4000));
 }
 
 TEST(RunStamp, AStampOlderThanAnEarlierCommandCountsAsThatCommandsMoment) {
@@ -38,14 +36,14 @@ TEST(RunStamp, AStampOlderThanAnEarlierCommandCountsAsThatCommandsMoment) {
   RunControl& run = rig.run;
   rig.clock.SetMs(10);
   run.InvokeSSR();  // Enter, handled before an edge that came 2 ms earlier
-  run.InvokeSSRAt(CountAtMs(8));
+  run.InvokeSSRAt(FakeClock::CountAt(8));
   EXPECT_EQ(run.Elapsed(), 0);
   EXPECT_EQ(run.Splits().Entries().back(), "STOP: = 0,000");
   // Without a stamp the commands read the clock again.
   run.InvokeSSR();
   rig.clock.SetMs(20);
   run.InvokeSSR();
-  EXPECT_EQ(run.StartCount(), CountAtMs(20));
+  EXPECT_EQ(run.StartCount(), FakeClock::CountAt(20));
 }
 
 }  // namespace

@@ -3,25 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
+#include <filesystem>
+
+#include "captured_output.h"
+#include "shell/install_layout.h"
+#include "temp_files.h"
 
 namespace kronvik {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+using testing_files::Contents;
+using testing_files::StdioFile;
 
 // Runs the command and returns its exit code and what it printed.
 std::pair<std::optional<int>, std::string> RunInfo(const std::vector<std::string>& arguments) {
   const ProgramFacts facts{"lapclock", "9.1", {"/opt/lap/share/doc/kronvik", "/usr/doc/k"}};
-  std::unique_ptr<std::FILE, FileCloser> out(std::tmpfile());
+  const StdioFile out(std::tmpfile());
   const std::optional<int> code = RunInfoCommand(arguments, facts, out.get());
-  std::fflush(out.get());
-  std::rewind(out.get());
-  std::string text;
-  for (int c; (c = std::fgetc(out.get())) != EOF;) text += static_cast<char>(c);
-  return {code, text};
+  return {code, Contents(out.get())};
 }
 
 TEST(RunInfoCommand, OtherArgumentsAreLeftToTheWindow) {
@@ -49,6 +48,25 @@ TEST(RunInfoCommand, HelpNamesTheSwitchesAndTheProgramsFiles) {
         "/usr/doc/k\n"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
+}
+
+// A link under another name is a program of its own, as it is for the window: its files are
+// named after the link and its help page is looked for beside the link, not beside the
+// executable behind it.
+TEST(ProgramFacts, NamedAfterTheStartedProgramWithLinksKept) {
+  namespace fs = std::filesystem;
+  const testing_files::TempDir dir;
+  const fs::path executable = dir.Path() / "opt" / "bin" / "kronvik";
+  const fs::path link = dir.Path() / "home" / "u" / "bin" / "timer2";
+  fs::create_directories(executable.parent_path());
+  fs::create_directories(link.parent_path());
+  testing_files::WriteBytes(executable.string(), "");
+  fs::create_symlink(executable, link);
+
+  const ProgramFacts facts = ProgramFacts::OfProgram("timer2", link.string());
+  EXPECT_EQ(facts.name, "timer2");
+  EXPECT_EQ(facts.doc_folders, InstallLayout::FromBuild().DocFolders(link.string()));
+  EXPECT_NE(facts.doc_folders, InstallLayout::FromBuild().DocFolders(executable.string()));
 }
 
 }  // namespace
