@@ -6,6 +6,7 @@
 
 #include "art_canvas.h"
 #include "stopwatch.h"
+#include "watch_parts.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr int kWidth = 173;
 constexpr int kHeight = 105;
 
 const QColor kPole{70, 74, 84};
-const QColor kStreak{122, 139, 164};
 
 // The flag cloth, a grid of squares, waves along its length.
 constexpr QRectF kFlag{137, 7, 35, 30};
@@ -85,22 +85,16 @@ void PaintStreaks(QPainter& painter) {
   } streaks[] = {{44, 10, 34}, {58, 2, 30}, {72, 8, 32}, {86, 16, 38}};
   for (const auto& streak : streaks) {
     QLinearGradient fade(streak.left, 0, streak.right, 0);
-    QColor faint = kStreak;
+    QColor faint = art::kFaceColour;
     faint.setAlpha(0);
     fade.setColorAt(0.0, faint);
-    fade.setColorAt(1.0, kStreak);
+    fade.setColorAt(1.0, art::kFaceColour);
     painter.setPen(QPen(QBrush(fade), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(streak.left, streak.y), QPointF(streak.right, streak.y));
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  QImage picture = art::Canvas(kWidth, kHeight);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
+void PaintPicture(QPainter& painter) {
   PaintStreaks(painter);
   PaintFinishLine(painter);
   PaintFlag(painter);
@@ -108,6 +102,13 @@ int main(int argc, char** argv) {
   painter.translate(78, 97);
   painter.rotate(8);
   art::PaintStopwatch(painter, QRectF(-48, -92, 92, 92));
-  painter.end();
-  return art::Save(picture, QString::fromLocal8Bit(argv[1]), "about.png") ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  const bool saved =
+      art::Draw(QString::fromLocal8Bit(argv[1]), "about.png", kWidth, kHeight, PaintPicture);
+  return saved ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "art_canvas.h"
 
+#include <QPainter>
 #include <cstdio>
 
 namespace art {
@@ -25,6 +26,16 @@ bool Save(const QImage& image, const QString& folder, const QString& name) {
   if (image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
+}
+
+bool Draw(const QString& folder, const QString& name, int width, int height,
+          const std::function<void(QPainter&)>& paint) {
+  QImage picture = Canvas(width, height);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  paint(painter);
+  painter.end();
+  return Save(picture, folder, name);
 }
 
 }  // namespace art

@@ -1,9 +1,12 @@
 #pragma once
 
 // Plumbing shared by the artwork generators: blank canvases, the olive key colour of
-// button glyphs, and saving.
+// button glyphs, saving, and painting a picture straight into its file.
 #include <QImage>
 #include <QString>
+#include <functional>
+
+class QPainter;
 
 namespace art {
 
@@ -19,5 +22,10 @@ QImage OnOliveKey(const QImage& picture);
 
 // Writes folder/name as PNG; reports a failure on stderr.
 bool Save(const QImage& image, const QString& folder, const QString& name);
+
+// Lets paint draw on a blank width x height canvas with antialiasing, then saves the picture
+// as folder/name.
+bool Draw(const QString& folder, const QString& name, int width, int height,
+          const std::function<void(QPainter&)>& paint);
 
 }  // namespace art

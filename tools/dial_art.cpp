@@ -22,7 +22,9 @@ constexpr qreal kFaceRadius = 100;
 
 const QColor kCorner{36, 40, 48};
 
+// In window coordinates, stretched onto the picture.
 void PaintDial(QPainter& painter) {
+  painter.scale(kPictureWidth / kWindowSize, kPictureHeight / kWindowSize);
   painter.fillRect(QRectF(0, 0, kWindowSize, kWindowSize), kCorner);
   art::PaintChromeRing(painter, kCentre, kRingOuter, kFaceRadius);
   art::PaintFace(painter, kCentre, kFaceRadius);
@@ -47,11 +49,7 @@ void PaintDial(QPainter& painter) {
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  QImage dial = art::Canvas(kPictureWidth, kPictureHeight);
-  QPainter painter(&dial);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(kPictureWidth / kWindowSize, kPictureHeight / kWindowSize);
-  PaintDial(painter);
-  painter.end();
-  return art::Save(dial, QString::fromLocal8Bit(argv[1]), "dial.png") ? 0 : 1;
+  const bool saved = art::Draw(QString::fromLocal8Bit(argv[1]), "dial.png", kPictureWidth,
+                               kPictureHeight, PaintDial);
+  return saved ? 0 : 1;
 }

@@ -1,20 +1,21 @@
-// Draws the program icon, a small stopwatch, as icon_<size>.png at every size the
-// desktop asks for, into the folder given as the only argument.
+// Draws the program icon, a small stopwatch, as icon_<size>.png into the folder given as the
+// first argument, once for each size in pixels given after it.
 #include <QPainter>
 
 #include "art_canvas.h"
 #include "stopwatch.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc < 3) return 2;
   const QString folder = QString::fromLocal8Bit(argv[1]);
   bool ok = true;
-  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    QImage icon = art::Canvas(size, size);
-    QPainter painter(&icon);
-    art::PaintStopwatch(painter, QRectF(0, 0, size, size));
-    painter.end();
-    ok &= art::Save(icon, folder, QString("icon_%1.png").arg(size));
+  for (int arg = 2; arg < argc; ++arg) {
+    bool number = false;
+    const int size = QString::fromLocal8Bit(argv[arg]).toInt(&number);
+    if (!number || size <= 0) return 2;
+    ok &= art::Draw(
+        folder, QString("icon_%1.png").arg(size), size, size,
+        [size](QPainter& painter) { art::PaintStopwatch(painter, QRectF(0, 0, size, size)); });
   }
   return ok ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "settings/main_settings.h"
 
+#include "hardware/hardware_menu.h"
+#include "hardware/trigger_algorithms.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_writer.h"
 
@@ -26,8 +28,8 @@ constexpr std::string_view kLeaderOn = "LeaderOn";
 
 // Highest values the program offers; a hand-edited value beyond them reads as 0.
 constexpr int32_t kMaxZoom = 3;
-constexpr int32_t kMaxPort = 16;
-constexpr int32_t kMaxAlg = 4;
+constexpr int32_t kMaxPort = HardwareMenu::kHighestPort;
+constexpr int32_t kMaxAlg = static_cast<int32_t>(TriggerAlgorithm::kWithLap);
 
 std::optional<int32_t> ZeroOutside(std::optional<int32_t> value, int32_t max) {
   if (value && (*value < 0 || *value > max)) return 0;

@@ -67,7 +67,7 @@ Tfm_About::Tfm_About(const AboutDetails& details, const QIcon& icon, UrlOpener o
   form_font.setPointSize(kFormPointSize);
   setFont(form_font);
   FormCreate(icon);
-  connect(this, &QDialog::finished, this, &Tfm_About::FormClose);
+  connect(this, &QDialog::finished, this, &Tfm_About::closed);
 }
 
 void Tfm_About::FormCreate(const QIcon& icon) {
@@ -90,18 +90,18 @@ void Tfm_About::FormCreate(const QIcon& icon) {
   AddLabel(panel1, "Image1", QString(), QRect(4, 4, 173, 105))->setPixmap(QPixmap(kPicture));
 
   const bool has_mail = !m_details.mail.isEmpty();
-  m_label6 = AddLabel(this, "Label6", m_details.makers, QRect(16, 160, 56, 26));
-  m_label6->setVisible(!m_details.makers.isEmpty());
-  m_label2 = AddLabel(this, "Label2", "E-mail\n" + m_details.mail, QRect(96, 160, 95, 26));
-  m_label1 = AddLabel(this, "Label1", QString(), QRect(24, 168, 0, 0));
-  QFont underlined = m_label1->font();
+  QLabel* label6 = AddLabel(this, "Label6", m_details.makers, QRect(16, 160, 56, 26));
+  label6->setVisible(!m_details.makers.isEmpty());
+  QLabel* label2 = AddLabel(this, "Label2", "E-mail\n" + m_details.mail, QRect(96, 160, 95, 26));
+  QLabel* label1 = AddLabel(this, "Label1", QString(), QRect(24, 168, 0, 0));
+  QFont underlined = label1->font();
   underlined.setUnderline(true);
-  m_label1->setFont(underlined);
+  label1->setFont(underlined);
   // Without a caption it keeps the size of a space: a small spot that can still be clicked.
-  m_label1->resize(m_label1->fontMetrics().size(0, " "));
-  for (QLabel* label : {m_label2, m_label1}) label->setVisible(has_mail);
+  label1->resize(label1->fontMetrics().size(0, " "));
+  for (QLabel* label : {label2, label1}) label->setVisible(has_mail);
   if (has_mail) {
-    for (QLabel* label : {m_label6, m_label2, m_label1}) MakeLink(label);
+    for (QLabel* label : {label6, label2, label1}) MakeLink(label);
   }
 
   AddFrame(this, "Panel2", QFrame::HLine, QFrame::Sunken, 1, QRect(8, 192, 185, 3));
@@ -130,8 +130,6 @@ void Tfm_About::MakeLink(QLabel* label) {
   label->setCursor(Qt::PointingHandCursor);
   label->installEventFilter(this);
 }
-
-void Tfm_About::FormClose() { emit closed(); }
 
 void Tfm_About::Label2Click() { m_open_url(QUrl("mailto:" + m_details.mail)); }
 

@@ -40,7 +40,6 @@ class Tfm_About : public QDialog {
 
  private:
   void FormCreate(const QIcon& icon);
-  void FormClose();
   void Label2Click();
   void Label3Click();
 
@@ -49,10 +48,7 @@ class Tfm_About : public QDialog {
 
   AboutDetails m_details;
   UrlOpener m_open_url;
-  QLabel* m_label1 = nullptr;
-  QLabel* m_label2 = nullptr;
   QLabel* m_label3 = nullptr;
-  QLabel* m_label6 = nullptr;
   QPushButton* m_ok = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shell/install_paths.h"
+#include "shell/build_settings.h"
 
 namespace kronvik {
 namespace {
@@ -16,7 +16,7 @@ std::string FolderName(const std::filesystem::path& folder) {
 }  // namespace
 
 InstallLayout InstallLayout::FromBuild() {
-  return {install_paths::kDocDirFromBinDir, install_paths::kDocDir};
+  return {build_settings::kDocDirFromBinDir, build_settings::kDocDir};
 }
 
 std::vector<std::string> InstallLayout::DocFolders(const std::string& executable_path) const {

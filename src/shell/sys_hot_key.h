@@ -13,10 +13,9 @@ class X11HotKeys;
 // the component is active, so they work whichever program has the focus; pressing one raises
 // hotKey with the entry's index. It neither activates our windows nor moves the focus. A
 // combination another program holds is left out silently. Without X11 it does nothing. It must
-// go before the application object.
+// be destroyed before the application object: it unregisters its keys through the application.
 class TSysHotKey : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
-  Q_PROPERTY(bool Active READ Active WRITE SetActive)
 
  public:
   explicit TSysHotKey(QObject* parent = nullptr);

@@ -18,7 +18,8 @@ XKeyMap::XKeyMap(uint8_t minKeycode, int keysymsPerKeycode, std::vector<uint32_t
       m_keysymsPerKeycode(keysymsPerKeycode),
       m_keysyms(std::move(keysyms)),
       m_keycodesPerModifier(keycodesPerModifier),
-      m_modifierKeycodes(std::move(modifierKeycodes)) {}
+      m_modifierKeycodes(std::move(modifierKeycodes)),
+      m_lockMask(kCapsLockMask | ModifierMaskOf(kNumLockKeysym)) {}
 
 std::vector<uint8_t> XKeyMap::KeycodesOf(uint32_t keysym) const {
   std::vector<uint8_t> keycodes;
@@ -45,8 +46,6 @@ uint16_t XKeyMap::ModifierMaskOf(uint32_t keysym) const {
   }
   return mask;
 }
-
-uint16_t XKeyMap::LockMask() const { return kCapsLockMask | ModifierMaskOf(kNumLockKeysym); }
 
 std::vector<uint16_t> XKeyMap::LockVariants(uint16_t modifiers) const {
   const unsigned locks = LockMask();

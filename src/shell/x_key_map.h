@@ -20,7 +20,7 @@ class XKeyMap {
   // The modifier bits set by the keys that produce `keysym`; 0 when no modifier has one.
   uint16_t ModifierMaskOf(uint32_t keysym) const;
   // Caps Lock and Num Lock: bits a hot key ignores, so it works in every lock state.
-  uint16_t LockMask() const;
+  uint16_t LockMask() const { return m_lockMask; }
   // `modifiers` without lock bits, then with each combination of them, each once.
   std::vector<uint16_t> LockVariants(uint16_t modifiers) const;
 
@@ -30,6 +30,8 @@ class XKeyMap {
   std::vector<uint32_t> m_keysyms;
   int m_keycodesPerModifier = 0;
   std::vector<uint8_t> m_modifierKeycodes;
+  // Read from the mappings above once: the map never changes and every key event asks for it.
+  uint16_t m_lockMask = 0;
 };
 
 }  // namespace kronvik
