@@ -4,25 +4,11 @@ import subprocess
 import time
 import unittest
 
-from harness import Kronvik, settings_text
-from persistence_test import read_settings
+from harness import Kronvik, read_settings, settings_text
 
 LIME = (0, 255, 0)
 START_BUTTON = (122, 126, 58, 25)
 OPACITY_127 = str(round(127 / 255 * 0xFFFFFFFF))
-
-
-def protocol_lines(kronvik):
-    path = os.path.join(kronvik.app_dir, "Protocol.txt")
-    if not os.path.exists(path):
-        return []
-    with open(path, "rb") as file:
-        return file.read().decode("utf-8").split("\r\n")
-
-
-def windows_of(kronvik):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(kronvik.process.pid)],
-                          env=kronvik.env, capture_output=True, text=True).stdout.split()
 
 
 def start_button_shows(kronvik):
@@ -38,7 +24,7 @@ class HotKeys(unittest.TestCase):
                 time.sleep(0.4)
                 kronvik.xdotool("key", key)
             time.sleep(0.5)
-            lines = protocol_lines(kronvik)
+            lines = kronvik.protocol_lines()
             self.assertTrue(lines[0].startswith("START 1 = "), lines)
             self.assertTrue(lines[1].startswith("LAP 1 = 0,"), lines)
             self.assertTrue(lines[2].startswith("STOP: = 0,"), lines)
@@ -49,16 +35,14 @@ class HotKeys(unittest.TestCase):
         with Kronvik(window_manager=True) as first:
             with Kronvik(x_server=first.x) as second:
                 self.assertEqual(second.geometry(), (224, 224))
-                second.key("Return")
+                second.run_once()
                 time.sleep(0.3)
-                second.key("Return")
-                time.sleep(0.3)
-                self.assertTrue(protocol_lines(second)[1].startswith("STOP: = 0,"))
+                self.assertTrue(second.protocol_lines()[1].startswith("STOP: = 0,"))
             first.xdotool("key", "ctrl+shift+F12")
             time.sleep(0.4)
             first.xdotool("key", "ctrl+shift+F12")
             time.sleep(0.4)
-            self.assertTrue(protocol_lines(first)[0].startswith("START 1 = "))
+            self.assertTrue(first.protocol_lines()[0].startswith("START 1 = "))
 
 
 class InactiveLook(unittest.TestCase):
@@ -92,7 +76,7 @@ class MenuAndKeys(unittest.TestCase):
                 left, top = kronvik.position()
                 kronvik.key("ctrl+m")
                 time.sleep(0.5)
-                popups = [w for w in windows_of(kronvik) if w != kronvik.window]
+                popups = [w for w in kronvik.windows() if w != kronvik.window]
                 self.assertEqual(len(popups), 1)
                 info = subprocess.run(["xwininfo", "-id", popups[0]], env=kronvik.env,
                                       capture_output=True, text=True).stdout
@@ -128,33 +112,27 @@ class MenuAndKeys(unittest.TestCase):
 
 
 class AboutAndHelp(unittest.TestCase):
-    def titles(self, kronvik):
-        """The titles of the program's windows without any application name after them."""
-        return [subprocess.run(["xdotool", "getwindowname", window], env=kronvik.env,
-                               capture_output=True, text=True).stdout.strip().split(" \u2014 ")[0]
-                for window in windows_of(kronvik)]
-
     def test_ctrl_a_opens_about_and_f1_the_help_beside_the_program(self):
         with Kronvik(window_manager=True) as kronvik:
             help_page = os.path.join(os.path.dirname(os.environ["KRONVIK_BIN"]), "kronvik.html")
             shutil.copy(help_page, kronvik.app_dir)
             kronvik.key("ctrl+a")
             time.sleep(0.6)
-            self.assertIn("About", self.titles(kronvik))
+            self.assertIn("About", kronvik.titles())
             kronvik.xdotool("key", "Escape")
             time.sleep(0.4)
-            self.assertNotIn("About", self.titles(kronvik))
+            self.assertNotIn("About", kronvik.titles())
             kronvik.key("F1")
             time.sleep(0.6)
-            self.assertIn("Kronvik Help", self.titles(kronvik))
+            self.assertIn("Kronvik Help", kronvik.titles())
 
     def test_a_missing_help_page_is_named_in_a_message(self):
         with Kronvik(window_manager=True) as kronvik:
             kronvik.key("F1")
             time.sleep(0.6)
-            boxes = [w for w in windows_of(kronvik) if w != kronvik.window]
+            boxes = [w for w in kronvik.windows() if w != kronvik.window]
             self.assertEqual(len(boxes), 1)
-            self.assertNotIn("Kronvik Help", self.titles(kronvik))
+            self.assertNotIn("Kronvik Help", kronvik.titles())
 
 
 class MouseAndKeypad(unittest.TestCase):
@@ -182,11 +160,11 @@ class MouseAndKeypad(unittest.TestCase):
 
             kronvik.xdotool("mousemove", str(left + 150), str(top + 138), "click", "3")
             time.sleep(0.5)
-            self.assertEqual(windows_of(kronvik), [kronvik.window])  # no popup
+            self.assertEqual(kronvik.windows(), [kronvik.window])  # no popup
             kronvik.key("space")  # a lap reaches the window: nothing swallowed it
             kronvik.key("Return")
             time.sleep(0.3)
-            lines = protocol_lines(kronvik)
+            lines = kronvik.protocol_lines()
             self.assertTrue(lines[1].startswith("LAP 1 = "), lines)
             self.assertTrue(lines[2].startswith("STOP: = "), lines)
 
@@ -198,13 +176,13 @@ class MouseAndKeypad(unittest.TestCase):
             time.sleep(0.3)
             kronvik.key("KP_Enter")
             time.sleep(0.3)
-            lines = protocol_lines(kronvik)
+            lines = kronvik.protocol_lines()
             self.assertTrue(lines[0].startswith("START 1 = "), lines)
             self.assertTrue(lines[1].startswith("STOP: = 0,"), lines)
             kronvik.key("0")  # the main row's 0 resets
             kronvik.key("Return", "0")
             time.sleep(0.3)
-            self.assertEqual(len(protocol_lines(kronvik)), 4)  # no second run written
+            self.assertEqual(len(kronvik.protocol_lines()), 4)  # no second run written
 
 
 if __name__ == "__main__":

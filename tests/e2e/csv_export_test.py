@@ -60,9 +60,8 @@ class CsvExport(unittest.TestCase):
                                ("space", 0.4), ("Return", 0.3)):
                 kronvik.key(key)
                 time.sleep(pause)
-            protocol = os.path.join(kronvik.app_dir, "Protocol.txt")
-            with open(protocol, "rb") as file:
-                lines = file.read().decode("utf-8").split("\r\n")
+            protocol = kronvik.protocol_path
+            lines = kronvik.protocol_lines()
             self.assertEqual(lines[-2:], ["", ""], lines)
             lines = lines[:-2]
             self.assertEqual([line.split(" ")[0] for line in lines],

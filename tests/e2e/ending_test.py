@@ -1,21 +1,12 @@
 """Ending the program from every state: a signal, or the user closing the window, never loses
 the settings or the protocol window's edits and never leaves the program stuck."""
-import configparser
 import os
-import signal
 import time
 import unittest
 
-from harness import Kronvik, settings_text, wait_for
+from harness import Kronvik, read_settings, settings_text, wait_for
 
 EDIT = "checked by hand"
-
-
-def read_settings(path):
-    parser = configparser.ConfigParser(interpolation=None)
-    parser.optionxform = str
-    parser.read(path, encoding="utf-8")
-    return parser["General"]
 
 
 class EndingKronvik(Kronvik):
@@ -23,7 +14,6 @@ class EndingKronvik(Kronvik):
 
     def __init__(self, **options):
         super().__init__(window_manager=True, **options)
-        self.protocol = os.path.join(self.app_dir, "Protocol.txt")
 
     def main_window(self):
         return next((window for window in self.windows()
@@ -31,10 +21,8 @@ class EndingKronvik(Kronvik):
 
     def run_once(self):
         """One finished run: the protocol file exists and the best time is set."""
-        self.key("Return")
-        time.sleep(0.3)
-        self.key("Return")
-        self.assertion(wait_for(lambda: os.path.exists(self.protocol)), "no protocol file")
+        super().run_once()
+        self.assertion(wait_for(lambda: os.path.exists(self.protocol_path)), "no protocol file")
 
     def open_protocol_window(self):
         self.key("ctrl+p")
@@ -52,13 +40,6 @@ class EndingKronvik(Kronvik):
         self.assertion(box, "no box opened")
         time.sleep(0.3)
         return box[0]
-
-    def end_by_signal(self):
-        self.process.send_signal(signal.SIGTERM)
-        try:
-            return self.process.wait(15)
-        except Exception:
-            return "still running"
 
     @staticmethod
     def assertion(value, message):
@@ -90,7 +71,7 @@ class EndingBySignal(unittest.TestCase):
             with self.subTest(name), EndingKronvik(settings=settings) as kronvik:
                 open_box(kronvik)
                 kronvik.wait_for_box()
-                self.assertEqual(kronvik.end_by_signal(), 0)
+                self.assertEqual(kronvik.terminate(15), 0)
                 self.assert_settings_saved(kronvik, CountDownT="7000", Zoom="0")
 
     def test_edits_of_the_protocol_window_are_kept_beside_the_file(self):
@@ -104,18 +85,18 @@ class EndingBySignal(unittest.TestCase):
         for name, open_box in {"no box": no_box, "save question": save_question}.items():
             with self.subTest(name), EndingKronvik() as kronvik:
                 kronvik.run_once()
-                with open(kronvik.protocol, "rb") as file:
+                with open(kronvik.protocol_path, "rb") as file:
                     protocol = file.read()
                 window = kronvik.open_protocol_window()
                 kronvik.type_into(window, EDIT)
                 open_box(kronvik, window)
-                self.assertEqual(kronvik.end_by_signal(), 0)
+                self.assertEqual(kronvik.terminate(15), 0)
 
                 self.assert_settings_saved(kronvik, DayCounter="1")
                 self.assertNotEqual(read_settings(kronvik.settings_path)["Leader"], "2147483647")
-                with open(kronvik.protocol, "rb") as file:
+                with open(kronvik.protocol_path, "rb") as file:
                     self.assertEqual(file.read(), protocol)
-                with open(kronvik.protocol + ".unsaved", "rb") as file:
+                with open(kronvik.protocol_path + ".unsaved", "rb") as file:
                     self.assertEqual(file.read(), protocol + EDIT.encode())
 
 
@@ -140,14 +121,14 @@ class EndingByTheUser(unittest.TestCase):
                 self.assertTrue(wait_for(lambda: kronvik.process.poll() is not None, 10),
                                 "the program must end after one answer")
                 self.assertEqual(kronvik.process.returncode, 0)
-                with open(kronvik.protocol, "rb") as file:
+                with open(kronvik.protocol_path, "rb") as file:
                     self.assertEqual(file.read().endswith(EDIT.encode()), saved)
 
     def test_a_failed_save_keeps_the_program_open_with_the_edits(self):
         with EndingKronvik() as kronvik:
             def no_file_can_be_written():
-                os.remove(kronvik.protocol)
-                os.mkdir(kronvik.protocol)
+                os.remove(kronvik.protocol_path)
+                os.mkdir(kronvik.protocol_path)
 
             self.close_with_edits(kronvik, before_closing=no_file_can_be_written)
             error = kronvik.wait_for_box()
@@ -157,7 +138,7 @@ class EndingByTheUser(unittest.TestCase):
             self.assertIsNone(kronvik.process.poll(), "the program must stay open")
             self.assertTrue(kronvik.main_window(), "the main window must stay")
             self.assertEqual(kronvik.terminate(), 0)
-            with open(kronvik.protocol + ".unsaved", "rb") as file:
+            with open(kronvik.protocol_path + ".unsaved", "rb") as file:
                 self.assertTrue(file.read().endswith(EDIT.encode()))
 
 

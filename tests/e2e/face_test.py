@@ -3,8 +3,7 @@ import subprocess
 import time
 import unittest
 
-from harness import Kronvik, settings_text
-from persistence_test import read_settings
+from harness import Kronvik, read_settings, settings_text
 
 ROOT = (255, 0, 255)  # the screen's colour behind the window
 GREEN = (0, 255, 0)

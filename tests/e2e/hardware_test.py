@@ -37,13 +37,6 @@ class FakeSerialKronvik(Kronvik):
         subprocess.run([TOOL, "set", self.device, "DSR", str(level)], check=True)
         time.sleep(0.25)
 
-    def protocol(self):
-        path = os.path.join(self.app_dir, "Protocol.txt")
-        if not os.path.exists(path):
-            return []
-        with open(path, "rb") as file:
-            return file.read().split(b"\r\n")
-
 
 class HardwareTrigger(unittest.TestCase):
     def wait_open(self, kronvik):
@@ -57,15 +50,15 @@ class HardwareTrigger(unittest.TestCase):
             self.wait_open(kronvik)
             kronvik.dsr(1)  # start
             kronvik.dsr(0)
-            self.assertEqual(kronvik.protocol(), [])
+            self.assertEqual(kronvik.protocol_lines(), [])
             kronvik.dsr(1)  # stop: the run is written
-            lines = kronvik.protocol()
-            self.assertTrue(lines[0].startswith(b"START 1 = "), lines)
-            self.assertTrue(lines[1].startswith(b"STOP: = 0,"), lines)
-            self.assertEqual(lines[2:], [b"", b""])
+            lines = kronvik.protocol_lines()
+            self.assertTrue(lines[0].startswith("START 1 = "), lines)
+            self.assertTrue(lines[1].startswith("STOP: = 0,"), lines)
+            self.assertEqual(lines[2:], ["", ""])
             kronvik.dsr(0)
             kronvik.dsr(1)  # reset: nothing more is written
-            self.assertEqual(kronvik.protocol(), lines)
+            self.assertEqual(kronvik.protocol_lines(), lines)
             self.assertEqual(kronvik.terminate(), 0)
 
     def test_lap_limit_under_algorithm_4(self):
@@ -75,14 +68,14 @@ class HardwareTrigger(unittest.TestCase):
             for _ in range(3):  # LAP 1, LAP 2, and one at the limit that records nothing
                 kronvik.dsr(0)
                 kronvik.dsr(1)
-            self.assertEqual(kronvik.protocol(), [], "no stop yet")
+            self.assertEqual(kronvik.protocol_lines(), [], "no stop yet")
             kronvik.dsr(0)  # the Lap button is off now: this change stops the run
-            lines = kronvik.protocol()
-            self.assertTrue(lines[0].startswith(b"START 1 = "), lines)
-            self.assertTrue(lines[1].startswith(b"LAP 1 = "), lines)
-            self.assertTrue(lines[2].startswith(b"LAP 2 = "), lines)
-            self.assertTrue(lines[3].startswith(b"STOP: = "), lines)
-            self.assertEqual(lines[4:], [b"", b""])
+            lines = kronvik.protocol_lines()
+            self.assertTrue(lines[0].startswith("START 1 = "), lines)
+            self.assertTrue(lines[1].startswith("LAP 1 = "), lines)
+            self.assertTrue(lines[2].startswith("LAP 2 = "), lines)
+            self.assertTrue(lines[3].startswith("STOP: = "), lines)
+            self.assertEqual(lines[4:], ["", ""])
 
 
 if __name__ == "__main__":

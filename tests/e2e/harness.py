@@ -3,6 +3,7 @@
 Every Kronvik instance gets its own X server, its own HOME/XDG folders and its own copy
 of the executable, so nothing touches a real user's settings or protocol files.
 """
+import configparser
 import os
 import shutil
 import signal
@@ -37,6 +38,25 @@ def wait_for(condition, timeout=10, step=0.1):
         time.sleep(step)
 
 
+def read_settings(path):
+    """The [General] values of a settings file the program wrote, by their names."""
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str  # keep the value names' case
+    parser.read(path, encoding="utf-8")
+    return parser["General"]
+
+
+def stop(*processes):
+    """Ends each process still running: SIGTERM, and SIGKILL after five seconds."""
+    for process in processes:
+        if process and process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
 class XServer:
     """An Xvfb on a free display number, optionally with a window manager."""
 
@@ -66,13 +86,7 @@ class XServer:
         return env
 
     def close(self):
-        for process in (self.window_manager, self.process):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        stop(self.window_manager, self.process)
 
 
 class Screenshot:
@@ -135,6 +149,7 @@ class Kronvik:
             os.symlink(self.exe, self.started)
             exe_name = os.path.basename(started_as)
         self.settings_path = os.path.join(self.config, exe_name + ".conf")
+        self.protocol_path = os.path.join(self.app_dir, "Protocol.txt")
         if settings is not None:
             with open(self.settings_path, "w", encoding="utf-8") as file:
                 file.write(settings)
@@ -162,46 +177,51 @@ class Kronvik:
                               capture_output=True, text=True).stdout
 
     def _find_window(self):
-        deadline = time.time() + 30
-        while time.time() < deadline:
+        def shown():
             if self.process.poll() is not None:
                 raise RuntimeError("kronvik ended early:\n" + self.output())
-            found = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                env=self.env, capture_output=True, text=True).stdout.split()
-            if found:
-                time.sleep(0.3)  # let the first paint land
-                return found[0]
-            time.sleep(0.1)
-        raise RuntimeError("no kronvik window appeared")
+            return self.windows()
+
+        found = wait_for(shown, timeout=30)
+        if not found:
+            raise RuntimeError("no kronvik window appeared")
+        time.sleep(0.3)  # let the first paint land
+        return found[0]
 
     def other_client(self, title="other"):
         """Starts another X client on the same display and returns its window id."""
         process = subprocess.Popen(["xmessage", "-geometry", "+600+500", "-title", title, title],
                                    env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._others.append(process)
-        deadline = time.time() + 20
-        while time.time() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-                                   env=self.env, capture_output=True, text=True).stdout.split()
-            if found:
-                return found[-1]
-            time.sleep(0.1)
-        raise RuntimeError("the other X client has no window")
+        found = wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+            env=self.env, capture_output=True, text=True).stdout.split(), timeout=20)
+        if not found:
+            raise RuntimeError("the other X client has no window")
+        return found[-1]
 
     def property(self, name, window=None):
-        """A window property as xprop prints it, or None when it is not set."""
-        out = subprocess.run(["xprop", "-id", window or self.window, name], env=self.env,
-                             capture_output=True, text=True).stdout.strip()
-        return None if "not found" in out or "no such atom" in out else out.split("=", 1)[-1].strip()
+        """A property of the main window (or of window) as xprop prints it, or None when it
+        is not set."""
+        value = self.window_property(window or self.window, name)
+        return None if "not found" in value or "no such atom" in value else value
 
     def titles(self):
-        """The titles of the program's visible windows, without an application name after them."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                               env=self.env, capture_output=True, text=True).stdout.split()
-        return [subprocess.run(["xdotool", "getwindowname", window], env=self.env,
-                               capture_output=True, text=True).stdout.strip().split(" \u2014 ")[0]
-                for window in found]
+        """The titles of the program's visible windows."""
+        return [self.title(window) for window in self.windows()]
+
+    def run_once(self):
+        """Starts a run and stops it 0.3 s later."""
+        self.key("Return")
+        time.sleep(0.3)
+        self.key("Return")
+
+    def protocol_lines(self):
+        """The lines of the protocol file beside the executable; [] while there is none."""
+        if not os.path.exists(self.protocol_path):
+            return []
+        with open(self.protocol_path, "rb") as file:
+            return file.read().decode("utf-8").split("\r\n")
 
     def output(self):
         with open(self.log_path, encoding="utf-8", errors="replace") as log:

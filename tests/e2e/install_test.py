@@ -5,10 +5,9 @@ import shutil
 import struct
 import subprocess
 import tempfile
-import time
 import unittest
 
-from harness import Kronvik
+from harness import Kronvik, wait_for
 
 BUILD = os.environ["KRONVIK_BUILD_DIR"]
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -97,9 +96,7 @@ class Installed(unittest.TestCase):
             # The desktop groups the window under the menu entry by its class, the second name.
             self.assertEqual(kronvik.property("WM_CLASS").split(", ")[1], '"%s"' % wm_class)
             kronvik.key("F1")
-            deadline = time.time() + 10
-            while "Kronvik Help" not in kronvik.titles() and time.time() < deadline:
-                time.sleep(0.2)
+            wait_for(lambda: "Kronvik Help" in kronvik.titles())
             self.assertIn("Kronvik Help", kronvik.titles())
 
 

@@ -10,9 +10,7 @@ from harness import Kronvik, wait_for
 class Names(unittest.TestCase):
     def test_a_link_under_another_name_is_a_program_of_its_own(self):
         with Kronvik(started_as="bin/timer2") as kronvik:
-            kronvik.key("Return")
-            time.sleep(0.3)
-            kronvik.key("Return")
+            kronvik.run_once()
             self.assertEqual(kronvik.terminate(), 0)
             self.assertTrue(os.path.exists(os.path.join(kronvik.config, "timer2.conf")))
             self.assertFalse(os.path.exists(os.path.join(kronvik.config, "kronvik.conf")))
@@ -23,9 +21,7 @@ class Names(unittest.TestCase):
     def test_a_folder_name_that_is_not_utf8_keeps_the_name(self):
         # "\udcff" stands for the byte 0xFF, which no UTF-8 text holds.
         with Kronvik(app_folder="b\udcffn") as kronvik:
-            kronvik.key("Return")
-            time.sleep(0.3)
-            kronvik.key("Return")
+            kronvik.run_once()
             self.assertEqual(kronvik.terminate(), 0)
             self.assertEqual(sorted(os.listdir(kronvik.config)), ["kronvik.conf"])
             # A folder Qt cannot name takes no protocol: the user's data folder does.
@@ -34,12 +30,10 @@ class Names(unittest.TestCase):
 
     def test_the_protocol_window_is_captioned_with_the_path_alone(self):
         with Kronvik() as kronvik:
-            kronvik.key("Return")
-            time.sleep(0.3)
-            kronvik.key("Return")
+            kronvik.run_once()
             time.sleep(0.3)
             kronvik.key("ctrl+p")
-            protocol = os.path.join(kronvik.app_dir, "Protocol.txt")
+            protocol = kronvik.protocol_path
             titles = wait_for(lambda: [kronvik.title(w) for w in kronvik.windows()
                                        if "Protocol.txt" in kronvik.title(w)])
             self.assertEqual(titles, [protocol])

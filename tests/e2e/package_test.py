@@ -8,6 +8,8 @@ import subprocess
 import tempfile
 import unittest
 
+from info_command_test import run_without_display
+
 BUILD = os.environ["KRONVIK_BUILD_DIR"]
 VERSION = os.environ["KRONVIK_VERSION"]
 
@@ -75,14 +77,10 @@ class DebianPackage(unittest.TestCase):
                                    capture_output=True, text=True)
         self.assertEqual(validated.returncode, 0, validated.stdout + validated.stderr)
         program = os.path.join(root, "usr", "bin", "kronvik")
-        env = {key: value for key, value in os.environ.items()
-               if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        version = subprocess.run([program, "--version"], env=env, capture_output=True, text=True,
-                                 timeout=30)
+        version = run_without_display(program, "--version")
         self.assertEqual((version.returncode, version.stdout), (0, "Kronvik %s\n" % VERSION))
         # The unpacked program names its own documentation folder as the help's place.
-        usage = subprocess.run([program, "--help"], env=env, capture_output=True, text=True,
-                               timeout=30).stdout
+        usage = run_without_display(program, "--help").stdout
         self.assertIn(os.path.join(root, "usr", "share", "doc", "kronvik"), usage)
 
 

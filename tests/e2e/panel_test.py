@@ -3,8 +3,7 @@ import time
 import unittest
 
 import hardware_test
-from harness import Kronvik
-from persistence_test import read_settings
+from harness import Kronvik, read_settings
 
 ROOT = (64, 96, 64)  # the screen's colour behind the windows
 SLIDE_TIME = 1.5  # the slide out, at 37 steps of 10 ms, with room to spare
@@ -65,9 +64,8 @@ class Panel(unittest.TestCase):
             time.sleep(1.0)
             kronvik.key("Return")
             time.sleep(0.3)
-            with open(kronvik.app_dir + "/Protocol.txt", "rb") as file:
-                lines = file.read().split(b"\r\n")
-            self.assertTrue(lines[1].startswith(b"STOP: = "), lines)
+            lines = kronvik.protocol_lines()
+            self.assertTrue(lines[1].startswith("STOP: = "), lines)
 
     def test_a_switch_on_the_serial_port_starts_and_stops_a_run_while_the_panel_is_open(self):
         with hardware_test.FakeSerialKronvik(Alg=0) as kronvik:
@@ -75,9 +73,9 @@ class Panel(unittest.TestCase):
             open_panel(kronvik)
             for level in (1, 0, 1, 0):
                 kronvik.dsr(level)
-            lines = kronvik.protocol()
-            self.assertTrue(lines[0].startswith(b"START 1 = "), lines)
-            self.assertTrue(lines[1].startswith(b"STOP: = 0,"), lines)
+            lines = kronvik.protocol_lines()
+            self.assertTrue(lines[0].startswith("START 1 = "), lines)
+            self.assertTrue(lines[1].startswith("STOP: = 0,"), lines)
 
 
 if __name__ == "__main__":

@@ -1,20 +1,11 @@
-import configparser
-import os
 import time
 import unittest
 
-from harness import Kronvik
+from harness import Kronvik, read_settings
 
 MAIN_VALUES = ["Left", "Top", "CountDown", "CountDownT", "FileName", "Color", "Fon", "Sound",
                "DayCounter", "Date", "Leader", "Zoom", "Port", "Alg", "Laps", "TranspW",
                "LeaderOn"]
-
-
-def read_settings(path):
-    parser = configparser.ConfigParser(interpolation=None)
-    parser.optionxform = str  # keep the value names' case
-    parser.read(path, encoding="utf-8")
-    return parser["General"]
 
 
 class Persistence(unittest.TestCase):
@@ -24,18 +15,16 @@ class Persistence(unittest.TestCase):
             time.sleep(0.4)
             kronvik.key("Return")
             time.sleep(0.3)
-            protocol = os.path.join(kronvik.app_dir, "Protocol.txt")
-            with open(protocol, "rb") as file:
-                lines = file.read().split(b"\r\n")
-            self.assertTrue(lines[0].startswith(b"START 1 = "), lines)
-            self.assertTrue(lines[1].startswith(b"STOP: = 0,"), lines)
-            self.assertEqual(lines[2:], [b"", b""])
+            lines = kronvik.protocol_lines()
+            self.assertTrue(lines[0].startswith("START 1 = "), lines)
+            self.assertTrue(lines[1].startswith("STOP: = 0,"), lines)
+            self.assertEqual(lines[2:], ["", ""])
 
             self.assertEqual(kronvik.terminate(), 0)
             settings = read_settings(kronvik.settings_path)
             for name in MAIN_VALUES:
                 self.assertIn(name, settings)
-            self.assertEqual(settings["FileName"], protocol)
+            self.assertEqual(settings["FileName"], kronvik.protocol_path)
             self.assertEqual(settings["DayCounter"], "1")
             self.assertEqual(settings["CountDown"], "0")
 
@@ -52,11 +41,9 @@ class Persistence(unittest.TestCase):
         with Kronvik(settings=settings) as kronvik:
             kronvik.key("Return")
             time.sleep(3.5)
-            protocol = os.path.join(kronvik.app_dir, "Protocol.txt")
-            with open(protocol, "rb") as file:
-                lines = file.read().split(b"\r\n")
-            self.assertTrue(lines[0].startswith(b"START 1 = "), lines)
-            self.assertEqual(lines[1:], [b"STOP: = 0,000", b"", b""])
+            lines = kronvik.protocol_lines()
+            self.assertTrue(lines[0].startswith("START 1 = "), lines)
+            self.assertEqual(lines[1:], ["STOP: = 0,000", "", ""])
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@ import subprocess
 import tempfile
 import time
 
+from harness import stop
+
 RATE = 44100
 
 
@@ -62,13 +64,7 @@ class PulseNullSink:
                 if line.strip().startswith("Corked:")]
 
     def close(self):
-        for process in (self.recording, self.server):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        stop(self.recording, self.server)
         shutil.rmtree(self.root, ignore_errors=True)
 
     def __enter__(self):

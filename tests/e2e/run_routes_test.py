@@ -1,17 +1,8 @@
 """Runs through the real program's keys: a countdown with a pause, laps past 99."""
-import os
 import time
 import unittest
 
 from harness import Kronvik, settings_text, wait_for
-
-
-def protocol_lines(kronvik):
-    path = os.path.join(kronvik.app_dir, "Protocol.txt")
-    if not os.path.exists(path):
-        return None
-    with open(path, "rb") as file:
-        return file.read().decode().split("\r\n")
 
 
 def seconds(entry):
@@ -31,8 +22,8 @@ class CountdownWithAPause(unittest.TestCase):
             time.sleep(2.5)  # beyond the preset: a counted pause would end the countdown
             kronvik.key("Pause")
             time.sleep(0.5)
-            self.assertIsNone(protocol_lines(kronvik), "the countdown ended during the pause")
-            lines = wait_for(lambda: protocol_lines(kronvik), 5)
+            self.assertEqual(kronvik.protocol_lines(), [], "the countdown ended during the pause")
+            lines = wait_for(kronvik.protocol_lines, 5)
             self.assertIsNotNone(lines, "the countdown never ended")
             self.assertRegex(lines[0], r"^START 1 = ")
             self.assertRegex(lines[1], r"^PAUSE = \d,\d{3}$")
@@ -47,9 +38,9 @@ class CountdownWithAPause(unittest.TestCase):
             time.sleep(1.5)
             kronvik.key("Return")  # STOP while paused: the countdown is held
             time.sleep(1.0)
-            self.assertIsNone(protocol_lines(kronvik))
+            self.assertEqual(kronvik.protocol_lines(), [])
             kronvik.key("Return")  # resumed
-            lines = wait_for(lambda: protocol_lines(kronvik), 6)
+            lines = wait_for(kronvik.protocol_lines, 6)
             self.assertIsNotNone(lines, "the resumed countdown never ended")
             self.assertRegex(lines[0], r"^START 1 = ")
             self.assertRegex(lines[1], r"^PAUSE= \d,\d{3}$")
@@ -68,7 +59,7 @@ class LapsPast99(unittest.TestCase):
             kronvik.xdotool("key", "--delay", "15", *(["space"] * 101), timeout=60)
             time.sleep(0.3)
             kronvik.key("Return")
-            lines = wait_for(lambda: protocol_lines(kronvik), 5)
+            lines = wait_for(kronvik.protocol_lines, 5)
             laps = lines[1:102]
             for number, entry in enumerate(laps, 1):
                 prefix = "LAP %d = " % number if number < 10 else "LAP%d = " % number
