@@ -1,10 +1,9 @@
 import os
 import shutil
-import subprocess
 import time
 import unittest
 
-from harness import Kronvik, read_settings, settings_text
+from harness import KRONVIK, Kronvik, read_settings, settings_text
 
 LIME = (0, 255, 0)
 START_BUTTON = (122, 126, 58, 25)
@@ -78,11 +77,7 @@ class MenuAndKeys(unittest.TestCase):
                 time.sleep(0.5)
                 popups = [w for w in kronvik.windows() if w != kronvik.window]
                 self.assertEqual(len(popups), 1)
-                info = subprocess.run(["xwininfo", "-id", popups[0]], env=kronvik.env,
-                                      capture_output=True, text=True).stdout
-                values = dict(line.strip().partition(":")[::2] for line in info.splitlines())
-                self.assertEqual((int(values["Absolute upper-left X"]),
-                                  int(values["Absolute upper-left Y"])),
+                self.assertEqual(kronvik.position(popups[0]),
                                  (left + button[0] - 62, top + button[1] + button[2]))
 
     def test_ctrl_s_toggles_the_sound_and_num_lock_changes_nothing(self):
@@ -114,7 +109,7 @@ class MenuAndKeys(unittest.TestCase):
 class AboutAndHelp(unittest.TestCase):
     def test_ctrl_a_opens_about_and_f1_the_help_beside_the_program(self):
         with Kronvik(window_manager=True) as kronvik:
-            help_page = os.path.join(os.path.dirname(os.environ["KRONVIK_BIN"]), "kronvik.html")
+            help_page = os.path.join(os.path.dirname(KRONVIK), "kronvik.html")
             shutil.copy(help_page, kronvik.app_dir)
             kronvik.key("ctrl+a")
             time.sleep(0.6)

@@ -6,16 +6,7 @@ import subprocess
 import time
 import unittest
 
-from harness import Kronvik
-
-
-def clock_ms(text):
-    """Milliseconds of a split list clock text such as 5,123 or 1.02,789."""
-    clock, _, fraction = text.partition(",")
-    seconds = 0
-    for field in re.split("[:.]", clock):
-        seconds = seconds * 60 + int(field)
-    return seconds * 1000 + (int((fraction + "00")[:3]) if fraction else 0)
+from harness import Kronvik, clock_ms
 
 
 def clock_text(ms):

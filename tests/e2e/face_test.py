@@ -1,5 +1,7 @@
 import os
+import shutil
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -10,11 +12,6 @@ GREEN = (0, 255, 0)
 FREE_SPOT = (170, 80)  # a point of the face that no control covers
 
 
-def paint_root(kronvik):
-    subprocess.run(["xsetroot", "-solid", "#ff00ff"], env=kronvik.env, check=True)
-    time.sleep(0.3)
-
-
 def face_pixel(kronvik, screen, x, y):
     left, top = kronvik.position()
     return screen.pixel(left + x, top + y)
@@ -23,7 +20,7 @@ def face_pixel(kronvik, screen, x, y):
 class Shape(unittest.TestCase):
     def test_round_window_shows_the_screen_behind_its_corners(self):
         with Kronvik(window_manager=True) as kronvik:
-            paint_root(kronvik)
+            kronvik.paint_root(ROOT)
             screen = kronvik.screen()
             for corner in [(2, 2), (221, 2), (2, 221), (221, 221)]:
                 self.assertEqual(face_pixel(kronvik, screen, *corner), ROOT, corner)
@@ -34,7 +31,7 @@ class Shape(unittest.TestCase):
 
     def test_square_window_leaves_out_only_its_top_row_and_left_column(self):
         with Kronvik("/R0", window_manager=True) as kronvik:
-            paint_root(kronvik)
+            kronvik.paint_root(ROOT)
             screen = kronvik.screen()
             self.assertEqual(face_pixel(kronvik, screen, 0, 100), ROOT)
             self.assertEqual(face_pixel(kronvik, screen, 100, 0), ROOT)
@@ -52,22 +49,24 @@ class Background(unittest.TestCase):
             self.assertEqual(shot.pixel(112, 210), (221, 0, 0))
 
     def test_picture_files_show_as_the_face_and_a_missing_one_leaves_the_dial(self):
-        folder = os.path.join(os.environ.get("TMPDIR", "/tmp"), "kronvik-face-%d" % os.getpid())
-        os.makedirs(folder, exist_ok=True)
-        cases = [("face.png", (51, 102, 204)), ("face.bmp", (204, 153, 0))]
-        for name, colour in cases:
-            path = os.path.join(folder, name)
-            subprocess.run(["convert", "-size", "60x50", "xc:#%02x%02x%02x" % colour, path],
-                           check=True)
-            with self.subTest(name), Kronvik(settings=settings_text(Fon=path)) as kronvik:
-                self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), colour)
-        with Kronvik() as plain:
-            dial = plain.screenshot().pixel(*FREE_SPOT)
-        missing = os.path.join(folder, "gone.png")
-        with Kronvik(settings=settings_text(Fon=missing)) as kronvik:
-            self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), dial)
-            self.assertEqual(kronvik.terminate(), 0)
-            self.assertEqual(read_settings(kronvik.settings_path)["Fon"], missing)
+        folder = tempfile.mkdtemp(prefix="kronvik-face-")
+        try:
+            cases = [("face.png", (51, 102, 204)), ("face.bmp", (204, 153, 0))]
+            for name, colour in cases:
+                path = os.path.join(folder, name)
+                subprocess.run(["convert", "-size", "60x50", "xc:#%02x%02x%02x" % colour, path],
+                               check=True)
+                with self.subTest(name), Kronvik(settings=settings_text(Fon=path)) as kronvik:
+                    self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), colour)
+            with Kronvik() as plain:
+                dial = plain.screenshot().pixel(*FREE_SPOT)
+            missing = os.path.join(folder, "gone.png")
+            with Kronvik(settings=settings_text(Fon=missing)) as kronvik:
+                self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), dial)
+                self.assertEqual(kronvik.terminate(), 0)
+                self.assertEqual(read_settings(kronvik.settings_path)["Fon"], missing)
+        finally:
+            shutil.rmtree(folder)
 
 
 class Zoom(unittest.TestCase):

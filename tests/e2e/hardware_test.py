@@ -38,16 +38,19 @@ class FakeSerialKronvik(Kronvik):
         time.sleep(0.25)
 
 
+def wait_open(test, kronvik):
+    """Waits until the program has opened the fake port, which raises its DTR line."""
+    deadline = time.time() + 10
+    while kronvik.line("DTR") != "1":
+        test.assertLess(time.time(), deadline, "the port was not opened")
+        time.sleep(0.1)
+
+
 class HardwareTrigger(unittest.TestCase):
-    def wait_open(self, kronvik):
-        deadline = time.time() + 10
-        while kronvik.line("DTR") != "1":
-            self.assertLess(time.time(), deadline, "the port was not opened")
-            time.sleep(0.1)
 
     def test_on_edges_start_stop_and_reset_under_algorithm_0(self):
         with FakeSerialKronvik(Alg=0) as kronvik:
-            self.wait_open(kronvik)
+            wait_open(self, kronvik)
             kronvik.dsr(1)  # start
             kronvik.dsr(0)
             self.assertEqual(kronvik.protocol_lines(), [])
@@ -63,7 +66,7 @@ class HardwareTrigger(unittest.TestCase):
 
     def test_lap_limit_under_algorithm_4(self):
         with FakeSerialKronvik(Alg=4, Laps=3) as kronvik:
-            self.wait_open(kronvik)
+            wait_open(self, kronvik)
             kronvik.dsr(1)  # start
             for _ in range(3):  # LAP 1, LAP 2, and one at the limit that records nothing
                 kronvik.dsr(0)

@@ -5,6 +5,7 @@ of the executable, so nothing touches a real user's settings or protocol files.
 """
 import configparser
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -12,6 +13,9 @@ import tempfile
 import time
 
 KRONVIK = os.environ.get("KRONVIK_BIN", "kronvik")
+# The build folder and the project's version, which ctest passes like the executable.
+BUILD = os.environ.get("KRONVIK_BUILD_DIR")
+VERSION = os.environ.get("KRONVIK_VERSION")
 
 
 MAIN_DEFAULTS = {
@@ -36,6 +40,23 @@ def wait_for(condition, timeout=10, step=0.1):
         if value or time.time() > deadline:
             return value or None
         time.sleep(step)
+
+
+def clock_ms(text):
+    """Milliseconds of a clock text as the program writes it, such as 5,123 or 1.02,789."""
+    clock, _, fraction = text.partition(",")
+    seconds = 0
+    for field in re.split("[:.]", clock):
+        seconds = seconds * 60 + int(field)
+    return seconds * 1000 + (int((fraction + "00")[:3]) if fraction else 0)
+
+
+def run_without_display(program, *arguments):
+    """Runs program to its end with no display to open a window on."""
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    return subprocess.run([program, *arguments], env=env, capture_output=True, text=True,
+                          timeout=30)
 
 
 def read_settings(path):
@@ -149,7 +170,8 @@ class Kronvik:
             os.symlink(self.exe, self.started)
             exe_name = os.path.basename(started_as)
         self.settings_path = os.path.join(self.config, exe_name + ".conf")
-        self.protocol_path = os.path.join(self.app_dir, "Protocol.txt")
+        # The program writes its protocol beside the name it was started by.
+        self.protocol_path = os.path.join(os.path.dirname(self.started), "Protocol.txt")
         if settings is not None:
             with open(self.settings_path, "w", encoding="utf-8") as file:
                 file.write(settings)
@@ -217,7 +239,7 @@ class Kronvik:
         self.key("Return")
 
     def protocol_lines(self):
-        """The lines of the protocol file beside the executable; [] while there is none."""
+        """The lines of the protocol file at protocol_path; [] while there is none."""
         if not os.path.exists(self.protocol_path):
             return []
         with open(self.protocol_path, "rb") as file:
@@ -236,12 +258,17 @@ class Kronvik:
             values[key] = value.strip()
         return int(values["Width"]), int(values["Height"])
 
-    def position(self):
-        """The window's top-left corner on the screen."""
-        info = subprocess.run(["xwininfo", "-id", self.window], env=self.env, check=True,
+    def position(self, window=None):
+        """The top-left corner of the main window (or of window) on the screen."""
+        info = subprocess.run(["xwininfo", "-id", window or self.window], env=self.env, check=True,
                               capture_output=True, text=True).stdout
         values = dict(line.strip().partition(":")[::2] for line in info.splitlines())
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]))
+
+    def paint_root(self, colour):
+        """Fills the screen behind the windows with colour, an (r, g, b) tuple."""
+        subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % colour], env=self.env, check=True)
+        time.sleep(0.3)
 
     def screen(self):
         """The whole screen, so what lies behind a shaped window shows too."""

@@ -2,19 +2,10 @@
 display, where opening a window would fail."""
 import os
 import shutil
-import subprocess
 import tempfile
 import unittest
 
-KRONVIK = os.environ["KRONVIK_BIN"]
-VERSION = os.environ["KRONVIK_VERSION"]
-
-
-def run_without_display(program, *arguments):
-    env = {key: value for key, value in os.environ.items()
-           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    return subprocess.run([program, *arguments], env=env, capture_output=True, text=True,
-                          timeout=30)
+from harness import KRONVIK, VERSION, run_without_display
 
 
 class InfoCommands(unittest.TestCase):

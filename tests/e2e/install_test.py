@@ -7,9 +7,8 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import Kronvik, wait_for
+from harness import BUILD, Kronvik, wait_for
 
-BUILD = os.environ["KRONVIK_BUILD_DIR"]
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 

@@ -8,10 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from info_command_test import run_without_display
-
-BUILD = os.environ["KRONVIK_BUILD_DIR"]
-VERSION = os.environ["KRONVIK_VERSION"]
+from harness import BUILD, VERSION, run_without_display
 
 # What the program links against; each must come from the scan.
 LINKED_PACKAGES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",

@@ -1,17 +1,11 @@
-import subprocess
 import time
 import unittest
 
-import hardware_test
+from hardware_test import FakeSerialKronvik, wait_open
 from harness import Kronvik, read_settings
 
 ROOT = (64, 96, 64)  # the screen's colour behind the windows
 SLIDE_TIME = 1.5  # the slide out, at 37 steps of 10 ms, with room to spare
-
-
-def paint_root(kronvik):
-    subprocess.run(["xsetroot", "-solid", "#406040"], env=kronvik.env, check=True)
-    time.sleep(0.3)
 
 
 def open_panel(kronvik):
@@ -22,7 +16,7 @@ def open_panel(kronvik):
 class Panel(unittest.TestCase):
     def test_ctrl_c_shows_the_crescent_right_of_the_dial_and_enter_cancels(self):
         with Kronvik(window_manager=True) as kronvik:
-            paint_root(kronvik)
+            kronvik.paint_root(ROOT)
             left, top = kronvik.position()
             open_panel(kronvik)
             screen = kronvik.screen()
@@ -68,8 +62,8 @@ class Panel(unittest.TestCase):
             self.assertTrue(lines[1].startswith("STOP: = "), lines)
 
     def test_a_switch_on_the_serial_port_starts_and_stops_a_run_while_the_panel_is_open(self):
-        with hardware_test.FakeSerialKronvik(Alg=0) as kronvik:
-            hardware_test.HardwareTrigger.wait_open(self, kronvik)
+        with FakeSerialKronvik(Alg=0) as kronvik:
+            wait_open(self, kronvik)
             open_panel(kronvik)
             for level in (1, 0, 1, 0):
                 kronvik.dsr(level)

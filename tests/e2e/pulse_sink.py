@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import time
 
-from harness import stop
+from harness import stop, wait_for
 
 RATE = 44100
 
@@ -19,6 +19,7 @@ class PulseNullSink:
     def __init__(self):
         self.root = tempfile.mkdtemp(prefix="kronvik-pulse-")
         self.socket = os.path.join(self.root, "native")
+        self.recording = None  # close() reads it, also when the server fails to start
         env = dict(os.environ, HOME=self.root, XDG_RUNTIME_DIR=self.root,
                    XDG_CONFIG_HOME=os.path.join(self.root, ".config"))
         env.pop("PULSE_SERVER", None)
@@ -28,14 +29,14 @@ class PulseNullSink:
              "-L", "module-native-protocol-unix socket=%s auth-anonymous=1" % self.socket],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = {"PULSE_SERVER": "unix:" + self.socket}
-        deadline = time.time() + 10
-        while subprocess.run(["pactl", "info"], env={**env, **self.env},
-                             capture_output=True).returncode != 0:
-            if time.time() > deadline or self.server.poll() is not None:
-                self.close()
-                raise RuntimeError("pulseaudio did not start")
-            time.sleep(0.1)
-        self.recording = None
+
+        def ended_or_answering():
+            return self.server.poll() is not None or subprocess.run(
+                ["pactl", "info"], env={**env, **self.env}, capture_output=True).returncode == 0
+
+        if not wait_for(ended_or_answering) or self.server.poll() is not None:
+            self.close()
+            raise RuntimeError("pulseaudio did not start")
         self.recording_path = os.path.join(self.root, "monitor.raw")
 
     def start_recording(self):

@@ -2,15 +2,12 @@
 import time
 import unittest
 
-from harness import Kronvik, settings_text, wait_for
+from harness import Kronvik, clock_ms, settings_text, wait_for
 
 
 def seconds(entry):
     """The time of an entry such as "PAUSE = 2,503" or "STOP: = 1.02,789" in seconds."""
-    text = entry.split("= ")[-1]
-    minutes, _, rest = text.rpartition(".")
-    whole, _, fraction = rest.partition(",")
-    return int(minutes or 0) * 60 + int(whole) + int(fraction) / 1000
+    return clock_ms(entry.split("= ")[-1]) / 1000
 
 
 class CountdownWithAPause(unittest.TestCase):
