@@ -35,7 +35,7 @@ QStringList Entries(const QComboBox* box) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private MainWindowRig {
   Q_OBJECT
 
  private slots:
@@ -363,19 +363,10 @@ class MainWindowTest : public QObject {
 
  private:
   void Start(const QStringList& arguments = {}) {
-    m_window.reset();
-    m_window = std::make_unique<Tfrm_StopUhr>(arguments, m_folder.filePath("kronvik"), m_clock,
-                                              m_store, m_dialogs);
-    m_window->show();
+    Make(arguments).show();
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
   }
-
-  QTemporaryDir m_folder;  // the executable's folder: the protocol file goes here
-  FakeClock m_clock;
-  MemorySettingsStore m_store;
-  RecordingDialogs m_dialogs;
-  std::unique_ptr<Tfrm_StopUhr> m_window;
 };
 
 }  // namespace kronvik

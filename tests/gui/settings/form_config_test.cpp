@@ -38,7 +38,7 @@ T* Control(const TFormConfig& panel, const char* name) {
 
 }  // namespace
 
-class FormConfigTest : public QObject {
+class FormConfigTest : public QObject, private MainWindowRig {
   Q_OBJECT
 
  private slots:
@@ -212,10 +212,7 @@ class FormConfigTest : public QObject {
   }
 
   void Start(const QStringList& arguments) {
-    m_window.reset();
-    m_window = std::make_unique<Tfrm_StopUhr>(arguments, m_folder.filePath("kronvik"), m_clock,
-                                              m_store, m_dialogs);
-    m_window->FormConfig().SetPace(0);
+    Make(arguments).FormConfig().SetPace(0);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
   }
@@ -245,12 +242,6 @@ class FormConfigTest : public QObject {
     open();
     QVERIFY(acted);
   }
-
-  QTemporaryDir m_folder;
-  FakeClock m_clock;
-  MemorySettingsStore m_store;
-  RecordingDialogs m_dialogs;
-  std::unique_ptr<Tfrm_StopUhr> m_window;
 };
 
 }  // namespace kronvik

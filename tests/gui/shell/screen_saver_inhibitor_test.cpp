@@ -165,11 +165,8 @@ class ScreenSaverInhibitorTest : public QObject {
   void aRunOfTheMainWindowHoldsTheScreenWhileItCounts() {
     StartFake();
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
-    QTemporaryDir folder;
-    FakeClock clock;
-    MemorySettingsStore store;
-    RecordingDialogs dialogs;
-    Tfrm_StopUhr window({}, folder.filePath("kronvik"), clock, store, dialogs);
+    MainWindowRig rig;
+    Tfrm_StopUhr& window = rig.Make();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(&window, Qt::Key_Return);
