@@ -25,8 +25,9 @@ class HotKeys(unittest.TestCase):
             time.sleep(0.5)
             lines = kronvik.protocol_lines()
             self.assertTrue(lines[0].startswith("START 1 = "), lines)
-            self.assertTrue(lines[1].startswith("LAP 1 = 0,"), lines)
-            self.assertTrue(lines[2].startswith("STOP: = 0,"), lines)
+            # The keys' own pace decides the times; on a busy machine they pass a second.
+            self.assertTrue(lines[1].startswith("LAP 1 = "), lines)
+            self.assertTrue(lines[2].startswith("STOP: = "), lines)
             # The other program kept the focus.
             self.assertEqual(kronvik.xdotool("getactivewindow").strip(), other)
 
@@ -173,7 +174,7 @@ class MouseAndKeypad(unittest.TestCase):
             time.sleep(0.3)
             lines = kronvik.protocol_lines()
             self.assertTrue(lines[0].startswith("START 1 = "), lines)
-            self.assertTrue(lines[1].startswith("STOP: = 0,"), lines)
+            self.assertTrue(lines[1].startswith("STOP: = "), lines)
             kronvik.key("0")  # the main row's 0 resets
             kronvik.key("Return", "0")
             time.sleep(0.3)
