@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "hardware/port_probe.h"
 #include "hardware/posix_serial_device.h"
@@ -66,6 +67,7 @@ void HardwareTrigger::OpenStoredPort() {
 void HardwareTrigger::ComPortDSR() {
   m_target.SetEdgeCount(m_port.EventStamp());
   m_algorithms.ComPortDSR(m_port.ModemStatus());
+  m_target.SetEdgeCount(std::nullopt);
   emit triggered();
 }
 

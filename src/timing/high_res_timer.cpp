@@ -60,8 +60,8 @@ THighResTimer::~THighResTimer() { SetEnabled(false); }
 
 void THighResTimer::Calibrate(uint32_t milliseconds) {
   StopRefinement();
-  m_countSpeed = PerformanceCountsPerMicrosecond();
   if (!m_useTsc) {
+    m_countSpeed = PerformanceCountsPerMicrosecond();
     MarkCalibrated();
     return;
   }

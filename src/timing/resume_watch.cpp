@@ -19,7 +19,7 @@ ResumeWatch::~ResumeWatch() {
 }
 
 void ResumeWatch::Run() {
-  // Without a timer the thread only waits to be stopped.
+  // A timer that could not be made (no descriptor) leaves the thread only waiting to be stopped.
   m_timer->Start(m_period, 0);
   while (true) {
     pollfd waits[] = {{m_timer->Fd(), POLLIN, 0}, {m_stop.Fd(), POLLIN, 0}};

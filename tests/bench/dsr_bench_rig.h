@@ -161,7 +161,8 @@ class DsrReports {
 };
 
 // A run control on `clock` that trigger algorithm 0 drives, and the reports of its DSR handler.
-// The interface thread's until that has ended: declare it before the InterfaceThread.
+// Its members belong to the interface thread until that has ended, so declare the rig before
+// the InterfaceThread.
 struct TriggeredRun {
   explicit TriggeredRun(CounterClock& clock) : run({}, clock, outputs, protocol) {}
   TriggeredRun(const TriggeredRun&) = delete;

@@ -14,16 +14,11 @@
 namespace kronvik::testing_protocol {
 
 using testing_run::Act;
+using testing_run::Configure;
 using testing_run::Play;
 using testing_run::RunRig;
+using testing_run::Setup;
 using testing_run::Step;
-
-struct Setup {
-  ClockFormat format = {};
-  bool countdown = false;
-  int32_t preset = RunControl::kDefaultCountDownPreset;
-  int run_counter = 0;
-};
 
 class FileProtocol : public RunProtocolSink {
  public:
@@ -35,13 +30,6 @@ class FileProtocol : public RunProtocolSink {
  private:
   std::string m_path;
 };
-
-inline void Configure(RunControl& run, const Setup& setup) {
-  run.SetSoundOn(false);
-  run.SetCountDownMode(setup.countdown);
-  run.SetCountDownPreset(setup.preset);
-  run.SetRunCounter(setup.run_counter);
-}
 
 // Plays the steps on a run control whose finished runs go to the protocol file at path.
 inline void PlayIntoFile(const std::string& path, const Setup& setup,

@@ -67,6 +67,16 @@ class FakeProtocol : public RunProtocolSink {
   bool opens = true;
 };
 
+// The settings a run starts from, as the settings file or the menu give them.
+struct Setup {
+  ClockFormat format = {};
+  bool countdown = false;
+  int32_t preset = RunControl::kDefaultCountDownPreset;
+  bool sound = true;
+  int run_counter = 0;
+  int32_t best = BestTime::kNone;
+};
+
 // A model wired to the fakes.
 struct RunRig {
   explicit RunRig(ClockFormat format = {}) : run(format, clock, outputs, protocol) {}
@@ -114,6 +124,15 @@ inline void Apply(RunControl& run, Act act) {
       run.BestShow1Click();
       break;
   }
+}
+
+// The setup's settings, except the format, which the rig is built with.
+inline void Configure(RunControl& run, const Setup& setup) {
+  run.SetSoundOn(setup.sound);
+  run.SetRunCounter(setup.run_counter);
+  run.SetCountDownPreset(setup.preset);
+  run.SetCountDownMode(setup.countdown);
+  run.RestoreBestTime(setup.best);
 }
 
 // Each step at its clock time.

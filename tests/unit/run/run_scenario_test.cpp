@@ -7,14 +7,6 @@
 namespace kronvik::testing_run {
 namespace {
 
-struct Setup {
-  bool countdown = false;
-  int32_t preset = RunControl::kDefaultCountDownPreset;
-  bool sound = true;
-  int run_counter = 0;
-  int32_t best = BestTime::kNone;
-};
-
 struct Scenario {
   const char* name;
   Setup setup;
@@ -336,13 +328,9 @@ void ExpectConsistent(const RunRig& rig) {
 TEST(RunScenario, Table) {
   for (const Scenario& s : kScenarios) {
     SCOPED_TRACE(s.name);
-    RunRig rig;
+    RunRig rig(s.setup.format);
     RunControl& run = rig.run;
-    run.SetSoundOn(s.setup.sound);
-    run.SetRunCounter(s.setup.run_counter);
-    run.SetCountDownPreset(s.setup.preset);
-    run.SetCountDownMode(s.setup.countdown);
-    run.RestoreBestTime(s.setup.best);
+    Configure(run, s.setup);
     run.RefreshDisplay(0);
 
     for (const Step& step : s.steps) {
