@@ -212,7 +212,6 @@ void PlaceMainWidgets(const MainWidgets& w, const MainLayout& layout) {
   Place(w.sbSound, layout.sound);
   Place(w.MMenu, layout.menu_button);
   Place(w.smMinimize, layout.minimize);
-  SetFontSize(w.smMinimize, layout.lap_font);
   Place(w.MonthCalendar1, layout.calendar);
   SetFontSize(w.MonthCalendar1, layout.calendar_font);
 }

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTimer>
@@ -14,7 +13,6 @@
 #include <vector>
 
 #include "components/bit_btn_with_color.h"
-#include "components/led.h"
 #include "hardware/hardware_trigger.h"
 #include "protocol/form_protocol.h"
 #include "protocol/program_dialogs.h"
@@ -22,11 +20,11 @@
 #include "protocol/protocol_writer.h"
 #include "run/run_control.h"
 #include "run/sound_player.h"
-#include "run/split_list_box.h"
 #include "run/start_stamp.h"
 #include "run/time_display.h"
 #include "settings/config_dialogs.h"
 #include "settings/form_config.h"
+#include "settings/main_settings.h"
 #include "settings/settings_store.h"
 #include "shell/activation_monitor.h"
 #include "shell/key_router.h"
@@ -96,7 +94,6 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   QApplication::setWindowIcon(ProgramIcon());
   m_random.seed(static_cast<std::minstd_rand::result_type>(m_clock.ReadCounter()));
   m_default_protocol_path = DefaultProtocolPathFor(m_executable_path);
-  m_base_name = QFileInfo(m_executable_path).completeBaseName();
   // The window keeps the button-face colour until a background gives it its own.
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -123,8 +120,9 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   m_run = std::make_unique<RunControl>(m_format, m_clock, outputs, protocol);
 
   // The serial ports are probed and listed before the settings choose one of them.
+  const QString base_name = QFileInfo(m_executable_path).completeBaseName();
   const QString port_map = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           "/" + m_base_name + ".ports";
+                           "/" + base_name + ".ports";
   m_hardware = new HardwareTrigger(
       *m_run, port_map.toStdString(), [this](const QString& error) { m_dialogs.ShowError(error); },
       this);
@@ -142,7 +140,6 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   m_timer1->setInterval(TimerInterval(m_format.precision));
   ApplyLayout();
   ShowSoundGlyph(m_widgets, m_run->SoundOn());
-  ApplyWindowShape();
   m_menu.AssignStartUpKeys();
   m_widgets.PanelDate->setText(DayAndDate(QDate::currentDate(), QLocale()));
   m_run->RefreshDisplay(0);
@@ -165,24 +162,25 @@ void Tfrm_StopUhr::LoadSettings() {
   const std::string today = ShortDate(QDate::currentDate(), QLocale()).toStdString();
   const LoadedMainSettings loaded = LoadMainSettings(m_store, today);
   RunControl& run = *m_run;
-  if (loaded.left && loaded.top) move(*loaded.left, *loaded.top);
-  // The mode comes first: changing it clears the best time, which is read later.
-  if (loaded.count_down) run.SetCountDownMode(*loaded.count_down);
-  if (loaded.count_down_t) run.SetCountDownPreset(*loaded.count_down_t);
-  if (loaded.file_name) m_protocol_path = QString::fromStdString(*loaded.file_name);
-  if (loaded.color) m_background->SetColor(static_cast<uint32_t>(*loaded.color));
-  if (loaded.fon) {
-    m_background->SetFileName(QString::fromStdString(*loaded.fon));
-    m_background->LoadBackground(m_background->FileName());
+  {
+    // The run state is rendered once, with all values in, and before any error box.
+    const RunControl::Batch batch(run);
+    if (loaded.left && loaded.top) move(*loaded.left, *loaded.top);
+    // The mode comes first: changing it clears the best time, which is read later.
+    if (loaded.count_down) run.SetCountDownMode(*loaded.count_down);
+    if (loaded.count_down_t) run.SetCountDownPreset(*loaded.count_down_t);
+    if (loaded.file_name) m_protocol_path = QString::fromStdString(*loaded.file_name);
+    if (loaded.color) m_background->SetColor(static_cast<uint32_t>(*loaded.color));
+    if (loaded.fon) m_background->LoadBackground(QString::fromStdString(*loaded.fon));
+    if (loaded.sound) run.SetSoundOn(*loaded.sound);
+    if (loaded.day_counter) run.SetRunCounter(*loaded.day_counter);
+    if (loaded.leader) run.RestoreBestTime(*loaded.leader);
+    m_zoom_level = loaded.zoom.value_or(m_zoom_level);
+    if (loaded.port) m_hardware->RestoreSettings(*loaded.port, loaded.alg.value_or(0));
+    if (loaded.laps) run.SetLapLimit(*loaded.laps);
+    if (loaded.transp_w) m_look.SetTransparency(*loaded.transp_w);
+    if (loaded.leader_on) run.SetBestVisible(*loaded.leader_on);
   }
-  if (loaded.sound) run.SetSoundOn(*loaded.sound);
-  if (loaded.day_counter) run.SetRunCounter(*loaded.day_counter);
-  if (loaded.leader) run.RestoreBestTime(*loaded.leader);
-  m_zoom_level = loaded.zoom.value_or(m_zoom_level);
-  if (loaded.port) m_hardware->RestoreSettings(*loaded.port, loaded.alg.value_or(0));
-  if (loaded.laps) run.SetLapLimit(*loaded.laps);
-  if (loaded.transp_w) m_look.SetTransparency(*loaded.transp_w);
-  if (loaded.leader_on) run.SetBestVisible(*loaded.leader_on);
   if (!loaded.error.empty()) m_dialogs.ShowError(QString::fromStdString(loaded.error));
 }
 

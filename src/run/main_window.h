@@ -12,7 +12,6 @@
 #include "run/run_protocol_sink.h"
 #include "settings/command_line.h"
 #include "settings/config_values.h"
-#include "settings/main_settings.h"
 #include "shell/hidden_command_menu.h"
 #include "shell/popup_menu.h"
 #include "shell/window_look.h"
@@ -148,7 +147,6 @@ class Tfrm_StopUhr : public QWidget,
   SettingsStore& m_store;
   ProgramDialogs& m_dialogs;
   QString m_executable_path;
-  QString m_base_name;
   CommandLine m_switches;
   ClockFormat m_format;
   int m_zoom_level = 0;

@@ -160,16 +160,18 @@ ConfigValues Tfrm_StopUhr::CurrentConfiguration() const {
 }
 
 void Tfrm_StopUhr::ApplyConfiguration(const ConfigValues& values) {
-  m_look.SetTransparency(values.transparency);
-  m_protocol_path = values.protocol_path;
-  m_background->SetColor(values.colour);
-  m_run->SetLapLimit(values.laps);
-  m_run->SetCountDownPreset(values.count_down == 0 ? RunControl::kDefaultCountDownPreset
-                                                   : values.count_down);
-  m_background->SetFileName(values.picture);
+  {
+    // The run state is rendered once for all the values.
+    const RunControl::Batch batch(*m_run);
+    m_look.SetTransparency(values.transparency);
+    m_protocol_path = values.protocol_path;
+    m_background->SetColor(values.colour);
+    m_run->SetLapLimit(values.laps);
+    m_run->SetCountDownPreset(values.count_down == 0 ? RunControl::kDefaultCountDownPreset
+                                                     : values.count_down);
+  }
   m_background->LoadBackground(values.picture);
   m_run->RefreshDisplay(0);
-  ShowSoundGlyph(m_widgets, m_run->SoundOn());
 }
 
 void Tfrm_StopUhr::Protocol1Click() {

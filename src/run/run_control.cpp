@@ -18,25 +18,23 @@ int64_t CountsToMs(int64_t counts, double count_speed) {
 
 }  // namespace
 
+RunControl::Batch::Batch(RunControl& run, bool changes) : m_run(run) {
+  ++m_run.m_depth;
+  if (changes) m_run.m_changed = true;
+}
+
+RunControl::Batch::~Batch() {
+  if (--m_run.m_depth > 0 || !m_run.m_changed) return;
+  m_run.m_changed = false;
+  m_run.m_outputs.StateChanged();
+}
+
 // Entry points nest (the countdown expiry runs the command from inside a tick); the view
 // hears about a change once, when the outermost one returns.
-class RunControl::ChangeScope {
+class RunControl::ChangeScope : public Batch {
  public:
-  ChangeScope(RunControl& run, bool changes) : m_run(run) {
-    ++m_run.m_depth;
-    if (changes) m_run.m_changed = true;
-  }
-  explicit ChangeScope(RunControl& run) : ChangeScope(run, true) {}
-  ChangeScope(const ChangeScope&) = delete;
-  ChangeScope& operator=(const ChangeScope&) = delete;
-  ~ChangeScope() {
-    if (--m_run.m_depth > 0 || !m_run.m_changed) return;
-    m_run.m_changed = false;
-    m_run.m_outputs.StateChanged();
-  }
-
- private:
-  RunControl& m_run;
+  ChangeScope(RunControl& run, bool changes) : Batch(run, changes) {}
+  explicit ChangeScope(RunControl& run) : Batch(run, true) {}
 };
 
 RunControl::RunControl(const ClockFormat& format, CounterClock& clock, RunOutputs& outputs,

@@ -38,6 +38,23 @@ class RunControl {
   RunControl(const RunControl&) = delete;
   RunControl& operator=(const RunControl&) = delete;
 
+  // Holds back the view's re-render over a group of calls: it hears of their changes once,
+  // when the outermost batch or entry point ends. Batches and entry points nest.
+  class Batch {
+   public:
+    explicit Batch(RunControl& run) : Batch(run, false) {}
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+
+   protected:
+    // changes: the calls inside change the state even when no nested scope says so.
+    Batch(RunControl& run, bool changes);
+
+   private:
+    RunControl& m_run;
+  };
+
   // The four commands.
   void mSSRClick();
   void mLAPClick();

@@ -16,7 +16,6 @@
 #include "components/click_watcher.h"
 #include "components/color_value.h"
 #include "settings/config_dialogs.h"
-#include "shell/colour_face_painter.h"
 #include "shell/main_background.h"
 #include "shell/shape_region.h"
 #include "shell/shape_spans.h"
@@ -321,16 +320,8 @@ void TFormConfig::SetSwatchColour(uint32_t colour) {
 }
 
 void TFormConfig::PreviewBackground(const QString& file_name) {
-  QImage preview = m_background.VisiblePicture();
-  if (m_colour != 0) {
-    DrawColourFace(preview, m_colour, m_rounding);
-  } else if (!file_name.isEmpty()) {
-    QImage picture;
-    if (picture.load(file_name)) preview = picture;
-  } else {
-    preview = m_background.ImageFon()->picture();
-  }
-  m_image1->setPicture(preview);
+  const QImage shown = m_background.VisiblePicture();
+  m_image1->setPicture(m_background.FacePicture(m_colour, file_name, shown).value_or(shown));
 }
 
 }  // namespace kronvik

@@ -35,23 +35,30 @@ MainBackground::MainBackground(QWidget* window, int rounding)
 }
 
 void MainBackground::LoadBackground(const QString& file_name) {
-  if (m_color != 0) {
-    m_image_fon->hide();
-    QImage face = m_image1->picture();
-    DrawColourFace(face, m_color, m_rounding);
-    m_image1->setPicture(face);
+  m_file_name = file_name;
+  const std::optional<QImage> face = FacePicture(m_color, file_name, m_image1->picture());
+  if (!face) return;
+  const bool dial = m_color == 0 && file_name.isEmpty();
+  if (!dial) m_image1->setPicture(*face);
+  m_image_fon->setVisible(dial);
+  if (m_color != 0)
     SetWindowColour(ToQColor(m_color));
-  } else if (!file_name.isEmpty()) {
-    QImage picture;
-    if (!picture.load(file_name)) return;
-    m_image1->setPicture(picture);
-    if (picture.width() != 0) SetWindowColour(CentrePixel(picture));
-    m_image_fon->hide();
-  } else {
-    m_image_fon->show();
-    const QImage& dial = m_image_fon->picture();
-    if (dial.width() != 0) SetWindowColour(CentrePixel(dial));
+  else if (face->width() != 0)
+    SetWindowColour(CentrePixel(*face));
+}
+
+std::optional<QImage> MainBackground::FacePicture(uint32_t colour, const QString& file_name,
+                                                  QImage under) const {
+  if (colour != 0) {
+    DrawColourFace(under, colour, m_rounding);
+    return under;
   }
+  if (!file_name.isEmpty()) {
+    QImage picture;
+    if (!picture.load(file_name)) return std::nullopt;
+    return picture;
+  }
+  return m_image_fon->picture();
 }
 
 QImage MainBackground::VisiblePicture() const {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace kronvik {
 
@@ -25,11 +26,15 @@ class MainBackground : public QObject {
   uint32_t Color() const { return m_color; }
   void SetColor(uint32_t color) { m_color = color; }
   const QString& FileName() const { return m_file_name; }
-  void SetFileName(const QString& file_name) { m_file_name = file_name; }
 
-  // Shows the colour face, else the picture file, else the default dial, and gives the
-  // window the colour of what shows. A picture that cannot be read changes nothing.
+  // Keeps `file_name` as the picture file, then shows the colour face, else the picture
+  // file, else the default dial, and gives the window the colour of what shows. A picture
+  // that cannot be read changes nothing on the window.
   void LoadBackground(const QString& file_name);
+  // The picture a colour and a picture file show, by the rule LoadBackground follows: the
+  // colour face drawn over `under`, else the file's picture, else the dial. Nothing when the
+  // file cannot be read, as such a file changes nothing.
+  std::optional<QImage> FacePicture(uint32_t colour, const QString& file_name, QImage under) const;
   // The picture the window shows: the dial while it is visible, else Image1's.
   QImage VisiblePicture() const;
   // Both images fill the window again after it changed its size.
