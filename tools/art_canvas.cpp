@@ -28,14 +28,18 @@ bool Save(const QImage& image, const QString& folder, const QString& name) {
   return false;
 }
 
-bool Draw(const QString& folder, const QString& name, int width, int height,
-          const std::function<void(QPainter&)>& paint) {
+QImage Painted(int width, int height, const std::function<void(QPainter&)>& paint) {
   QImage picture = Canvas(width, height);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   paint(painter);
   painter.end();
-  return Save(picture, folder, name);
+  return picture;
+}
+
+bool Draw(const QString& folder, const QString& name, int width, int height,
+          const std::function<void(QPainter&)>& paint) {
+  return Save(Painted(width, height, paint), folder, name);
 }
 
 }  // namespace art

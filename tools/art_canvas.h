@@ -23,8 +23,10 @@ QImage OnOliveKey(const QImage& picture);
 // Writes folder/name as PNG; reports a failure on stderr.
 bool Save(const QImage& image, const QString& folder, const QString& name);
 
-// Lets paint draw on a blank width x height canvas with antialiasing, then saves the picture
-// as folder/name.
+// What paint draws on a blank width x height canvas with antialiasing.
+QImage Painted(int width, int height, const std::function<void(QPainter&)>& paint);
+
+// Saves the Painted picture as folder/name.
 bool Draw(const QString& folder, const QString& name, int width, int height,
           const std::function<void(QPainter&)>& paint);
 

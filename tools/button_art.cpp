@@ -38,19 +38,16 @@ void PaintLoudspeaker(QPainter& painter) {
 }
 
 QImage Loudspeaker(bool crossed) {
-  QImage image = art::Canvas(16, 16);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  PaintLoudspeaker(painter);
-  if (crossed) {
+  return art::Painted(16, 16, [crossed](QPainter& painter) {
+    PaintLoudspeaker(painter);
+    if (!crossed) return;
     // A light seam keeps the stroke apart from the speaker behind it.
     const QLineF stroke(QPointF(1.5, 14.5), QPointF(14.5, 1.5));
     painter.setPen(QPen(QColor(255, 255, 255, 200), 3.6, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(stroke);
     painter.setPen(QPen(QColor(218, 30, 24), 2.0, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(stroke);
-  }
-  return image;
+  });
 }
 
 // Three short lines of a list beside a small down arrow, on whole pixels.
@@ -73,24 +70,21 @@ QImage Minimize() {
 // A glyph strip of two pictures: the symbol in colour with a darker edge, then the
 // disabled symbol in grey over a white copy one pixel right and down.
 QImage GlyphPair(const QPainterPath& symbol, const QColor& colour) {
-  QImage image = art::Canvas(2 * kGlyphSize, kGlyphSize);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(colour.darker(170), 1.0));
-  QLinearGradient shade(0, 0, 0, kGlyphSize);
-  shade.setColorAt(0.0, colour.lighter(130));
-  shade.setColorAt(1.0, colour);
-  painter.setBrush(shade);
-  painter.drawPath(symbol);
+  return art::OnOliveKey(art::Painted(2 * kGlyphSize, kGlyphSize, [&](QPainter& painter) {
+    painter.setPen(QPen(colour.darker(170), 1.0));
+    QLinearGradient shade(0, 0, 0, kGlyphSize);
+    shade.setColorAt(0.0, colour.lighter(130));
+    shade.setColorAt(1.0, colour);
+    painter.setBrush(shade);
+    painter.drawPath(symbol);
 
-  painter.setPen(Qt::NoPen);
-  painter.translate(kGlyphSize, 0);
-  painter.setBrush(kGlyphWhite);
-  painter.drawPath(symbol.translated(1, 1));
-  painter.setBrush(kGlyphGrey);
-  painter.drawPath(symbol);
-  painter.end();
-  return art::OnOliveKey(image);
+    painter.setPen(Qt::NoPen);
+    painter.translate(kGlyphSize, 0);
+    painter.setBrush(kGlyphWhite);
+    painter.drawPath(symbol.translated(1, 1));
+    painter.setBrush(kGlyphGrey);
+    painter.drawPath(symbol);
+  }));
 }
 
 QPainterPath Tick() {

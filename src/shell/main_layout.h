@@ -11,18 +11,20 @@ struct LayoutRect {
   int top = 0;
   int width = 0;
   int height = 0;
+  bool operator==(const LayoutRect&) const = default;
 };
 
 struct LayoutPoint {
   int left = 0;
   int top = 0;
+  bool operator==(const LayoutPoint&) const = default;
 };
 
 // The zoom factor of a zoom level: level + 1, a level below 0 counting as 0.
 int ZoomFactor(int zoom_level);
 
 // A rectangle given at normal size, at a zoom factor.
-LayoutRect Scaled(int factor, int left, int top, int width, int height);
+LayoutRect ScaledRect(int factor, int left, int top, int width, int height);
 
 // Positions, sizes and font sizes (points) of the main window's controls for one zoom
 // level. Every coordinate is a base value at normal size times the zoom factor.

@@ -76,7 +76,7 @@ ShapeSpans PanelShapeSpans(int width, int height, int rounding) {
   const ShapeSpans panel = RoundRectSpans(1, 1, width, height, ellipse_width, ellipse_height);
   const ShapeSpans behind_window =
       RoundRectSpans(-2 * (width / 3), 0, width / 3, height, ellipse_width, ellipse_height);
-  // (Q united with P) exclusive-or Q leaves exactly the part of P outside Q.
+  // The panel's pixels outside the part that stays behind the main window.
   return SubtractSpans(panel, behind_window);
 }
 

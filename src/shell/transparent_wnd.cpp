@@ -1,7 +1,6 @@
 #include "shell/transparent_wnd.h"
 
 #include <QWidget>
-#include <algorithm>
 
 #include "shell/layered_alpha.h"
 #include "shell/window_opacity.h"
@@ -10,23 +9,14 @@ namespace kronvik {
 
 TTransparentWnd::TTransparentWnd(QWidget* owner) : QObject(owner), m_owner(owner) {}
 
-void TTransparentWnd::SetPercent(int percent) { m_percent = std::clamp(percent, 0, 100); }
-
-void TTransparentWnd::Opaque() { OpaqueWindow(m_owner); }
-
-void TTransparentWnd::Transparent() { TransparentWindow(m_owner, m_percent); }
-
-void TTransparentWnd::TransparentWindow(QWidget* window, int percentage) const {
-  if (!window || !window->isWindow()) return;
-  if (const auto alpha = LayeredAlpha(percentage, m_auto_opaque)) {
-    SetWindowAlpha(window, *alpha);
-  } else {
-    OpaqueWindow(window);
-  }
+void TTransparentWnd::Opaque() {
+  if (m_owner && m_owner->isWindow()) RemoveWindowAlpha(m_owner);
 }
 
-void TTransparentWnd::OpaqueWindow(QWidget* window) {
-  if (window && window->isWindow()) RemoveWindowAlpha(window);
+void TTransparentWnd::Transparent() {
+  const auto alpha = LayeredAlpha(m_percent, m_auto_opaque);
+  if (!alpha) return Opaque();
+  if (m_owner && m_owner->isWindow()) SetWindowAlpha(m_owner, *alpha);
 }
 
 }  // namespace kronvik

@@ -18,7 +18,7 @@ uint32_t KeysymOf(Qt::Key key) {
   return 0;
 }
 
-uint16_t ModifierMaskOf(Qt::KeyboardModifiers modifiers) {
+uint16_t XModifiersOf(Qt::KeyboardModifiers modifiers) {
   uint16_t mask = 0;
   if (modifiers & Qt::ShiftModifier) mask |= XCB_MOD_MASK_SHIFT;
   if (modifiers & Qt::ControlModifier) mask |= XCB_MOD_MASK_CONTROL;
@@ -84,7 +84,7 @@ X11HotKeys::~X11HotKeys() {
 bool X11HotKeys::Grab(int index, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   const std::vector<uint8_t> keycodes = m_keyMap.KeycodesOf(KeysymOf(key));
   if (keycodes.empty()) return false;
-  const uint16_t mask = ModifierMaskOf(modifiers);
+  const uint16_t mask = XModifiersOf(modifiers);
   // owner_events false: the press reaches us on the root window even while one of our own windows
   // has the focus, so it never doubles as an ordinary key of that window.
   std::vector<xcb_void_cookie_t> cookies;

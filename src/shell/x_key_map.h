@@ -30,7 +30,9 @@ class XKeyMap {
   std::vector<uint32_t> m_keysyms;
   int m_keycodesPerModifier = 0;
   std::vector<uint8_t> m_modifierKeycodes;
-  // Read from the mappings above once: the map never changes and every key event asks for it.
+  // Worked out once from the mappings above, as every key event asks for it. The mappings are
+  // read when the hot keys are switched on; a later remap (a keyboard layout switch, say) is not
+  // followed until they are switched on again.
   uint16_t m_lockMask = 0;
 };
 

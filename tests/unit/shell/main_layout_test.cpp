@@ -9,14 +9,7 @@
 namespace kronvik {
 namespace {
 
-struct Rect {
-  int left, top, width, height;
-};
-
-bool operator==(const LayoutRect& actual, const Rect& expected) {
-  return actual.left == expected.left && actual.top == expected.top &&
-         actual.width == expected.width && actual.height == expected.height;
-}
+using Rect = LayoutRect;
 
 // A step's rectangle at zoom levels 0, 1 and 2 (factors 1, 2 and 3).
 struct RectStep {
@@ -89,7 +82,6 @@ TEST(MainLayout, FontsBevelsAndTheCaptionsThatFollowOtherControls) {
       {24, 18, 20, 20, 19, 4, 6, {72, 254}, {92, 250}, {94, 146}, {92, 144}},
       {36, 27, 32, 30, 30, 6, 9, {108, 381}, {130, 373}, {141, 219}, {138, 216}},
   }};
-  const auto same = [](LayoutPoint a, LayoutPoint b) { return a.left == b.left && a.top == b.top; };
   for (int level = 0; level < 3; ++level) {
     SCOPED_TRACE(level);
     const MainLayout layout = ComputeMainLayout(level, 3);
@@ -101,10 +93,10 @@ TEST(MainLayout, FontsBevelsAndTheCaptionsThatFollowOtherControls) {
     EXPECT_EQ(layout.calendar_font, e.calendar_font);
     EXPECT_EQ(layout.display_bevel, e.display_bevel);
     EXPECT_EQ(layout.date_bevel, e.date_bevel);
-    EXPECT_TRUE(same(layout.led, e.led));
-    EXPECT_TRUE(same(layout.mode_label, e.mode_label));
-    EXPECT_TRUE(same(layout.best_shadow, e.best_shadow));
-    EXPECT_TRUE(same(layout.best, e.best));
+    EXPECT_TRUE(layout.led == e.led);
+    EXPECT_TRUE(layout.mode_label == e.mode_label);
+    EXPECT_TRUE(layout.best_shadow == e.best_shadow);
+    EXPECT_TRUE(layout.best == e.best);
   }
 }
 

@@ -6,7 +6,7 @@ namespace kronvik {
 namespace {
 
 bool Is(const LayoutRect& r, int left, int top, int width, int height) {
-  return r.left == left && r.top == top && r.width == width && r.height == height;
+  return r == LayoutRect{left, top, width, height};
 }
 
 TEST(PanelLayout, ControlsAtNormalAndDoubleSize) {
