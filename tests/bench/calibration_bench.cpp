@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/clock/clock_bracket.h"
+#include "core/clock/posix_timer_platform.h"
+#include "core/clock/precision_clock.h"
 #include "percentile.h"
-#include "timing/clock_bracket.h"
-#include "timing/high_res_timer.h"
-#include "timing/posix_timer_platform.h"
 
 namespace kronvik {
 namespace {

@@ -26,17 +26,17 @@
 #include <vector>
 
 #include "../preload/fake_serial_file.h"
-#include "hardware/com_port.h"
-#include "hardware/hand_over.h"
-#include "hardware/posix_serial_device.h"
-#include "hardware/run_trigger_target.h"
-#include "hardware/test_serial_device.h"
-#include "hardware/trigger_algorithms.h"
+#include "core/clock/counter_clock.h"
+#include "core/serial/hand_over.h"
+#include "core/serial/posix_serial_device.h"
+#include "core/serial/serial_port.h"
+#include "core/stopwatch/finished_run_sink.h"
+#include "core/stopwatch/stopwatch.h"
+#include "core/stopwatch/stopwatch_view.h"
+#include "core/trigger/dsr_trigger.h"
+#include "core/trigger/stopwatch_trigger_target.h"
 #include "percentile.h"
-#include "run/run_control.h"
-#include "run/run_outputs.h"
-#include "run/run_protocol_sink.h"
-#include "timing/counter_clock.h"
+#include "support/fake_serial_device.h"
 
 namespace kronvik::bench {
 

@@ -13,9 +13,9 @@
 #include <chrono>
 #include <string>
 
+#include "core/clock/precision_clock.h"
+#include "core/stopwatch/stopwatch.h"
 #include "dsr_bench_rig.h"
-#include "run/run_control.h"
-#include "timing/high_res_timer.h"
 
 namespace kronvik {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "timing/clock_text.h"
-#include "timing/high_res_timer.h"
+#include "core/clock/precision_clock.h"
+#include "core/time/clock_text.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <x86intrin.h>

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/serial/hand_over.h"
+#include "core/serial/posix_serial_device.h"
+#include "core/serial/serial_errors.h"
+#include "core/serial/serial_port.h"
 #include "fake_serial_file.h"
-#include "hardware/com_errors.h"
-#include "hardware/com_port.h"
-#include "hardware/hand_over.h"
-#include "hardware/posix_port_rig.h"
-#include "hardware/posix_serial_device.h"
+#include "serial/posix_port_rig.h"
 
 namespace kronvik {
 namespace {

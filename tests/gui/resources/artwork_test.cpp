@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/button_glyph.h"
+#include "widgets/button_glyph.h"
 
 namespace kronvik {
 namespace {

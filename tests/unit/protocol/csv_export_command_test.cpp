@@ -1,11 +1,11 @@
-#include "protocol/csv_export_command.h"
+#include "core/protocol/csv_export_command.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "captured_output.h"
-#include "temp_files.h"
+#include "support/captured_output.h"
+#include "support/temp_files.h"
 
 namespace kronvik {
 namespace {

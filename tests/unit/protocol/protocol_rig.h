@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "protocol/protocol_writer.h"
-#include "run/run_rig.h"
+#include "core/protocol/protocol_writer.h"
+#include "stopwatch/stopwatch_rig.h"
 
 namespace kronvik::testing_protocol {
 

@@ -1,4 +1,4 @@
-#include "protocol/utf8_text.h"
+#include "core/protocol/utf8_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "settings/info_command.h"
+#include "core/settings/info_command.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 
-#include "captured_output.h"
-#include "shell/install_layout.h"
-#include "temp_files.h"
+#include "core/window/install_layout.h"
+#include "support/captured_output.h"
+#include "support/temp_files.h"
 
 namespace kronvik {
 namespace {

@@ -1,0 +1,92 @@
+#include "core/clock/clock_sampler_thread.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace kronvik {
+
+TMMTimerThread::TMMTimerThread(ClockReader reader, std::unique_ptr<PeriodicTimer> timer)
+    : m_reader(reader), m_timer(std::move(timer)) {}
+
+TMMTimerThread::~TMMTimerThread() { Stop(); }
+
+void TMMTimerThread::SetAccuracy(uint32_t accuracy) {
+  m_accuracy.store(accuracy);
+  m_parametersChanged.store(true);
+  m_wake.Signal();
+}
+
+void TMMTimerThread::SetPeriod(uint32_t period) {
+  m_period.store(period);
+  m_parametersChanged.store(true);
+  m_wake.Signal();
+}
+
+void TMMTimerThread::Start() {
+  if (m_thread.joinable()) return;
+  m_terminated.store(false);
+  m_parametersChanged.store(true);  // the first loop pass makes the timer
+  m_threadId.store(0);
+  m_thread = std::thread([this] { Run(); });
+  m_threadId.wait(0);
+}
+
+void TMMTimerThread::Stop() {
+  if (!m_thread.joinable()) return;
+  m_terminated.store(true);
+  m_wake.Signal();
+  m_thread.join();
+}
+
+int64_t TMMTimerThread::LatestCount() const {
+  std::shared_lock lock(m_countLock);
+  return m_latestCount;
+}
+
+bool TMMTimerThread::WaitForTick(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(m_tickMutex);
+  if (!m_tickEvent.wait_for(lock, timeout, [this] { return m_tickSignalled; })) return false;
+  m_tickSignalled = false;
+  return true;
+}
+
+void TMMTimerThread::Run() {
+  m_threadId.store(gettid());
+  m_threadId.notify_all();
+  while (!m_terminated.load()) {
+    // Clear the flag before reading the values, so that a hand-over during the re-creation
+    // is not lost but makes the timer once more.
+    if (m_parametersChanged.exchange(false)) {
+      m_timer->Kill();
+      m_timer->Start(m_period.load(), m_accuracy.load());
+    }
+    pollfd waits[] = {{m_timer->Fd(), POLLIN, 0}, {m_wake.Fd(), POLLIN, 0}};
+    if (poll(waits, 2, -1) <= 0) continue;
+    if (waits[1].revents != 0) {
+      m_wake.Drain();
+      continue;
+    }
+    if (waits[0].revents != 0) {
+      m_timer->Acknowledge();
+      Tick();
+    }
+  }
+  m_timer->Kill();
+}
+
+void TMMTimerThread::Tick() {
+  const int64_t count = m_reader();
+  {
+    std::unique_lock lock(m_countLock);
+    m_latestCount = count;
+  }
+  {
+    std::lock_guard lock(m_tickMutex);
+    m_tickSignalled = true;
+  }
+  m_tickEvent.notify_all();
+}
+
+}  // namespace kronvik

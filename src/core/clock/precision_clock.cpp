@@ -1,0 +1,202 @@
+#include "core/clock/precision_clock.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+#include "core/clock/posix_timer_platform.h"
+
+namespace kronvik {
+namespace {
+
+constexpr uint32_t kCalibrationMilliseconds = 1000;
+// Before the window shows: good to a few parts per million, which the full calibration
+// replaces within the first second of a run.
+constexpr uint32_t kQuickCalibrationMilliseconds = 20;
+// Lets the raised priorities take hold before the first reading.
+constexpr uint32_t kSettleMilliseconds = 10;
+// Each bracket is some tens of nanoseconds wide: a few dozen cost microseconds.
+constexpr int kBracketTriples = 40;
+// The counter is checked for a missed suspend at least this often.
+constexpr uint32_t kResumeCheckMilliseconds = 60000;
+constexpr double kMicrosecondsPerSecond = 1e6;
+constexpr uint32_t kTscFeatureBit = 1u << 4;
+constexpr uint32_t kPowerManagementLeaf = 0x80000007;
+constexpr uint32_t kInvariantTscBit = 1u << 8;
+
+}  // namespace
+
+THighResTimer::THighResTimer() : THighResTimer(std::make_unique<PosixTimerPlatform>()) {}
+
+THighResTimer::THighResTimer(std::unique_ptr<TimerPlatform> ownedPlatform)
+    : THighResTimer(*ownedPlatform) {
+  m_ownedPlatform = std::move(ownedPlatform);
+}
+
+THighResTimer::THighResTimer(TimerPlatform& platform)
+    : m_platform(platform),
+      m_minResolution(platform.MinimumTimerPeriod()),
+      m_counter(platform.BootTimeReader(), platform.PerformanceCounterReader(),
+                PerformanceCountsPerMicrosecond(), m_countSpeed) {
+  if (DetectTsc()) {
+    m_tsc = true;
+    m_useTsc = true;
+  }
+  SelectReader();
+  if (m_useTsc) {
+    const ClockBracket begin = ReadBracket();
+    m_platform.Sleep(kQuickCalibrationMilliseconds);
+    m_countSpeed = CountSpeedSince(begin);
+    m_refinement = std::jthread([this, begin](std::stop_token stop) { Refine(begin, stop); });
+  } else {
+    m_countSpeed = PerformanceCountsPerMicrosecond();
+    MarkCalibrated();
+  }
+  m_resumeWatch = std::make_unique<ResumeWatch>(
+      m_platform.CreateResumeTimer(), kResumeCheckMilliseconds, [this] { m_counter.Check(); });
+}
+
+THighResTimer::~THighResTimer() { SetEnabled(false); }
+
+void THighResTimer::Calibrate(uint32_t milliseconds) {
+  StopRefinement();
+  if (!m_useTsc) {
+    m_countSpeed = PerformanceCountsPerMicrosecond();
+    MarkCalibrated();
+    return;
+  }
+
+  const pid_t process = getpid();
+  const pid_t thread = gettid();
+  const Scheduling processWas = m_platform.GetScheduling(process);
+  const Scheduling threadWas = m_platform.GetScheduling(thread);
+  m_platform.SetScheduling(process, ClassScheduling(TThreadClass::tcRealTime));
+  m_platform.SetScheduling(thread, PriorityScheduling(TThreadPriority::tpTimeCritical));
+  m_platform.Sleep(kSettleMilliseconds);
+
+  const ClockBracket begin = ReadBracket();
+  m_platform.Sleep(milliseconds);
+  const double countSpeed = CountSpeedSince(begin);
+
+  m_platform.SetScheduling(thread, threadWas);
+  m_platform.SetScheduling(process, processWas);
+  m_countSpeed = countSpeed;
+  MarkCalibrated();
+}
+
+bool THighResTimer::WaitForCalibration(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(m_calibrationMutex);
+  return m_calibrationDone.wait_for(lock, timeout, [this] { return m_calibrated; });
+}
+
+void THighResTimer::SetAccuracy(uint32_t accuracy) {
+  m_accuracy = accuracy;
+  if (m_thread) m_thread->SetAccuracy(accuracy);
+}
+
+void THighResTimer::SetResolution(uint32_t resolution) {
+  m_resolution = resolution;
+  if (m_thread) m_thread->SetPeriod(resolution);
+}
+
+void THighResTimer::SetThreadClass(TThreadClass threadClass) {
+  m_threadClass = threadClass;
+  if (!m_thread) return;
+  // Linux schedules each thread on its own: the class reaches the process's main thread and,
+  // with the thread's own priority, the worker.
+  m_platform.SetScheduling(getpid(), ClassScheduling(threadClass));
+  ApplyWorkerScheduling();
+}
+
+void THighResTimer::SetThreadPriority(TThreadPriority threadPriority) {
+  m_threadPriority = threadPriority;
+  if (m_thread) ApplyWorkerScheduling();
+}
+
+void THighResTimer::SetUseTSC(bool useTsc) {
+  if (useTsc == m_useTsc) return;
+  if (!m_tsc) {
+    m_useTsc = false;
+  } else if (!Enabled()) {
+    StopRefinement();
+    m_useTsc = useTsc;
+    SelectReader();
+  }
+  // While the worker runs the clock stays as it is.
+  Calibrate(kCalibrationMilliseconds);
+}
+
+void THighResTimer::SetEnabled(bool enabled) {
+  if (enabled == Enabled()) return;
+  if (!enabled) {
+    m_thread.reset();
+    return;
+  }
+  auto thread =
+      std::make_unique<TMMTimerThread>(CounterReader(*this), m_platform.CreatePeriodicTimer());
+  thread->SetAccuracy(m_accuracy);
+  thread->SetPeriod(m_resolution);
+  thread->Start();
+  m_thread = std::move(thread);
+}
+
+int64_t THighResTimer::LatestCount() const { return m_thread ? m_thread->LatestCount() : 0; }
+
+bool THighResTimer::WaitForTick(std::chrono::milliseconds timeout) {
+  return m_thread && m_thread->WaitForTick(timeout);
+}
+
+bool THighResTimer::DetectTsc() {
+  const auto highest = m_platform.Cpuid(0);
+  if (!highest || highest->eax == 0) return false;
+  const auto features = m_platform.Cpuid(1);
+  if (!features || (features->edx & kTscFeatureBit) == 0) return false;
+  // A counter that follows the clock frequency or stops in deep idle would time nothing right.
+  const auto power = m_platform.Cpuid(kPowerManagementLeaf);
+  return power && (power->edx & kInvariantTscBit) != 0;
+}
+
+void THighResTimer::SelectReader() {
+  m_reader = m_useTsc ? m_platform.TscReader() : m_platform.PerformanceCounterReader();
+  m_counter.Restart(m_reader);
+}
+
+double THighResTimer::PerformanceCountsPerMicrosecond() {
+  return static_cast<double>(m_platform.PerformanceFrequency()) / kMicrosecondsPerSecond;
+}
+
+ClockBracket THighResTimer::ReadBracket() {
+  return ReadTightestBracket(m_reader, m_platform.PerformanceCounterReader(), kBracketTriples);
+}
+
+double THighResTimer::CountSpeedSince(const ClockBracket& begin) {
+  return CountSpeedBetween(begin, ReadBracket(), PerformanceCountsPerMicrosecond());
+}
+
+void THighResTimer::Refine(ClockBracket begin, std::stop_token stop) {
+  if (!m_platform.SleepUnlessStopped(kCalibrationMilliseconds - kQuickCalibrationMilliseconds,
+                                     stop))
+    return;
+  m_countSpeed = CountSpeedSince(begin);
+  MarkCalibrated();
+}
+
+void THighResTimer::StopRefinement() {
+  if (!m_refinement.joinable()) return;
+  m_refinement.request_stop();
+  m_refinement.join();
+}
+
+void THighResTimer::MarkCalibrated() {
+  {
+    std::lock_guard lock(m_calibrationMutex);
+    m_calibrated = true;
+  }
+  m_calibrationDone.notify_all();
+}
+
+void THighResTimer::ApplyWorkerScheduling() {
+  m_platform.SetScheduling(m_thread->ThreadId(), WorkerScheduling(m_threadClass, m_threadPriority));
+}
+
+}  // namespace kronvik

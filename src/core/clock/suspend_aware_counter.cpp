@@ -1,0 +1,77 @@
+#include "core/clock/suspend_aware_counter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/clock/clock_bracket.h"
+
+namespace kronvik {
+namespace {
+
+// A sleep shorter than this is no suspend but a preemption between the clock reads.
+constexpr double kMinSleepMicroseconds = 1000;
+constexpr int kBracketTriples = 8;
+constexpr int kGapReads = 3;
+
+}  // namespace
+
+RebasedCounter::RebasedCounter(ClockReader bootTime, ClockReader monotonic, double perMicrosecond,
+                               const std::atomic<double>& countSpeed)
+    : m_bootTime(bootTime),
+      m_monotonic(monotonic),
+      m_perMicrosecond(perMicrosecond),
+      m_countSpeed(countSpeed) {}
+
+void RebasedCounter::Restart(ClockReader raw) {
+  std::lock_guard lock(m_mutex);
+  m_raw = raw;
+  m_offset.store(0);
+  m_anchor = ReadAnchor();
+  m_anchor.counter = m_anchor.raw;
+  m_floor.store(m_anchor.raw, std::memory_order_release);
+}
+
+void RebasedCounter::Check() {
+  std::lock_guard lock(m_mutex);
+  CheckLocked();
+}
+
+int64_t RebasedCounter::Recover(int64_t raw) {
+  std::lock_guard lock(m_mutex);
+  CheckLocked();
+  return raw + m_offset.load(std::memory_order_relaxed);
+}
+
+void RebasedCounter::CheckLocked() {
+  Anchor now = ReadAnchor();
+  int64_t offset = m_offset.load(std::memory_order_relaxed);
+  const double slept = static_cast<double>(now.gap - m_anchor.gap) / m_perMicrosecond;
+  if (slept > kMinSleepMicroseconds || now.raw < m_anchor.raw) {
+    // Where the counter would be had it counted through the sleep.
+    const double microseconds = static_cast<double>(now.boot - m_anchor.boot) / m_perMicrosecond;
+    const int64_t expected = m_anchor.counter + std::llround(microseconds * m_countSpeed.load());
+    offset = std::max(offset, expected - now.raw);
+    m_offset.store(offset, std::memory_order_relaxed);
+  }
+  now.counter = now.raw + offset;
+  m_anchor = now;
+  // Released after the offset, so a reader that sees the new floor sees the new offset.
+  m_floor.store(now.raw, std::memory_order_release);
+}
+
+RebasedCounter::Anchor RebasedCounter::ReadAnchor() const {
+  Anchor anchor;
+  const ClockBracket bracket = ReadTightestBracket(m_raw, m_bootTime, kBracketTriples);
+  anchor.raw = bracket.counter;
+  anchor.boot = bracket.reference;
+  // Read boot time first: a preemption before the monotonic read only shrinks the gap, so the
+  // largest of a few reads is the true one.
+  anchor.gap = std::numeric_limits<int64_t>::min();
+  for (int read = 0; read < kGapReads; ++read) {
+    const int64_t boot = m_bootTime();
+    anchor.gap = std::max(anchor.gap, boot - m_monotonic());
+  }
+  return anchor;
+}
+
+}  // namespace kronvik

@@ -1,0 +1,104 @@
+#include "core/serial/serial_event_thread.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <optional>
+
+#include "core/clock/scheduling.h"
+#include "core/serial/hand_over.h"
+#include "core/serial/serial_device.h"
+#include "core/serial/serial_port.h"
+
+namespace kronvik {
+namespace {
+
+// A wake-up that reaches the thread just before it blocks is lost; cancel again until it ends.
+constexpr std::chrono::microseconds kCancelAgainEvery{1000};
+// A time slice this short lets the thread preempt a busy one the moment it wakes.
+constexpr uint64_t kShortSliceNs = 100000;
+
+// The first version of the kernel's scheduling attributes; the C library has no wrapper for them.
+struct SchedAttributes {
+  uint32_t size = sizeof(SchedAttributes);
+  uint32_t policy = SCHED_OTHER;
+  uint64_t flags = 0;
+  int32_t nice = 0;
+  uint32_t priority = 0;
+  uint64_t runtime = 0;  // for the ordinary scheduler: the time slice
+  uint64_t deadline = 0;
+  uint64_t period = 0;
+};
+
+// The thread only ever blocks in its waits, so running it ahead of the others costs them
+// nothing. Without the right the system refuses silently: real-time needs a privilege, a
+// short slice of the ordinary scheduler a kernel that knows it.
+void RaiseThisThread() {
+  const Scheduling realTime = ClassScheduling(TThreadClass::tcRealTime);
+  const sched_param realTimeParam{realTime.priority};
+  if (pthread_setschedparam(pthread_self(), realTime.policy, &realTimeParam) == 0) return;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()),
+              ClassScheduling(TThreadClass::tcHigh).nice);
+  SchedAttributes attributes;
+  attributes.nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  attributes.runtime = kShortSliceNs;
+  syscall(SYS_sched_setattr, 0, &attributes, 0);
+}
+
+}  // namespace
+
+TComThread::TComThread(TComPort& port, SerialDevice& device, HandOver& handOver, uint32_t eventMask,
+                       ClockReader clock)
+    : m_port(port),
+      m_device(device),
+      m_handOver(handOver),
+      m_eventMask(eventMask),
+      m_clock(clock),
+      m_thread([this] { Run(); }) {}
+
+TComThread::~TComThread() {
+  if (m_thread.joinable()) Stop();
+}
+
+void TComThread::Stop() {
+  m_stopping = true;
+  m_handOver.Notify();  // a hand-over of ours in progress lets the thread go
+  m_device.CancelWait();
+  // A handler that fails meanwhile does not end the wait: the device closes only after the thread.
+  std::exception_ptr failure;
+  while (!m_ended) {
+    try {
+      m_handOver.ServeUntil([this] { return m_ended.load(); }, kCancelAgainEvery,
+                            [this] { m_device.CancelWait(); });
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  m_thread.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void TComThread::Run() {
+  RaiseThisThread();
+  while (!m_stopping) {
+    const std::optional<uint32_t> events = m_device.WaitEvent(m_eventMask);
+    std::optional<int64_t> stamp;
+    if (m_clock.read != nullptr) stamp = m_clock();
+    if (!events) break;
+    if (*events == 0 || m_stopping) continue;
+    TComPort* port = &m_port;
+    m_handOver.Post([port, mask = *events, stamp] { port->DispatchEvents(mask, stamp); },
+                    m_stopping);
+  }
+  m_device.PurgeInput();
+  m_ended = true;
+  m_handOver.Notify();
+}
+
+}  // namespace kronvik

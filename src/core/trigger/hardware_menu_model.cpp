@@ -1,0 +1,97 @@
+#include "core/trigger/hardware_menu_model.h"
+
+#include <exception>
+#include <iterator>
+
+namespace kronvik {
+
+namespace {
+
+constexpr const char* kAlgorithmCaptions[] = {"0   On/Off", "1   Off/On", "2   On", "3   Off",
+                                              "4   With LAP"};
+
+}  // namespace
+
+HardwareMenu::HardwareMenu(TriggerPort& port, TriggerAlgorithms& trigger)
+    : m_port(port), m_trigger(trigger) {
+  m_items.push_back({"None", 0, kPortGroup, true, true});
+  m_items.push_back({"", 0, kSeparatorGroup, true, false});
+  int tag = 0;
+  for (const char* caption : kAlgorithmCaptions) {
+    m_items.push_back({caption, tag, kAlgorithmGroup, false, tag == 0});
+    ++tag;
+  }
+}
+
+void HardwareMenu::BuildHardwareMenu(const std::function<bool(int port)>& port_present) {
+  std::vector<HardwareMenuItem> ports;
+  int highest = 0;
+  for (int n = 1; n <= kHighestPort; ++n) {
+    const bool present = port_present(n);
+    ports.push_back({"COM" + std::to_string(n), n, kPortGroup, present, false});
+    if (present) highest = n;
+  }
+  m_items.insert(std::next(m_items.begin()), ports.begin(), ports.begin() + highest);
+}
+
+void HardwareMenu::mCOM1Click(int tag) {
+  Check(kPortGroup, tag);
+  m_selected_port = tag;
+  // None only changes the stored choice; an open port keeps triggering until the end.
+  if (tag <= 0) return;
+  m_port.SetPort(tag);
+  m_port.Open();
+  SetAlgorithmItemsEnabled(m_port.Connected());
+}
+
+void HardwareMenu::mALG_Click(int tag) {
+  m_trigger.SetAlgorithm(tag);
+  Check(kAlgorithmGroup, m_trigger.Algorithm());
+}
+
+void HardwareMenu::RestoreSettings(int port, int alg) {
+  m_selected_port = port;
+  mALG_Click(alg);
+  if (port > 0) Check(kPortGroup, port);
+}
+
+void HardwareMenu::OpenStoredPort() {
+  if (m_selected_port > 0) {
+    try {
+      mCOM1Click(m_selected_port);
+      return;
+    } catch (const std::exception&) {
+      // A stored port that is gone or busy is not worth a message at start-up.
+    }
+  }
+  mCOM1Click(0);
+}
+
+HardwareSettings HardwareMenu::ExitValues() const {
+  return {m_selected_port, m_trigger.Algorithm(), m_trigger.LapLimit()};
+}
+
+// The five algorithm items are always enabled together; the last item is one of them.
+bool HardwareMenu::AlgorithmItemsEnabled() const { return m_items.back().enabled; }
+
+// Checking a radio item unchecks the rest of its group. A tag without an item (a
+// stored port that was not found) leaves the group as it is.
+void HardwareMenu::Check(int group, int tag) {
+  HardwareMenuItem* chosen = nullptr;
+  for (auto& item : m_items) {
+    if (item.radio_group == group && item.tag == tag) chosen = &item;
+  }
+  if (chosen == nullptr) return;
+  for (auto& item : m_items) {
+    if (item.radio_group == group) item.checked = false;
+  }
+  chosen->checked = true;
+}
+
+void HardwareMenu::SetAlgorithmItemsEnabled(bool enabled) {
+  for (auto& item : m_items) {
+    if (item.radio_group == kAlgorithmGroup) item.enabled = enabled;
+  }
+}
+
+}  // namespace kronvik

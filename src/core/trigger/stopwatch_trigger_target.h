@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/stopwatch/stopwatch.h"
+#include "core/trigger/trigger_target.h"
+
+namespace kronvik {
+
+// The run control seen through the hardware trigger's eyes. The commands go by the clock count
+// of the edge being handled, when there is one, not by the moment they run.
+class RunTriggerTarget : public TriggerTarget {
+ public:
+  explicit RunTriggerTarget(RunControl& run) : m_run(run) {}
+
+  // The count the port stamped the event in hand with; nothing: read the clock.
+  void SetEdgeCount(std::optional<int64_t> count) { m_edge = count; }
+
+  int RunStateTag() const override { return m_run.RunStateTag(); }
+  void SetRunStateTag(int tag) override { m_run.SetRunStateTag(tag); }
+  bool LapEnabled() const override { return m_run.LapEnabled(); }
+  void DisableLap() override { m_run.DisableLap(); }
+  int LapLimit() const override { return m_run.LapLimit(); }
+  int SplitEntryCount() const override { return m_run.SplitCount(); }
+  void HideAndClearSplitList() override { m_run.HideAndClearSplits(); }
+  void InvokeSSR() override { m_edge ? m_run.InvokeSSRAt(*m_edge) : m_run.InvokeSSR(); }
+  void InvokeLAP() override { m_edge ? m_run.InvokeLAPAt(*m_edge) : m_run.InvokeLAP(); }
+
+ private:
+  RunControl& m_run;
+  std::optional<int64_t> m_edge;
+};
+
+}  // namespace kronvik

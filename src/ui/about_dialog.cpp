@@ -1,0 +1,172 @@
+#include "ui/about_dialog.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+namespace kronvik {
+namespace {
+
+constexpr QSize kClientSize(199, 252);
+constexpr int kFormPointSize = 8;
+constexpr int kTitlePointSize = 12;
+constexpr int kWebPointSize = 10;
+constexpr int kIconSize = 32;
+constexpr char kPicture[] = ":/art/about.png";
+// Takes the place of the web address when the build names none.
+constexpr char kHelpCaption[] = "Kronvik Help";
+
+QFrame* AddFrame(QWidget* parent, const char* name, QFrame::Shape shape, QFrame::Shadow shadow,
+                 int line_width, const QRect& place) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(name);
+  frame->setFrameShape(shape);
+  frame->setFrameShadow(shadow);
+  frame->setLineWidth(line_width);
+  frame->setGeometry(place);
+  return frame;
+}
+
+// A place without a size lets the label take the size of its text.
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (place.isEmpty()) {
+    label->move(place.topLeft());
+    label->adjustSize();
+  } else {
+    label->setGeometry(place);
+  }
+  return label;
+}
+
+void OpenOnDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+}  // namespace
+
+Tfm_About::Tfm_About(QWidget* owner)
+    : Tfm_About(AboutDetails::FromBuild(), QApplication::windowIcon(), OpenOnDesktop, owner) {}
+
+Tfm_About::Tfm_About(const AboutDetails& details, const QIcon& icon, UrlOpener open_url,
+                     QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      m_details(details),
+      m_open_url(std::move(open_url)) {
+  setObjectName("fm_About");
+  setWindowTitle("About");
+  setFixedSize(kClientSize);
+  QFont form_font = font();
+  form_font.setPointSize(kFormPointSize);
+  setFont(form_font);
+  FormCreate(icon);
+  connect(this, &QDialog::finished, this, &Tfm_About::closed);
+}
+
+void Tfm_About::FormCreate(const QIcon& icon) {
+  QFrame* panel3 = AddFrame(this, "Panel3", QFrame::Panel, QFrame::Raised, 1, QRect(30, 2, 36, 36));
+  AddLabel(panel3, "Icon", QString(), QRect(1, 1, kIconSize, kIconSize))
+      ->setPixmap(icon.pixmap(kIconSize, kIconSize));
+
+  QLabel* label4 = AddLabel(this, "Label4", "Kronvik", QRect(80, 2, 90, 20));
+  QFont title_font = label4->font();
+  title_font.setBold(true);
+  title_font.setPointSize(kTitlePointSize);
+  label4->setFont(title_font);
+  label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  AddLabel(this, "Label5", "Version " + m_details.version, QRect(96, 24, 0, 0));
+
+  QFrame* panel1 =
+      AddFrame(this, "Panel1", QFrame::Panel, QFrame::Sunken, 4, QRect(8, 40, 182, 114));
+  // Without the picture the place stays empty.
+  AddLabel(panel1, "Image1", QString(), QRect(4, 4, 173, 105))->setPixmap(QPixmap(kPicture));
+
+  const bool has_mail = !m_details.mail.isEmpty();
+  QLabel* label6 = AddLabel(this, "Label6", m_details.makers, QRect(16, 160, 56, 26));
+  label6->setVisible(!m_details.makers.isEmpty());
+  QLabel* label2 = AddLabel(this, "Label2", "E-mail\n" + m_details.mail, QRect(96, 160, 95, 26));
+  QLabel* label1 = AddLabel(this, "Label1", QString(), QRect(24, 168, 0, 0));
+  QFont underlined = label1->font();
+  underlined.setUnderline(true);
+  label1->setFont(underlined);
+  // Without a caption it keeps the size of a space: a small spot that can still be clicked.
+  label1->resize(label1->fontMetrics().size(0, " "));
+  for (QLabel* label : {label2, label1}) label->setVisible(has_mail);
+  if (has_mail) {
+    for (QLabel* label : {label6, label2, label1}) MakeLink(label);
+  }
+
+  AddFrame(this, "Panel2", QFrame::HLine, QFrame::Sunken, 1, QRect(8, 192, 185, 3));
+
+  const bool has_web = !m_details.web.isEmpty();
+  m_label3 =
+      AddLabel(this, "Label3", has_web ? m_details.web : kHelpCaption, QRect(24, 200, 141, 16));
+  QFont web_font = m_label3->font();
+  web_font.setPointSize(kWebPointSize);
+  web_font.setUnderline(true);
+  m_label3->setFont(web_font);
+  m_label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  MakeLink(m_label3);
+
+  m_ok = new QPushButton("OK", this);
+  m_ok->setObjectName("bn_OK");
+  m_ok->setGeometry(64, 224, 65, 25);
+  m_ok->setDefault(true);
+  connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Tfm_About::MakeLink(QLabel* label) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::blue);
+  label->setPalette(palette);
+  label->setCursor(Qt::PointingHandCursor);
+  label->installEventFilter(this);
+}
+
+void Tfm_About::Label2Click() { m_open_url(QUrl("mailto:" + m_details.mail)); }
+
+void Tfm_About::Label3Click() {
+  if (m_details.web.isEmpty()) {
+    accept();
+    emit helpRequested();
+    return;
+  }
+  // An address written without a scheme ("www.example.org") is a web address all the same.
+  m_open_url(QUrl::fromUserInput(m_details.web));
+}
+
+bool Tfm_About::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* label = static_cast<QLabel*>(watched);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // A press that leaves the label before the release is no click.
+    if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+      if (label == m_label3) {
+        Label3Click();
+      } else {
+        Label2Click();
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Tfm_About::keyPressEvent(QKeyEvent* event) {
+  // The OK button is also the cancel button: Esc closes the box with OK.
+  if (event->matches(QKeySequence::Cancel)) {
+    m_ok->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace kronvik

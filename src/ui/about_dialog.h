@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+#include <functional>
+
+#include "ui/about_details.h"
+
+class QLabel;
+class QPushButton;
+class QUrl;
+
+namespace kronvik {
+
+// The About box: the program's icon, name, version and picture, and links to its makers.
+// Created hidden at start-up and shown modally, centred on its owner, as often as asked.
+class Tfm_About : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Hands an address to the desktop (mail program, browser). Failures are not reported.
+  using UrlOpener = std::function<void(const QUrl&)>;
+
+  // The box of this build: the application's icon, addresses opened on the desktop.
+  explicit Tfm_About(QWidget* owner = nullptr);
+  Tfm_About(const AboutDetails& details, const QIcon& icon, UrlOpener open_url,
+            QWidget* owner = nullptr);
+
+ signals:
+  // After every close, however it was closed.
+  void closed();
+  // The web label when the build names no web address. The box has closed by then, so the
+  // help is not blocked behind it.
+  void helpRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormCreate(const QIcon& icon);
+  void Label2Click();
+  void Label3Click();
+
+  // Blue with a hand cursor; clicks go to eventFilter.
+  void MakeLink(QLabel* label);
+
+  AboutDetails m_details;
+  UrlOpener m_open_url;
+  QLabel* m_label3 = nullptr;
+  QPushButton* m_ok = nullptr;
+};
+
+}  // namespace kronvik

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <cstdint>
+
+#include "core/window/button_kind.h"
+#include "core/window/glyph_position.h"
+#include "widgets/button_glyph.h"
+
+namespace kronvik {
+
+// Stored only; every style draws the same.
+enum class TButtonStyle { bsAutoDetect, bsWin31, bsNew };
+
+// A push button whose face is painted in its own colour, with a caption and an optional
+// glyph. Any mouse button pressed on it raises mouseDown at once.
+class TBitBtnWithColor : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDefaultSpacing = 4;
+
+  explicit TBitBtnWithColor(QWidget* parent = nullptr);
+
+  // Face colour as a colour value 0x00BBGGRR; starts as the palette's button colour.
+  uint32_t color() const { return m_color; }
+  void setColor(uint32_t color);
+
+  const QImage& glyph() const { return m_glyph.glyph(); }
+  void setGlyph(const QImage& bitmap);
+  int numGlyphs() const { return m_glyph.numGlyphs(); }
+  void setNumGlyphs(int count);
+
+  // Reads bkCustom once Default, Cancel or ModalResult left the preset or the glyph was set.
+  TBitBtnWithColorKind kind() const;
+  void setKind(TBitBtnWithColorKind kind);
+  TButtonLayout buttonLayout() const { return m_layout; }
+  void setButtonLayout(TButtonLayout layout);
+  TButtonStyle buttonStyle() const { return m_style; }
+  void setButtonStyle(TButtonStyle style);
+  int spacing() const { return m_spacing; }
+  void setSpacing(int spacing);
+  int margin() const { return m_margin; }
+  // Values below -1 are ignored.
+  void setMargin(int margin);
+
+  bool isDefault() const { return m_default; }
+  void setDefault(bool isDefault);
+  bool cancel() const { return m_cancel; }
+  void setCancel(bool cancel);
+  ModalResult modalResult() const { return m_modalResult; }
+  void setModalResult(ModalResult result);
+
+  QSize sizeHint() const override;
+
+ signals:
+  // Raised for every press of any mouse button; a double click counts as another press.
+  void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void onFocusChanged(QWidget* now);
+  void onClicked();
+  void drawContent(QPainter& painter, const QRect& area, const QColor& face, TButtonState state);
+
+  uint32_t m_color = 0;
+  TButtonGlyph m_glyph;
+  TButtonStyle m_style = TButtonStyle::bsAutoDetect;
+  // Falls back to bkCustom when read after the preset was left.
+  mutable TBitBtnWithColorKind m_kind = TBitBtnWithColorKind::bkCustom;
+  TButtonLayout m_layout = TButtonLayout::blGlyphLeft;
+  int m_spacing = kDefaultSpacing;
+  int m_margin = -1;
+  bool m_active = false;
+  bool m_glyphModified = false;
+  bool m_default = false;
+  bool m_cancel = false;
+  ModalResult m_modalResult = ModalResult::mrNone;
+};
+
+}  // namespace kronvik

@@ -1,0 +1,41 @@
+#include "widgets/stretched_image.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace kronvik {
+
+StretchImage::StretchImage(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void StretchImage::setPicture(const QImage& picture) {
+  m_picture = picture;
+  m_stretched = QPixmap();
+  update();
+}
+
+void StretchImage::paintEvent(QPaintEvent* event) {
+  if (m_picture.isNull()) return;
+  if (m_stretched.size() != size()) {
+    m_stretched = QPixmap::fromImage(
+        m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+  QPainter painter(this);
+  painter.drawPixmap(event->rect(), m_stretched, event->rect());
+}
+
+void StretchImage::mousePressEvent(QMouseEvent* event) {
+  emit mouseDown(event->position().toPoint(), event->globalPosition().toPoint());
+}
+
+void StretchImage::mouseMoveEvent(QMouseEvent* event) {
+  emit mouseMove(event->position().toPoint(), event->globalPosition().toPoint());
+}
+
+void StretchImage::mouseReleaseEvent(QMouseEvent* event) {
+  emit mouseUp(event->position().toPoint(), event->globalPosition().toPoint());
+}
+
+}  // namespace kronvik

@@ -1,0 +1,375 @@
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/stopwatch_window.h"
+#include "core/clock/counter_clock.h"
+#include "core/stopwatch/stopwatch.h"
+#include "stopwatch_window_rig.h"
+#include "support/fake_settings_store.h"
+#include "ui/protocol_window.h"
+#include "ui/split_list_box.h"
+#include "ui/start_stamp.h"
+#include "ui/time_display.h"
+#include "ui/user_prompts.h"
+#include "ui/window_face.h"
+#include "widgets/color_button.h"
+#include "widgets/led_indicator.h"
+#include "widgets/stretched_image.h"
+
+namespace kronvik {
+namespace {
+
+QStringList Entries(const QComboBox* box) {
+  QStringList entries;
+  for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+  return entries;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject, private MainWindowRig {
+  Q_OBJECT
+
+ private slots:
+  // Keeps the user's own configuration (port map) and data folders out of the tests.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void init() {
+    QFile::remove(m_folder.filePath("Protocol.txt"));
+    m_clock = FakeClock();
+    m_store = MemorySettingsStore();
+    m_dialogs = RecordingDialogs();
+    Start();
+  }
+
+  void cleanup() { m_window.reset(); }
+
+  void starts_ready_at_its_base_rectangles() {
+    const MainWidgets& w = m_window->Widgets();
+    QCOMPARE(m_window->size(), QSize(224, 224));
+    QCOMPARE(w.lbl_StopUhr->geometry(), QRect(15, 91, 195, 33));
+    QCOMPARE(w.cmd_StartStop->geometry(), QRect(122, 126, 58, 25));
+    QCOMPARE(w.cmd_LAP->geometry(), QRect(85, 179, 57, 25));
+    QCOMPARE(w.cmd_StartStop->text(), QString("START"));
+    QCOMPARE(w.cmd_StartStop->color(), RunControl::kLime);
+    QVERIFY(!w.cmd_LAP->isEnabled());
+    QVERIFY(w.bPause->isHidden());
+    QVERIFY(w.cmb_Zwischenzeit->isHidden());
+    QCOMPARE(m_window->Timer1()->interval(), 5);
+    for (int cell = 1; cell <= 9; ++cell) QCOMPARE(w.lbl_StopUhr->Tag(cell), 0);
+  }
+
+  void enter_space_enter_records_a_run_at_the_clocks_times() {
+    const MainWidgets& w = m_window->Widgets();
+    QTest::keyClick(m_window.get(), Qt::Key_Space);  // nothing before START
+    QVERIFY(w.cmb_Zwischenzeit->isHidden());
+
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(w.cmd_StartStop->text(), QString("STOP"));
+    QVERIFY(m_window->Timer1()->isActive());
+    m_clock.now += 5'123'000;
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    m_clock.now += 61'005'000 - 5'123'000;
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+
+    const QStringList entries = Entries(w.cmb_Zwischenzeit);
+    QCOMPARE(entries.size(), 3);
+    QVERIFY2(entries[0].startsWith("START 1 = "), qPrintable(entries[0]));
+    QCOMPARE(entries[1], QString("LAP 1 = 5,123"));
+    QCOMPARE(entries[2], QString("STOP: = 1.01,005"));
+    QCOMPARE(w.cmb_Zwischenzeit->currentIndex(), 2);
+    QVERIFY(w.cmb_Zwischenzeit->isVisible());
+    QCOMPARE(w.cmd_StartStop->text(), QString("RESET"));
+    QCOMPARE(w.cmd_StartStop->color(), RunControl::kYellow);
+    QCOMPARE(w.lbl_Leader->text(), QString("1.01,005"));
+    QVERIFY(!m_window->Timer1()->isActive());
+  }
+
+  void pause_key_pauses_and_continues_and_space_waits_meanwhile() {
+    const MainWidgets& w = m_window->Widgets();
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_clock.now += 1'000'000;
+    QTest::keyClick(w.cmd_StartStop, Qt::Key_Pause);
+    QCOMPARE(m_window->Run().PauseTag(), 1);
+    QCOMPARE(w.bPause->toolTip(), QString("Continue"));
+    QVERIFY(!m_window->Timer1()->isActive());
+    QVERIFY(!w.cmd_LAP->isEnabled());
+    QTest::keyClick(m_window.get(), Qt::Key_Space);  // no lap while paused
+    m_clock.now += 2'000'000;
+    QTest::keyClick(w.cmb_Zwischenzeit, Qt::Key_Pause);
+    QCOMPARE(m_window->Run().PauseTag(), 0);
+    QVERIFY(m_window->Timer1()->isActive());
+    QVERIFY(w.cmd_LAP->isEnabled());
+    QCOMPARE(Entries(w.cmb_Zwischenzeit).mid(1), QStringList{"PAUSE = 2,000"});
+  }
+
+  void any_mouse_button_acts_on_the_press() {
+    const MainWidgets& w = m_window->Widgets();
+    QTest::mousePress(w.cmd_StartStop, Qt::RightButton);
+    QCOMPARE(w.cmd_StartStop->text(), QString("STOP"));
+    QTest::mouseRelease(w.cmd_StartStop, Qt::RightButton);
+    QCOMPARE(w.cmd_StartStop->text(), QString("STOP"));
+    m_clock.now += 3'000'000;
+    QTest::mousePress(w.cmd_LAP, Qt::LeftButton);
+    QCOMPARE(Entries(w.cmb_Zwischenzeit).last(), QString("LAP 1 = 3,000"));
+    QTest::mousePress(w.bPause, Qt::MiddleButton);
+    QCOMPARE(m_window->Run().PauseTag(), 1);
+  }
+
+  void zero_key_forces_a_reset_during_a_run() {
+    const MainWidgets& w = m_window->Widgets();
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_clock.now += 4'000'000;
+    QTest::keyClick(m_window.get(), Qt::Key_0);
+    QCOMPARE(w.cmd_StartStop->text(), QString("START"));
+    QVERIFY(w.cmb_Zwischenzeit->isHidden());
+    QCOMPARE(w.cmb_Zwischenzeit->count(), 0);
+    QCOMPARE(m_window->Run().DisplayText(), std::string("00:00.00,000"));
+  }
+
+  void settings_survive_a_restart() {
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_clock.now += 1'234'000;
+    QTest::keyClick(m_window.get(), Qt::Key_Return);  // best time 1,234, one run counted
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_window->Run().SetCountDownPreset(5000);
+    m_window.reset();
+    QCOMPARE(m_store.writes().size(), size_t(17));
+    QCOMPARE(m_store.values().at("Leader"), MemorySettingsStore::Value(1234));
+    QFile protocol(m_folder.filePath("Protocol.txt"));
+    QVERIFY(protocol.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = protocol.readAll().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith("START 1 = ") && lines[0].endsWith('\r'));
+    QCOMPARE(lines.mid(1), (QList<QByteArray>{"STOP: = 1,234\r", "\r", ""}));
+
+    // Countdown mode stored beside a best time: the mode is applied first, so the best
+    // time survives.
+    m_store.Set("CountDown", 1);
+    Start();
+    const MainWidgets& w = m_window->Widgets();
+    QVERIFY(m_dialogs.errors.isEmpty());
+    QVERIFY(w.Led_CountDown->value());
+    QCOMPARE(w.LabelSC->text(), QString("CountDown"));
+    QCOMPARE(m_window->Run().CountDownPreset(), 5000);
+    QCOMPARE(w.lbl_Leader->text(), QString("1,234"));
+    QCOMPARE(m_window->Run().DisplayText(), std::string("00:00.05,000"));
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QVERIFY2(Entries(w.cmb_Zwischenzeit)[0].startsWith("START 2 = "),
+             qPrintable(Entries(w.cmb_Zwischenzeit)[0]));
+  }
+
+  void a_missing_required_value_is_reported_and_start_up_completes() {
+    m_window.reset();  // a full key
+    m_store.Remove("Zoom");
+    m_store.Set("CountDownT", 7000);
+    Start();
+    QCOMPARE(m_dialogs.errors, QStringList{"Failed to get data for 'Zoom'"});
+    QCOMPARE(m_window->Run().CountDownPreset(), 7000);
+    QCOMPARE(m_window->Widgets().cmd_StartStop->geometry(), QRect(122, 126, 58, 25));
+    QTest::keyClick(m_window.get(), Qt::Key_Return);  // the window works
+    QCOMPARE(m_window->Widgets().cmd_StartStop->text(), QString("STOP"));
+  }
+
+  void the_protocol_window_follows_runs_and_leaves_enter_to_the_timer() {
+    TFormProtocol protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
+    m_window->SetProtocolWindow(&protocol);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);  // the first run makes the file
+    QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(protocol.isVisible());
+    QApplication::setActiveWindow(&protocol);
+    QVERIFY(QTest::qWaitForWindowActive(&protocol));
+    auto* memo = protocol.findChild<QPlainTextEdit*>("Memo1");
+    const QString loaded = memo->toPlainText();
+
+    // Enter resets, starts and stops the timer and breaks no line.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(m_window->Widgets().cmd_StartStop->text(), QString("RESET"));
+    QVERIFY(memo->toPlainText().startsWith(loaded));
+    QVERIFY(memo->toPlainText().contains("\nSTART 2 = "));
+    QVERIFY(memo->toPlainText().trimmed().endsWith("STOP: = 0,000"));
+    QVERIFY(!protocol.IsEdited());
+
+    // Edits are offered for saving when the command hides the window.
+    QTest::keyClick(memo, Qt::Key_X);
+    QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.questions, 1);
+    QVERIFY(!protocol.isVisible());
+    m_window->SetProtocolWindow(nullptr);
+  }
+
+  void zoom_doubles_the_layout_in_place_and_toggles_back() {
+    const MainWidgets& w = m_window->Widgets();
+    const QPoint corner = m_window->pos();
+    m_window->RunHiddenCommand(HiddenCommand::kZoom);
+    QCOMPARE(m_window->size(), QSize(448, 448));
+    QCOMPARE(m_window->pos(), corner);
+    QCOMPARE(w.cmd_StartStop->geometry(), QRect(244, 252, 116, 50));
+    QCOMPARE(w.cmd_StartStop->font().pointSize(), 18);
+    QCOMPARE(w.cmb_Zwischenzeit->font().pointSize(), 20);
+    QCOMPARE(w.PanelDate->geometry(), QRect(90, 92, 262, 50));
+    QCOMPARE(w.lbl_StopUhr->CellRect(9), QRect(8, 8, 32, 50));
+    QCOMPARE(m_window->mask().boundingRect(), QRect(1, 1, 447, 447));
+    QCOMPARE(m_window->Background().ImageFon()->size(), QSize(448, 448));
+    m_window->RunHiddenCommand(HiddenCommand::kZoom);
+    QCOMPARE(m_window->size(), QSize(224, 224));
+    QCOMPARE(w.cmd_StartStop->geometry(), QRect(122, 126, 58, 25));
+    QCOMPARE(w.cmd_StartStop->font().pointSize(), 9);
+    QCOMPARE(m_window->mask().boundingRect(), QRect(1, 1, 223, 223));
+
+    // A stored level 2 toggles between factors 3 and 4.
+    m_window.reset();
+    m_store.Set("Zoom", 2);
+    Start();
+    QCOMPARE(m_window->size(), QSize(672, 672));
+    m_window->RunHiddenCommand(HiddenCommand::kZoom);
+    QCOMPARE(m_window->size(), QSize(896, 896));
+    QCOMPARE(m_window->ZoomLevel(), 3);
+  }
+
+  void first_start_shows_the_dial_and_keeps_the_button_face_colour() {
+    const QPalette& palette = m_window->palette();
+    QVERIFY(!m_window->Background().ImageFon()->isHidden());
+    QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
+    QVERIFY(m_window->Popup().BestShow1->isChecked());  // the best time shows from the start
+    QVERIFY(m_window->Popup().BestReset1->isEnabled());
+    QCOMPARE(m_window->Widgets().PanelDate->text(), DayAndDate(QDate::currentDate(), QLocale()));
+
+    // Once settings exist the background is loaded: the dial gives its centre colour.
+    m_window.reset();
+    Start();
+    const QImage& dial = m_window->Background().ImageFon()->picture();
+    QCOMPARE(m_window->palette().color(QPalette::Window), dial.pixelColor(112, 112));
+  }
+
+  // The end asks about the protocol window's edits; when they cannot be saved the program
+  // stays open with them.
+  void failed_save_at_the_end_keeps_the_window_open() {
+    QVERIFY(QDir(m_folder.path()).mkdir("Protocol.txt"));  // no file can be written there
+    TFormProtocol protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
+    m_window->SetProtocolWindow(&protocol);
+    QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClicks(protocol.findChild<QPlainTextEdit*>("Memo1"), "x");
+    m_dialogs.answer = SaveAnswer::kSave;
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(protocol.IsEdited());
+    QCOMPARE(m_dialogs.errors.size(), 2);  // the file cannot be shown, nor written
+
+    m_dialogs.answer = SaveAnswer::kDiscard;
+    QVERIFY(m_window->close());
+    QCOMPARE(m_dialogs.questions, 2);
+    m_window->SetProtocolWindow(nullptr);
+    QVERIFY(QDir(m_folder.path()).rmdir("Protocol.txt"));
+  }
+
+  void popup_menu_lists_the_commands_in_order_and_protocol_needs_the_file() {
+    const PopupMenu& m = m_window->Popup();
+    QStringList captions;
+    for (const QAction* action : m.PopupMenu1->actions()) captions << action->text();
+    QCOMPARE(captions, (QStringList{"Configuration ..\tCtrl+C", "Protocol ..\tCtrl+P",
+                                    "Export CSV ..", "Notepad ..\tCtrl+N", "Reset\t0",
+                                    "Zoom\tCtrl+Z", "Best", "Hardware", "Help", "", "Exit"}));
+    QVERIFY(!m.Notepad1->isVisible());
+    QStringList help;
+    for (const QAction* action : m.Help1->actions()) help << action->text();
+    QCOMPARE(help, (QStringList{"Kronvik Help\tF1", "Calendar", "", "About\tCtrl+A"}));
+
+    emit m.PopupMenu1->aboutToShow();
+    QVERIFY(!m.Protocol1->isEnabled());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);  // the first run makes the file
+    emit m.PopupMenu1->aboutToShow();
+    QVERIFY(m.Protocol1->isEnabled());
+    QVERIFY(m.ExportCsv1->isEnabled());
+  }
+
+  void sound_and_calendar_toggle_and_come_back() {
+    const MainWidgets& w = m_window->Widgets();
+    const QImage on = w.sbSound->icon().pixmap(16).toImage();
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!m_window->Run().SoundOn());
+    QVERIFY(w.sbSound->icon().pixmap(16).toImage() != on);
+    QTest::mouseClick(w.sbSound, Qt::LeftButton);
+    QVERIFY(m_window->Run().SoundOn());
+    QCOMPARE(w.sbSound->icon().pixmap(16).toImage(), on);
+
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);  // nothing to close yet
+    QTest::mouseClick(w.PanelDate, Qt::LeftButton);
+    QVERIFY(w.MonthCalendar1->isVisible());
+    QVERIFY(m_window->Popup().Calendar1->isChecked());
+    QCOMPARE(w.MonthCalendar1->selectedDate(), QDate::currentDate());
+    QTest::mouseClick(w.PanelDate, Qt::MiddleButton);  // the left button only
+    QVERIFY(w.MonthCalendar1->isVisible());
+    QTest::keyClick(w.MonthCalendar1, Qt::Key_Escape);
+    QVERIFY(w.MonthCalendar1->isHidden());
+    QVERIFY(!m_window->Popup().Calendar1->isChecked());
+  }
+
+  void best_time_clears_on_a_left_double_click_only() {
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    m_clock.now += 2'000'000;
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QLabel* leader = m_window->Widgets().lbl_Leader;
+    QTest::mouseDClick(leader, Qt::RightButton);
+    QCOMPARE(leader->text(), QString("2,000"));
+    QTest::mouseDClick(leader, Qt::LeftButton);
+    QCOMPARE(leader->text(), QString("0,000"));
+  }
+
+  void protocol_window_keys_reach_its_text_unless_the_timer_takes_them() {
+    QTest::qWait(300);  // the program's activation settles first
+    TFormProtocol protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
+    m_window->SetProtocolWindow(&protocol);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);  // a file to show, the timer ready
+    QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+    QApplication::setActiveWindow(&protocol);
+    QVERIFY(QTest::qWaitForWindowActive(&protocol));
+    // The main window takes its inactive look: Space and 0 belong to the text now.
+    QTRY_VERIFY(!m_window->MainMenu1().Enabled(HiddenCommand::kReset));
+    auto* memo = protocol.findChild<QPlainTextEdit*>("Memo1");
+    memo->clear();
+    QTest::keyClick(memo, Qt::Key_Return);  // starts the timer
+    QTest::keyClicks(memo, "0 ");
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);  // selects the text, no About box
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);  // copies it, no panel
+    m_clock.now += 1'000'000;
+    QTest::keyClick(memo, Qt::Key_Space, Qt::AltModifier);  // a lap
+    QVERIFY(memo->toPlainText().startsWith("0 "));
+    QCOMPARE(Entries(m_window->Widgets().cmb_Zwischenzeit).last(), QString("LAP 1 = 1,000"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    m_window->SetProtocolWindow(nullptr);
+  }
+
+  void precision_one_hides_cell_one_and_ticks_slower() {
+    Start({"/a1"});
+    const MainWidgets& w = m_window->Widgets();
+    QCOMPARE(m_window->Timer1()->interval(), 36);
+    QVERIFY(!w.lbl_StopUhr->CellVisible(1));
+    QCOMPARE(w.lbl_StopUhr->geometry(), QRect(23, 91, 177, 33));
+    QCOMPARE(w.lbl_Leader->text(), QString("0,0"));
+  }
+
+ private:
+  void Start(const QStringList& arguments = {}) {
+    Make(arguments).show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+  }
+};
+
+}  // namespace kronvik
+
+QTEST_MAIN(kronvik::MainWindowTest)
+#include "stopwatch_window_test.moc"

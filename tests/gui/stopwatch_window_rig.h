@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/stopwatch_window.h"
+#include "core/clock/counter_clock.h"
+#include "recording_prompts.h"
+#include "support/fake_settings_store.h"
+
+namespace kronvik {
+
+// One count per microsecond, moved by the test only.
+class FakeClock : public CounterClock {
+ public:
+  int64_t ReadCounter() override { return now; }
+  double CountSpeed() const override { return 1.0; }
+  int64_t now = 1'000'000;
+};
+
+// The main window over faked clock, settings and boxes, in a folder of its own.
+class MainWindowRig {
+ public:
+  // A new window in place of the last one, which saves its settings as it goes.
+  Tfrm_StopUhr& Make(const QStringList& arguments = {}) {
+    m_window.reset();
+    m_window = std::make_unique<Tfrm_StopUhr>(arguments, m_folder.filePath("kronvik"), m_clock,
+                                              m_store, m_dialogs);
+    return *m_window;
+  }
+
+  QTemporaryDir m_folder;  // the executable's folder: the protocol file goes here
+  FakeClock m_clock;
+  MemorySettingsStore m_store;
+  RecordingDialogs m_dialogs;
+  std::unique_ptr<Tfrm_StopUhr> m_window;
+};
+
+}  // namespace kronvik

@@ -1,0 +1,77 @@
+#include "ui/qt_hand_over.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#include "core/serial/serial_port.h"
+#include "support/fake_serial_device.h"
+
+using namespace kronvik;
+
+class QtHandOverTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A post from another thread runs in the GUI thread through the event loop; the poster waits.
+  void postRunsInTheGuiThread() {
+    QtHandOver handOver;
+    const std::atomic<bool> keep = false;
+    std::atomic<bool> posted = false;
+    QThread* ranIn = nullptr;
+    std::thread poster([&] {
+      handOver.Core().Post([&] { ranIn = QThread::currentThread(); }, keep);
+      posted = true;
+    });
+    QTRY_VERIFY(posted);
+    poster.join();
+    QCOMPARE(ranIn, QCoreApplication::instance()->thread());
+  }
+
+  void dsrChangesReachTheHandlerThroughTheEventLoop() {
+    QtHandOver handOver;
+    auto device = std::make_unique<TestSerialDevice>();
+    TestSerialDevice& lines = *device;
+    TComPort port(std::move(device), handOver.Core());
+    port.SetEvents({TEvent::evDSR});
+    QList<uint32_t> seen;
+    port.OnDSR = [&](TComPort& sender) {
+      QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
+      seen.append(sender.ModemStatus());
+    };
+    port.Open();
+    lines.SetModemStatus(kMsDsrOn);
+    QTRY_COMPARE(seen.size(), 1);
+    lines.SetModemStatus(0);
+    QTRY_COMPARE(seen.size(), 2);
+    QCOMPARE(seen, (QList<uint32_t>{kMsDsrOn, 0}));
+  }
+
+  // The event loop has not run since the event thread posted: Close serves that post itself, and
+  // the queued wake-up finds nothing left to do.
+  void closeServesAPendingPostInsteadOfWaitingForTheLoop() {
+    QtHandOver handOver;
+    auto device = std::make_unique<TestSerialDevice>();
+    TestSerialDevice& lines = *device;
+    TComPort port(std::move(device), handOver.Core());
+    int dsr = 0;
+    int closed = 0;
+    port.OnDSR = [&](TComPort&) { ++dsr; };
+    port.OnClose = [&](TComPort&) { ++closed; };
+    port.Open();
+    lines.SetModemStatus(kMsDsrOn);
+    // No events are processed here until the event thread has posted.
+    while (!handOver.Core().Pending()) std::this_thread::yield();
+    port.Close();
+    QCOMPARE(dsr, 1);
+    QCOMPARE(closed, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(dsr, 1);
+  }
+};
+
+QTEST_MAIN(QtHandOverTest)
+#include "qt_hand_over_test.moc"

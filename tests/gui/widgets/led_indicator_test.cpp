@@ -1,0 +1,191 @@
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "widgets/led_indicator.h"
+
+namespace kronvik {
+namespace {
+
+using Picture = std::array<const char*, 16>;
+
+// The pictures as written in the design tables; '.' leaves the background.
+constexpr Picture kCircleOff = {
+    ".....GGGGGG.....", "...GGKKKKKKGG...", "..GKKKKKKKKKKE..", ".GKKKKKKKKKKKKE.",
+    ".GKKKCCCKKKKKKE.", "GKKKCCKKKKKKKKKE", "GKKKCKKKKKKKKKKE", "GKKKCKKKKKKKKKKE",
+    "GKKKKKKKKKKKKKKE", "GKKKKKKKKKKKKKKE", "GKKKKKKKKKKKKKKE", ".GKKKKKKKKKKKKE.",
+    ".GKKKKKKKKKKKKE.", "..EKKKKKKKKKKE..", "...EEKKKKKKEE...", ".....EEEEEE.....",
+};
+constexpr Picture kCircleOn = {
+    ".....GGGGGG.....", "...GGKCCCCCGG...", "..GKCCHHHCCCCE..", ".GKCHHHCCCCCCCE.",
+    ".GCHSSSCCCCCCCE.", "GKCHSSCCCCCCCCKE", "GCHHSCCCCCCCCCKE", "GCHCCCCCCCCCCCKE",
+    "GCHCCCCCCCCCCCKE", "GCCCCCCCCCCCCKKE", "GCCCCCCCCCCCCKKE", ".GCCCCCCCCCCKKE.",
+    ".GCCCCCCCCCKKKE.", "..ECCCCCCKKKKE..", "...EEKKKKKKEE...", ".....EEEEEE.....",
+};
+constexpr Picture kRectangleOff = {
+    "................", "................", "................", "GGGGGGGGGGGGGGGG",
+    "GKKKKKKKKKKKKKKE", "GKCCCCKKKKKKKKKE", "GKCCKKKKKKKKKKKE", "GKKKKKKKKKKKKKKE",
+    "GKKKKKKKKKKKKKKE", "GKKKKKKKKKKKKKKE", "GKKKKKKKKKKKKKKE", "GKKKKKKKKKKKKKKE",
+    "GEEEEEEEEEEEEEEE", "................", "................", "................",
+};
+constexpr Picture kRectangleOn = {
+    "................", "................", "................", "GGGGGGGGGGGGGGGG",
+    "GCCCCCCCCCCCCCCE", "GCHHHHHHHHHHHCKE", "GCHSHHCCCCCCCCKE", "GCHHHCCCCCCCCCKE",
+    "GCHHCCCCCCCCCCKE", "GCHCCCCCCCCCCCKE", "GCCCCCCCCCCCCCKE", "GCKKKKKKKKKKKKKE",
+    "GEEEEEEEEEEEEEEE", "................", "................", "................",
+};
+
+struct KindColours {
+  TLedKind kind;
+  QRgb colour;     // C
+  QRgb highlight;  // H
+};
+
+constexpr std::array<KindColours, 7> kKinds = {{
+    {TLedKind::lkRed, qRgb(255, 0, 0), qRgb(255, 0, 255)},
+    {TLedKind::lkGreen, qRgb(0, 255, 0), qRgb(255, 255, 0)},
+    {TLedKind::lkYellow, qRgb(255, 255, 0), qRgb(255, 255, 255)},
+    {TLedKind::lkCyan, qRgb(0, 128, 128), qRgb(0, 255, 255)},
+    {TLedKind::lkMagenta, qRgb(255, 0, 255), qRgb(255, 255, 255)},
+    {TLedKind::lkBlue, qRgb(0, 0, 255), qRgb(0, 255, 255)},
+    {TLedKind::lkWhite, qRgb(128, 128, 128), qRgb(192, 192, 192)},
+}};
+
+QRgb Expected(char letter, const KindColours& kind, QRgb background) {
+  switch (letter) {
+    case 'E':
+      return qRgb(255, 255, 255);
+    case 'G':
+      return qRgb(128, 128, 128);
+    case 'K':
+      return qRgb(0, 0, 0);
+    case 'C':
+      return kind.colour;
+    case 'H':
+      return kind.highlight;
+    case 'S':
+      return qRgb(255, 255, 255);
+    default:
+      return background;
+  }
+}
+
+}  // namespace
+
+class LedTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void paintsEveryPicturePixelByPixel() {
+    struct Case {
+      TLedShape shape;
+      bool value;
+      const Picture* picture;
+    };
+    const Case cases[] = {{TLedShape::lsCircle, false, &kCircleOff},
+                          {TLedShape::lsCircle, true, &kCircleOn},
+                          {TLedShape::lsRectangle, false, &kRectangleOff},
+                          {TLedShape::lsRectangle, true, &kRectangleOn}};
+    TLed led;
+    // A distinct background shows that entry 0 is left unpainted.
+    QPalette palette = led.palette();
+    palette.setColor(led.backgroundRole(), QColor(10, 20, 30));
+    led.setPalette(palette);
+    const QRgb background = qRgb(10, 20, 30);
+    QCOMPARE(led.size(), QSize(16, 16));
+
+    for (const KindColours& kind : kKinds) {
+      for (const Case& c : cases) {
+        led.setKind(kind.kind);
+        led.setShape(c.shape);
+        led.setValue(c.value);
+        const QImage image = led.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(16, 16));
+        for (int row = 0; row < 16; ++row) {
+          for (int column = 0; column < 16; ++column) {
+            const char letter = (*c.picture)[row][column];
+            const QRgb expected = Expected(letter, kind, background);
+            if (image.pixel(column, row) != expected) {
+              QFAIL(qPrintable(QString("kind %1 shape %2 value %3: pixel (%4,%5) '%6' is %7, "
+                                       "expected %8")
+                                   .arg(int(kind.kind))
+                                   .arg(int(c.shape))
+                                   .arg(c.value)
+                                   .arg(column)
+                                   .arg(row)
+                                   .arg(letter)
+                                   .arg(image.pixel(column, row) & 0xFFFFFF, 6, 16, QChar('0'))
+                                   .arg(expected & 0xFFFFFF, 6, 16, QChar('0'))));
+            }
+          }
+        }
+      }
+    }
+  }
+
+  void valueKeepsLinkedCaptionAndSignalsOnlyOnChange() {
+    TLed led;
+    QLabel label("before");
+    QSignalSpy changed(&led, &TLed::changed);
+    led.setLabelOnText("CountDown");
+    led.setLabelOffText("Kronvik");
+    QCOMPARE(label.text(), QString("before"));  // no label linked yet
+
+    led.setLabelLinked(&label);
+    QCOMPARE(label.text(), QString("Kronvik"));
+    QCOMPARE(changed.count(), 0);
+
+    led.setValue(true);
+    QCOMPARE(label.text(), QString("CountDown"));
+    QCOMPARE(changed.count(), 1);
+
+    label.setText("edited elsewhere");
+    led.setValue(true);  // equal: no caption change, no signal
+    QCOMPARE(label.text(), QString("edited elsewhere"));
+    QCOMPARE(changed.count(), 1);
+
+    led.setLabelOffText("Stopwatch");  // not the text in use
+    QCOMPARE(label.text(), QString("CountDown"));
+    led.setLabelOnText("Down");  // the text in use
+    QCOMPARE(label.text(), QString("Down"));
+
+    led.setValue(false);
+    QCOMPARE(label.text(), QString("Stopwatch"));
+    QCOMPARE(changed.count(), 2);
+  }
+
+  void linkingToLitLedShowsOnTextAndSurvivesLabelDeletion() {
+    TLed led;
+    led.setValue(true);
+    led.setLabelOnText("CountDown");
+    auto label = std::make_unique<QLabel>();
+    led.setLabelLinked(label.get());
+    QCOMPARE(label->text(), QString("CountDown"));
+
+    label.reset();
+    QCOMPARE(led.labelLinked(), nullptr);
+    led.setValue(false);  // must not touch the deleted label
+    QVERIFY(!led.value());
+  }
+
+  void clickSignalsWithoutChangingValue() {
+    TLed led;
+    QSignalSpy clicked(&led, &TLed::clicked);
+    QSignalSpy changed(&led, &TLed::changed);
+    QTest::mouseClick(&led, Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(clicked.count(), 1);
+    QTest::mouseClick(&led, Qt::RightButton, {}, QPoint(8, 8));
+    QTest::mousePress(&led, Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseRelease(&led, Qt::LeftButton, {}, QPoint(40, 40));  // released outside
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(!led.value());
+    QCOMPARE(changed.count(), 0);
+  }
+};
+
+}  // namespace kronvik
+
+QTEST_MAIN(kronvik::LedTest)
+#include "led_indicator_test.moc"

@@ -1,0 +1,341 @@
+#include "core/clock/precision_clock.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "support/fake_timer_platform.h"
+
+namespace kronvik {
+namespace {
+
+using Leaves = std::map<uint32_t, CpuidRegisters>;
+using Start = FakeTimers::Start;
+constexpr auto kTickWait = std::chrono::seconds(5);
+constexpr double kTscSpeed = FakeTimerPlatform::kTscPerMicrosecond;
+
+Leaves WithTsc() {
+  return {{0, FakeTimerPlatform::kHighestLeaf1},
+          {1, FakeTimerPlatform::kTscBit},
+          {0x80000007, FakeTimerPlatform::kInvariantTscBit}};
+}
+
+TEST(THighResTimer, ChoosesTheTimestampCounterOnlyWhenItIsInvariant) {
+  struct Row {
+    const char* name;
+    Leaves leaves;
+    bool tsc;
+  };
+  const CpuidRegisters highest = FakeTimerPlatform::kHighestLeaf1;
+  const CpuidRegisters tscBit = FakeTimerPlatform::kTscBit;
+  const CpuidRegisters invariant = FakeTimerPlatform::kInvariantTscBit;
+  const Row rows[] = {
+      {"no CPUID", {}, false},
+      {"highest leaf 0", {{0, {0, 0, 0, 0}}, {1, tscBit}, {0x80000007, invariant}}, false},
+      {"no TSC bit", {{0, highest}, {1, {0, 0, 0, ~(1u << 4)}}, {0x80000007, invariant}}, false},
+      {"no power management leaf", {{0, highest}, {1, tscBit}}, false},
+      {"TSC not invariant",
+       {{0, highest}, {1, tscBit}, {0x80000007, {0, 0, 0, ~(1u << 8)}}},
+       false},
+      {"invariant TSC", WithTsc(), true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FakeTimerPlatform platform;
+    platform.leaves = row.leaves;
+    THighResTimer timer(platform);
+    ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
+    EXPECT_EQ(timer.TSC(), row.tsc);
+    EXPECT_EQ(timer.UseTSC(), row.tsc);
+    EXPECT_EQ(timer.ReadCounter(), row.tsc ? platform.tsc : platform.performanceCounter);
+    if (row.tsc) {
+      EXPECT_DOUBLE_EQ(timer.CountSpeed(), kTscSpeed);
+      // A short calibration before construction returns, the rest of the second after it.
+      EXPECT_EQ(platform.sleeps, (std::vector<uint32_t>{20}));
+      EXPECT_EQ(platform.Waits(), (std::vector<uint32_t>{980}));
+    } else {
+      // Performance counter counts per microsecond; construction never waits.
+      EXPECT_DOUBLE_EQ(timer.CountSpeed(), 1000.0);
+      EXPECT_TRUE(platform.sleeps.empty());
+      EXPECT_TRUE(platform.Waits().empty());
+    }
+    // No privilege is asked for.
+    EXPECT_TRUE(platform.schedulingSet.empty());
+  }
+}
+
+TEST(THighResTimer, TheFullCalibrationReplacesTheQuickOneInTheBackground) {
+  FakeTimerPlatform platform;
+  platform.leaves = WithTsc();
+  platform.SetGate(false);
+  THighResTimer timer(platform);
+  EXPECT_DOUBLE_EQ(timer.CountSpeed(), kTscSpeed);  // the quick calibration
+  EXPECT_FALSE(timer.WaitForCalibration(std::chrono::milliseconds(0)));
+
+  // The counter runs a little faster from now on: the full calibration measures the whole second
+  // from the quick calibration's first bracket.
+  constexpr double kLater = kTscSpeed + 1.0;
+  platform.tscPerMicrosecond = kLater;
+  platform.SetGate(true);
+  ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
+  EXPECT_DOUBLE_EQ(timer.CountSpeed(), (kTscSpeed * 20 + kLater * 980) / 1000);
+}
+
+TEST(THighResTimer, ABackgroundCalibrationInFlightEndsWithoutWaitingForIt) {
+  {
+    FakeTimerPlatform platform;
+    platform.leaves = WithTsc();
+    platform.SetGate(false);
+    THighResTimer timer(platform);  // destroyed while its calibration waits
+  }
+  FakeTimerPlatform platform;
+  platform.leaves = WithTsc();
+  platform.SetGate(false);
+  THighResTimer timer(platform);
+  timer.SetUseTSC(false);
+  platform.SetGate(true);
+  ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
+  // The ended calibration of the timestamp counter never overwrites the new clock's rate.
+  EXPECT_DOUBLE_EQ(timer.CountSpeed(), 1000.0);
+  EXPECT_EQ(timer.ReadCounter(), platform.performanceCounter);
+}
+
+TEST(THighResTimer, ReadCounterIsOneReadOfTheSelectedClock) {
+  for (const bool tsc : {false, true}) {
+    SCOPED_TRACE(tsc);
+    FakeTimerPlatform platform;
+    if (tsc) platform.leaves = WithTsc();
+    THighResTimer timer(platform);
+    ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
+    const int tscReads = platform.tscReads;
+    const int performanceCounterReads = platform.performanceCounterReads;
+    EXPECT_EQ(timer.ReadCounter(), tsc ? platform.tsc : platform.performanceCounter);
+    EXPECT_EQ(platform.tscReads - tscReads, tsc ? 1 : 0);
+    EXPECT_EQ(platform.performanceCounterReads - performanceCounterReads, tsc ? 0 : 1);
+  }
+}
+
+TEST(THighResTimer, ARunAcrossASuspendReadsTheWallTimeWithTheSleep) {
+  constexpr int64_t kSleepNs = 3600LL * 1000000000;
+  for (const bool tsc : {false, true}) {
+    SCOPED_TRACE(tsc);
+    FakeTimerPlatform platform;
+    if (tsc) platform.leaves = WithTsc();
+    THighResTimer timer(platform);
+    ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
+    const int64_t start = timer.ReadCounter();
+    platform.Advance(5000);
+    // Suspended for an hour: the boot-time clock counts it, the monotonic clock does not, and
+    // the timestamp counter starts again near zero.
+    platform.bootTime += kSleepNs;
+    if (tsc) platform.tsc = 12345;
+    platform.resumeTimers.Fire();
+    const double expected = (5000.0 * 1000 + kSleepNs / 1000) * timer.CountSpeed();
+    // The watch thread rebases the counter; a reset one is rebased by the next read at once.
+    int64_t now = timer.ReadCounter();
+    for (int spin = 0; spin < 1000000 && now - start < expected / 2; ++spin) {
+      std::this_thread::yield();
+      now = timer.ReadCounter();
+    }
+    EXPECT_NEAR(static_cast<double>(now - start), expected, timer.CountSpeed());
+  }
+}
+
+TEST(THighResTimer, CalibrateRunsAtTopPriorityAndRestoresTheOldOne) {
+  FakeTimerPlatform platform;
+  platform.leaves = WithTsc();
+  const Scheduling processWas = {SCHED_OTHER, 0, 3};
+  const Scheduling threadWas = {SCHED_BATCH, 0, 5};
+  platform.scheduling[getpid()] = processWas;
+  pid_t thread = 0;
+  // On a thread of its own, so that the calling thread and the process differ.
+  std::thread([&] {
+    thread = gettid();
+    platform.scheduling[thread] = threadWas;
+    THighResTimer timer(platform);
+    platform.sleeps.clear();
+    timer.Calibrate(1000);
+  }).join();
+
+  const std::vector<std::pair<pid_t, Scheduling>> expected = {
+      {getpid(), ClassScheduling(TThreadClass::tcRealTime)},
+      {thread, PriorityScheduling(TThreadPriority::tpTimeCritical)},
+      {thread, threadWas},
+      {getpid(), processWas},
+  };
+  EXPECT_EQ(platform.schedulingSet, expected);
+  EXPECT_EQ(platform.sleeps, (std::vector<uint32_t>{10, 1000}));
+  EXPECT_EQ(ClassScheduling(TThreadClass::tcRealTime).policy, SCHED_FIFO);
+}
+
+TEST(THighResTimer, StartsWithResolutionMinAccuracyNotMinResolution) {
+  FakeTimerPlatform platform;
+  platform.minimumPeriod = 5;
+  THighResTimer timer(platform);
+  EXPECT_EQ(timer.MinAccuracy(), 1u);
+  EXPECT_EQ(timer.MinResolution(), 5u);
+  EXPECT_EQ(timer.Resolution(), 1u);
+  EXPECT_EQ(timer.Accuracy(), 0u);
+  EXPECT_EQ(timer.ThreadClass(), TThreadClass::tcNormal);
+  EXPECT_EQ(timer.ThreadPriority(), TThreadPriority::tpNormal);
+  EXPECT_FALSE(timer.Enabled());
+}
+
+TEST(THighResTimer, UseTscWriteRules) {
+  struct Row {
+    const char* name;
+    bool tsc;
+    bool enabled;
+    std::vector<bool> writes;
+    bool useTsc;
+    std::vector<uint32_t> waits;  // calibration sleeps after construction
+    double countSpeed;
+  };
+  // Between construction and the writes the performance counter frequency doubles, so a
+  // calibration on it shows as 2000 counts per microsecond.
+  const Row rows[] = {
+      {"same value", true, false, {true}, true, {}, kTscSpeed},
+      {"same value, no TSC", false, false, {false}, false, {}, 1000.0},
+      {"no TSC stays off, recalibrates", false, false, {true}, false, {}, 2000.0},
+      {"switch off", true, false, {false}, false, {}, 2000.0},
+      {"switch on again", true, false, {false, true}, true, {10, 1000}, kTscSpeed},
+      {"enabled keeps the clock", true, true, {false}, true, {10, 1000}, kTscSpeed},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FakeTimerPlatform platform;
+    if (row.tsc) platform.leaves = WithTsc();
+    THighResTimer timer(platform);
+    ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
+    timer.SetEnabled(row.enabled);
+    platform.frequency *= 2;
+    platform.sleeps.clear();
+    for (const bool value : row.writes) timer.SetUseTSC(value);
+
+    EXPECT_EQ(timer.UseTSC(), row.useTsc);
+    EXPECT_EQ(platform.sleeps, row.waits);
+    EXPECT_DOUBLE_EQ(timer.CountSpeed(), row.countSpeed);
+    EXPECT_EQ(timer.ReadCounter(), row.useTsc ? platform.tsc : platform.performanceCounter);
+  }
+}
+
+TEST(THighResTimer, EnablingTwiceMakesOneThreadAndDisablingTwiceFreesItOnce) {
+  FakeTimerPlatform platform;
+  THighResTimer timer(platform);
+  EXPECT_EQ(timer.LatestCount(), 0);
+  EXPECT_FALSE(timer.WaitForTick(std::chrono::milliseconds(0)));
+
+  timer.SetEnabled(true);
+  timer.SetEnabled(true);
+  EXPECT_TRUE(timer.Enabled());
+  EXPECT_EQ(platform.timers.made, 1);
+  timer.SetEnabled(false);
+  timer.SetEnabled(false);
+  EXPECT_FALSE(timer.Enabled());
+  EXPECT_EQ(platform.timers.freed, 1);
+
+  timer.SetEnabled(true);  // a new thread after a stop
+  EXPECT_EQ(platform.timers.made, 2);
+}
+
+TEST(THighResTimer, DestructionStopsTheThread) {
+  FakeTimerPlatform platform;
+  {
+    THighResTimer timer(platform);
+    timer.SetEnabled(true);
+  }
+  EXPECT_EQ(platform.timers.freed, 1);
+}
+
+TEST(THighResTimer, ChangingAccuracyOrResolutionRemakesTheTimerOnceBeforeTheNextWait) {
+  FakeTimerPlatform platform;
+  platform.performanceCounter = 42;
+  THighResTimer timer(platform);
+  // Two ticks: the loop pass after the first one has been through its parameter check.
+  const auto tickTwice = [&] {
+    for (int tick = 0; tick < 2; ++tick) {
+      platform.timers.Fire();
+      ASSERT_TRUE(timer.WaitForTick(kTickWait));
+    }
+  };
+  timer.SetEnabled(true);
+  ASSERT_TRUE(platform.timers.WaitForStarts(1));
+  tickTwice();
+  EXPECT_EQ(platform.timers.Starts(), (std::vector<Start>{{1, 0}}));
+  EXPECT_EQ(timer.LatestCount(), 42);
+
+  timer.SetResolution(7);
+  ASSERT_TRUE(platform.timers.WaitForStarts(2));
+  EXPECT_FALSE(timer.WaitForTick(std::chrono::milliseconds(0)));  // the hand-over is no tick
+  tickTwice();
+  timer.SetAccuracy(3);
+  ASSERT_TRUE(platform.timers.WaitForStarts(3));
+  tickTwice();
+  EXPECT_EQ(platform.timers.Starts(), (std::vector<Start>{{1, 0}, {7, 0}, {7, 3}}));
+}
+
+TEST(THighResTimer, PrioritiesApplyAtOnceOnlyWhileTheThreadRuns) {
+  FakeTimerPlatform platform;
+  THighResTimer timer(platform);
+  timer.SetThreadClass(TThreadClass::tcHigh);
+  timer.SetThreadPriority(TThreadPriority::tpHighest);
+  EXPECT_TRUE(platform.schedulingSet.empty());
+  EXPECT_EQ(timer.ThreadPriority(), TThreadPriority::tpHighest);
+
+  timer.SetEnabled(true);
+  EXPECT_TRUE(platform.schedulingSet.empty());  // a new thread keeps the system's defaults
+  timer.SetThreadClass(TThreadClass::tcIdle);
+  timer.SetThreadPriority(TThreadPriority::tpLowest);
+  ASSERT_EQ(platform.schedulingSet.size(), 3u);
+  // The class reaches the process and the worker, which keeps its own level within it.
+  const pid_t worker = platform.schedulingSet[1].first;
+  EXPECT_NE(worker, gettid());
+  EXPECT_GT(worker, 0);
+  const std::vector<std::pair<pid_t, Scheduling>> expected = {
+      {getpid(), ClassScheduling(TThreadClass::tcIdle)},
+      {worker, WorkerScheduling(TThreadClass::tcIdle, TThreadPriority::tpHighest)},
+      {worker, WorkerScheduling(TThreadClass::tcIdle, TThreadPriority::tpLowest)},
+  };
+  EXPECT_EQ(platform.schedulingSet, expected);
+}
+
+TEST(Scheduling, PriorityLevelsMapOntoTheSystem) {
+  EXPECT_EQ(PriorityScheduling(TThreadPriority::tpIdle).policy, SCHED_IDLE);
+  EXPECT_EQ(PriorityScheduling(TThreadPriority::tpLowest), (Scheduling{SCHED_OTHER, 0, 2}));
+  EXPECT_EQ(PriorityScheduling(TThreadPriority::tpNormal), (Scheduling{SCHED_OTHER, 0, 0}));
+  EXPECT_EQ(PriorityScheduling(TThreadPriority::tpHighest), (Scheduling{SCHED_OTHER, 0, -2}));
+  EXPECT_EQ(PriorityScheduling(TThreadPriority::tpTimeCritical),
+            (Scheduling{SCHED_FIFO, sched_get_priority_max(SCHED_FIFO), 0}));
+  EXPECT_LT(ClassScheduling(TThreadClass::tcHigh).nice, 0);
+  EXPECT_GT(ClassScheduling(TThreadClass::tcIdle).nice, 0);
+}
+
+TEST(Scheduling, AWorkersLevelCountsWithinItsClass) {
+  using C = TThreadClass;
+  using P = TThreadPriority;
+  const int fifoMin = sched_get_priority_min(SCHED_FIFO);
+  struct Row {
+    C threadClass;
+    P priority;
+    Scheduling scheduling;
+  };
+  const Row rows[] = {
+      {C::tcNormal, P::tpNormal, {SCHED_OTHER, 0, 0}},
+      {C::tcHigh, P::tpHighest, {SCHED_OTHER, 0, -12}},
+      {C::tcIdle, P::tpLowest, {SCHED_OTHER, 0, 19}},  // within the nice range
+      {C::tcHigh, P::tpIdle, {SCHED_IDLE, 0, 0}},
+      {C::tcNormal, P::tpTimeCritical, PriorityScheduling(P::tpTimeCritical)},
+      {C::tcRealTime, P::tpIdle, {SCHED_FIFO, fifoMin, 0}},
+      {C::tcRealTime, P::tpNormal, {SCHED_FIFO, fifoMin + 3, 0}},
+      {C::tcRealTime, P::tpTimeCritical, PriorityScheduling(P::tpTimeCritical)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.threadClass) * 10 + static_cast<int>(row.priority));
+    EXPECT_EQ(WorkerScheduling(row.threadClass, row.priority), row.scheduling);
+  }
+}
+
+}  // namespace
+}  // namespace kronvik

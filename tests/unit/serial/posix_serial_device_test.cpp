@@ -1,0 +1,143 @@
+#include "core/serial/posix_serial_device.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "core/serial/hand_over.h"
+#include "core/serial/serial_errors.h"
+#include "core/serial/serial_port.h"
+#include "serial/posix_port_rig.h"
+
+namespace kronvik {
+namespace {
+
+// A pseudo-terminal stands in for the device: it keeps speed, stop bits and flow control but has
+// no modem lines and always reports eight data bits without parity.
+class PosixSerialDeviceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(m_master, 0);
+    ASSERT_EQ(grantpt(m_master), 0);
+    ASSERT_EQ(unlockpt(m_master), 0);
+    m_path = ptsname(m_master);
+  }
+  void TearDown() override { close(m_master); }
+
+  std::unique_ptr<TComPort> MakePort(const std::string& path) {
+    return MakePosixPort(path, m_handOver);
+  }
+
+  HandOver m_handOver{[] {}};
+  int m_master = -1;
+  std::string m_path;
+};
+
+TEST_F(PosixSerialDeviceTest, MissingDeviceFailsWithItsErrorCode) {
+  auto port = MakePort("/nonexistent/ttyKRONVIK");
+  EXPECT_EQ(OpenError(*port), "Unable to open com port: 2");
+  EXPECT_FALSE(port->Connected());
+}
+
+TEST_F(PosixSerialDeviceTest, DeviceHeldElsewhereFailsWithThatErrorCode) {
+  // Another program holding the device's lock.
+  const int other = open(m_path.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  auto port = MakePort(m_path);
+  EXPECT_EQ(OpenError(*port), "Unable to open com port: " + std::to_string(EWOULDBLOCK));
+  close(other);
+  EXPECT_EQ(OpenError(*port), "");
+
+  // A second opener of ours: exclusive mode refuses it (EBUSY), or the lock does for a user the
+  // system lets through exclusive mode.
+  auto second = MakePort(m_path);
+  const std::string error = OpenError(*second);
+  EXPECT_TRUE(error == "Unable to open com port: " + std::to_string(EBUSY) ||
+              error == "Unable to open com port: " + std::to_string(EWOULDBLOCK))
+      << error;
+  port->Close();
+  EXPECT_EQ(OpenError(*second), "");
+}
+
+TEST_F(PosixSerialDeviceTest, ProgramsSpeedStopBitsAndFlowControl) {
+  struct Row {
+    TBaudRate rate;
+    int user;
+    TStopBits stopBits;
+    TFlowControl flow;
+    speed_t speed;
+    tcflag_t controlFlags;
+    tcflag_t inputFlags;
+  };
+  const Row rows[] = {
+      {TBaudRate::br9600, 0, TStopBits::sbOneStopBit, TFlowControl::fcNone, B9600, 0, 0},
+      {TBaudRate::br76500, 0, TStopBits::sbOne5StopBits, TFlowControl::fcRtsCts, B57600,
+       CSTOPB | CRTSCTS, 0},
+      {TBaudRate::brUser, 19200, TStopBits::sbTwoStopBits, TFlowControl::fcXonXoff, B19200, CSTOPB,
+       IXON | IXOFF},
+      {TBaudRate::br115200, 0, TStopBits::sbOneStopBit, TFlowControl::fcNone, B115200, 0, 0},
+  };
+  // Opened before the port: it shares the line and is not refused by exclusive mode.
+  const int probe = open(m_path.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(probe, 0);
+  auto port = MakePort(m_path);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.speed);
+    port->SetBaudRate(row.rate);
+    port->SetBaudRateUser(row.user);
+    port->SetStopBits(row.stopBits);
+    port->SetFlowControl(row.flow);
+    ASSERT_EQ(OpenError(*port), "");
+    termios line{};
+    ASSERT_EQ(tcgetattr(probe, &line), 0);
+    EXPECT_EQ(cfgetospeed(&line), row.speed);
+    EXPECT_EQ(cfgetispeed(&line), row.speed);
+    EXPECT_EQ(line.c_cflag & (CSTOPB | CRTSCTS), row.controlFlags);
+    EXPECT_EQ(line.c_iflag & (IXON | IXOFF | IXANY | INPCK), row.inputFlags);
+    EXPECT_EQ(line.c_cflag & (CREAD | CLOCAL | HUPCL), tcflag_t{CREAD | CLOCAL | HUPCL});
+    EXPECT_EQ(line.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(line.c_cc[VMIN], 0);
+    EXPECT_EQ(line.c_cc[VTIME], 0);
+    EXPECT_EQ(line.c_cc[VSTART], 17);
+    EXPECT_EQ(line.c_cc[VSTOP], 19);
+  }
+  close(probe);
+}
+
+TEST_F(PosixSerialDeviceTest, DeviceWithoutModemLinesOpensAndCloses) {
+  auto port = MakePort(m_path);
+  int events = 0;
+  port->OnDSR = [&](TComPort&) { ++events; };
+  ASSERT_EQ(OpenError(*port), "");
+  // Its event thread ends at once: the modem-line wait is refused.
+  EXPECT_EQ(port->ModemStatus(), 0u);
+  EXPECT_EQ(port->InQueCount(), 0);
+  ASSERT_EQ(write(m_master, "abc", 3), 3);
+  port->Close();
+  EXPECT_FALSE(port->Connected());
+  EXPECT_EQ(events, 0);
+}
+
+TEST_F(PosixSerialDeviceTest, RefusedSettingsReleaseTheDevice) {
+  auto port = MakePort(m_path);
+  port->SetBaudRate(TBaudRate::brUser);
+  port->SetBaudRateUser(0);
+  EXPECT_EQ(OpenError(*port), "Unable to set com state: 22");
+  EXPECT_FALSE(port->Connected());
+  // Nothing holds the device any more.
+  const int other = open(m_path.c_str(), O_RDWR | O_NOCTTY);
+  EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  close(other);
+  port->SetBaudRateUser(9600);
+  EXPECT_EQ(OpenError(*port), "");
+}
+
+}  // namespace
+}  // namespace kronvik
