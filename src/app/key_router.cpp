@@ -8,7 +8,7 @@
 
 namespace kronvik {
 
-KeyRouter::KeyRouter(const HiddenCommandMenu& menu, QWidget* main_window, Runner run)
+KeyRouter::KeyRouter(const KeyBindings& menu, QWidget* main_window, Runner run)
     : QObject(main_window), m_menu(menu), m_main_window(main_window), m_run(std::move(run)) {
   qApp->installEventFilter(this);
 }

@@ -16,8 +16,8 @@ class KeyRouter : public QObject {
   Q_OBJECT
 
  public:
-  using Runner = std::function<void(HiddenCommand)>;
-  KeyRouter(const HiddenCommandMenu& menu, QWidget* main_window, Runner run);
+  using Runner = std::function<void(Command)>;
+  KeyRouter(const KeyBindings& menu, QWidget* main_window, Runner run);
   ~KeyRouter() override;
 
   // The protocol window is created after the main window.
@@ -29,7 +29,7 @@ class KeyRouter : public QObject {
  private:
   bool Routes(QObject* receiver) const;
 
-  const HiddenCommandMenu& m_menu;
+  const KeyBindings& m_menu;
   QWidget* m_main_window;
   QWidget* m_protocol_window = nullptr;
   Runner m_run;

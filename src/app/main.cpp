@@ -36,7 +36,7 @@ kronvik::ProgramFacts InfoFacts(const char* argv0) {
 }
 
 // Edits kept from an earlier end are named at every start until the user has dealt with them.
-void ReportKeptEdits(const QString& protocol_path, kronvik::MessageBoxDialogs& dialogs) {
+void ReportKeptEdits(const QString& protocol_path, kronvik::MessageBoxPrompts& dialogs) {
   const std::vector<std::string> kept =
       kronvik::FindKeptEdits(protocol_path.toStdString(), kronvik::UserDataFolder().toStdString());
   if (kept.empty()) return;
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // A signal ends the program the normal way from any state, also from a box of the start-up:
   // the open boxes close without an answer, no new one opens, the settings are saved.
-  kronvik::MessageBoxDialogs dialogs(kronvik::Tfrm_StopUhr::kTitle);
+  kronvik::MessageBoxPrompts dialogs(kronvik::StopwatchWindow::kTitle);
   kronvik::TerminationSignals signals_;
   QObject::connect(&signals_, &kronvik::TerminationSignals::received, [&dialogs] {
     dialogs.EndQuestions();
@@ -93,11 +93,11 @@ int main(int argc, char** argv) {
   // before the main window stores the rest, and the store outlives both.
   const auto store = kronvik::QtSettingsStore::ForProgram(name);
   // The clock calibrates itself for some milliseconds here, then fully in the background.
-  kronvik::THighResTimer high_res_timer;
-  auto main_window =
-      std::make_unique<kronvik::Tfrm_StopUhr>(arguments, program, high_res_timer, *store, dialogs);
+  kronvik::PrecisionClock high_res_timer;
+  auto main_window = std::make_unique<kronvik::StopwatchWindow>(arguments, program, high_res_timer,
+                                                                *store, dialogs);
   dialogs.SetOwner(main_window.get());
-  auto protocol_window = std::make_unique<kronvik::TFormProtocol>(
+  auto protocol_window = std::make_unique<kronvik::ProtocolWindow>(
       *store, dialogs, [&main_window] { return main_window->ProtocolPath(); });
   main_window->SetProtocolWindow(protocol_window.get());
 

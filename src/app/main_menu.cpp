@@ -23,30 +23,30 @@ QMenu* AddSubmenu(QMenu* menu, const char* name, const QString& caption) {
 
 }  // namespace
 
-PopupMenu CreatePopupMenu(QWidget* window, QMenu* hardware) {
-  PopupMenu m;
-  m.PopupMenu1 = new QMenu(window);
-  m.PopupMenu1->setObjectName("PopupMenu1");
-  m.Configuration1 = AddItem(m.PopupMenu1, "Configuration1", "Configuration ..", "Ctrl+C");
-  m.Protocol1 = AddItem(m.PopupMenu1, "Protocol1", "Protocol ..", "Ctrl+P");
-  m.ExportCsv1 = AddItem(m.PopupMenu1, "ExportCsv1", "Export CSV ..");
-  m.Notepad1 = AddItem(m.PopupMenu1, "Notepad1", "Notepad ..", "Ctrl+N");
-  m.Notepad1->setVisible(false);
-  m.cmd_Reset = AddItem(m.PopupMenu1, "cmd_Reset", "Reset", "0");
-  m.cmd_Zoom = AddItem(m.PopupMenu1, "cmd_Zoom", "Zoom", "Ctrl+Z");
-  m.Best1 = AddSubmenu(m.PopupMenu1, "Best1", "Best");
-  m.BestShow1 = AddItem(m.Best1, "BestShow1", "Show");
-  m.BestShow1->setCheckable(true);
-  m.BestReset1 = AddItem(m.Best1, "BestReset1", "Reset");
-  m.PopupMenu1->addMenu(hardware);
-  m.Help1 = AddSubmenu(m.PopupMenu1, "Help1", "Help");
-  m.KronvikHelp1 = AddItem(m.Help1, "KronvikHelp1", "Kronvik Help", "F1");
-  m.Calendar1 = AddItem(m.Help1, "Calendar1", "Calendar");
-  m.Calendar1->setCheckable(true);
-  m.Help1->addSeparator();
-  m.About1 = AddItem(m.Help1, "About1", "About", "Ctrl+A");
-  m.PopupMenu1->addSeparator()->setObjectName("N2");
-  m.Exit1 = AddItem(m.PopupMenu1, "Exit1", "Exit");
+MainMenu CreateMainMenu(QWidget* window, QMenu* hardware) {
+  MainMenu m;
+  m.menu = new QMenu(window);
+  m.menu->setObjectName("MainMenu");
+  m.settings_action = AddItem(m.menu, "SettingsAction", "Configuration ..", "Ctrl+C");
+  m.protocol_action = AddItem(m.menu, "ProtocolAction", "Protocol ..", "Ctrl+P");
+  m.export_csv_action = AddItem(m.menu, "ExportCsvAction", "Export CSV ..");
+  m.edit_protocol_action = AddItem(m.menu, "EditProtocolAction", "Notepad ..", "Ctrl+N");
+  m.edit_protocol_action->setVisible(false);
+  m.reset_action = AddItem(m.menu, "ResetAction", "Reset", "0");
+  m.zoom_action = AddItem(m.menu, "ZoomAction", "Zoom", "Ctrl+Z");
+  m.best_menu = AddSubmenu(m.menu, "BestMenu", "Best");
+  m.show_best_action = AddItem(m.best_menu, "ShowBestAction", "Show");
+  m.show_best_action->setCheckable(true);
+  m.clear_best_action = AddItem(m.best_menu, "ClearBestAction", "Reset");
+  m.menu->addMenu(hardware);
+  m.help_menu = AddSubmenu(m.menu, "HelpMenu", "Help");
+  m.help_action = AddItem(m.help_menu, "HelpAction", "Kronvik Help", "F1");
+  m.calendar_action = AddItem(m.help_menu, "CalendarAction", "Calendar");
+  m.calendar_action->setCheckable(true);
+  m.help_menu->addSeparator();
+  m.about_action = AddItem(m.help_menu, "AboutAction", "About", "Ctrl+A");
+  m.menu->addSeparator()->setObjectName("MenuSeparator");
+  m.quit_action = AddItem(m.menu, "QuitAction", "Exit");
   return m;
 }
 

@@ -20,8 +20,8 @@ std::string ComName(int port) { return "COM" + std::to_string(port); }
 
 }  // namespace
 
-HardwareTrigger::HardwareTrigger(RunControl& run, const std::string& port_map_path,
-                                 std::function<void(const QString&)> show_error, QObject* parent)
+SerialTrigger::SerialTrigger(Stopwatch& run, const std::string& port_map_path,
+                             std::function<void(const QString&)> show_error, QObject* parent)
     : QObject(parent),
       m_ports(PortMap::Load(port_map_path)),
       m_port(std::make_unique<PosixSerialDevice>(m_ports), m_hand_over.Core()),
@@ -30,73 +30,74 @@ HardwareTrigger::HardwareTrigger(RunControl& run, const std::string& port_map_pa
       m_algorithms(m_target),
       m_menu(m_trigger_port, m_algorithms),
       m_show_error(std::move(show_error)),
-      m_hardware1(new QMenu("Hardware")) {
+      m_hardware_menu(new QMenu("Hardware")) {
   // The window watches the DSR line only, on a five-bit line as it was laid out.
-  m_port.SetEvents(TEvents{TEvent::evDSR});
+  m_port.SetEvents(SerialEvents{SerialEvent::kDsr});
   m_port.SetDataBits(kDataBits);
-  m_port.SetWriteBufSize(kBufferSize);
-  m_port.SetReadBufSize(kBufferSize);
-  m_port.OnDSR = [this](TComPort&) { ComPortDSR(); };
+  m_port.SetWriteBufferSize(kBufferSize);
+  m_port.SetReadBufferSize(kBufferSize);
+  m_port.on_dsr = [this](SerialPort&) { OnDsrEvent(); };
   // Edges are stamped on the port's thread with the run control's own clock.
   m_port.SetEventClock(CounterReader(run.Clock()));
-  m_hardware1->setObjectName("Hardware1");
+  m_hardware_menu->setObjectName("HardwareMenu");
   RenderMenu();
 }
 
-HardwareTrigger::~HardwareTrigger() {
+SerialTrigger::~SerialTrigger() {
   m_port.Close();
-  delete m_hardware1;
+  delete m_hardware_menu;
 }
 
-void HardwareTrigger::BuildHardwareMenu() {
+void SerialTrigger::BuildHardwareMenu() {
   const PortProbe probe([this](int port) { return m_ports.DevicePath(ComName(port)); });
   m_menu.BuildHardwareMenu([&probe](int port) { return probe.Present(port); });
   RenderMenu();
 }
 
-void HardwareTrigger::RestoreSettings(int port, int alg) {
+void SerialTrigger::RestoreSettings(int port, int alg) {
   m_menu.RestoreSettings(port, alg);
   RenderMenu();
 }
 
-void HardwareTrigger::OpenStoredPort() {
+void SerialTrigger::OpenStoredPort() {
   m_menu.OpenStoredPort();
   RenderMenu();
 }
 
-void HardwareTrigger::ComPortDSR() {
+void SerialTrigger::OnDsrEvent() {
   m_target.SetEdgeCount(m_port.EventStamp());
-  m_algorithms.ComPortDSR(m_port.ModemStatus());
+  m_algorithms.OnDsrEvent(m_port.ModemStatus());
   m_target.SetEdgeCount(std::nullopt);
   emit triggered();
 }
 
-void HardwareTrigger::Choose(int group, int tag) {
+void SerialTrigger::Choose(int group, int tag) {
   try {
-    if (group == HardwareMenu::kAlgorithmGroup)
-      m_menu.mALG_Click(tag);
+    if (group == HardwareMenuModel::kAlgorithmGroup)
+      m_menu.ChooseAlgorithm(tag);
     else
-      m_menu.mCOM1Click(tag);
+      m_menu.ChoosePort(tag);
   } catch (const std::exception& error) {
     m_show_error(QString::fromStdString(error.what()));
   }
   RenderMenu();
 }
 
-void HardwareTrigger::RenderMenu() {
-  m_hardware1->clear();
-  QActionGroup* ports = new QActionGroup(m_hardware1);
-  QActionGroup* algorithms = new QActionGroup(m_hardware1);
+void SerialTrigger::RenderMenu() {
+  m_hardware_menu->clear();
+  QActionGroup* ports = new QActionGroup(m_hardware_menu);
+  QActionGroup* algorithms = new QActionGroup(m_hardware_menu);
   for (const HardwareMenuItem& item : m_menu.Items()) {
-    if (item.radio_group == HardwareMenu::kSeparatorGroup) {
-      m_hardware1->addSeparator();
+    if (item.radio_group == HardwareMenuModel::kSeparatorGroup) {
+      m_hardware_menu->addSeparator();
       continue;
     }
-    QAction* action = m_hardware1->addAction(QString::fromStdString(item.caption));
+    QAction* action = m_hardware_menu->addAction(QString::fromStdString(item.caption));
     action->setCheckable(true);
     action->setChecked(item.checked);
     action->setEnabled(item.enabled);
-    (item.radio_group == HardwareMenu::kAlgorithmGroup ? algorithms : ports)->addAction(action);
+    (item.radio_group == HardwareMenuModel::kAlgorithmGroup ? algorithms : ports)
+        ->addAction(action);
     const int group = item.radio_group;
     const int tag = item.tag;
     // Queued: the menu is rebuilt by the choice, so its actions must not be in use then.

@@ -18,17 +18,17 @@ class QMenu;
 
 namespace kronvik {
 
-// The main window's hardware trigger: the serial port `ComPort` watching DSR, the trigger
+// The main window's hardware trigger: the serial port `Port` watching DSR, the trigger
 // algorithms driving the run control, and the Hardware submenu that chooses both.
-class HardwareTrigger : public QObject {
+class SerialTrigger : public QObject {
   Q_OBJECT
 
  public:
   // port_map_path names the text file that maps COMn to devices; show_error shows a
   // failure of a port chosen in the menu.
-  HardwareTrigger(RunControl& run, const std::string& port_map_path,
-                  std::function<void(const QString&)> show_error, QObject* parent = nullptr);
-  ~HardwareTrigger() override;
+  SerialTrigger(Stopwatch& run, const std::string& port_map_path,
+                std::function<void(const QString&)> show_error, QObject* parent = nullptr);
+  ~SerialTrigger() override;
 
   // Probes COM1..COM16 once and fills the Hardware submenu.
   void BuildHardwareMenu();
@@ -39,27 +39,27 @@ class HardwareTrigger : public QObject {
   HardwareSettings ExitValues() const { return m_menu.ExitValues(); }
   void Close() { m_port.Close(); }
 
-  QMenu* Hardware1() const { return m_hardware1; }
-  TComPort& ComPort() { return m_port; }
+  QMenu* HardwareMenu() const { return m_hardware_menu; }
+  SerialPort& Port() { return m_port; }
 
  signals:
   // A DSR event was acted on: the run control may have changed.
   void triggered();
 
  private:
-  void ComPortDSR();
+  void OnDsrEvent();
   void Choose(int group, int tag);
   void RenderMenu();
 
   PortMap m_ports;
   QtHandOver m_hand_over;
-  TComPort m_port;
-  ComPortTriggerPort m_trigger_port;
-  RunTriggerTarget m_target;
-  TriggerAlgorithms m_algorithms;
-  HardwareMenu m_menu;
+  SerialPort m_port;
+  SerialPortSelector m_trigger_port;
+  StopwatchTriggerTarget m_target;
+  DsrTrigger m_algorithms;
+  HardwareMenuModel m_menu;
   std::function<void(const QString&)> m_show_error;
-  QMenu* m_hardware1 = nullptr;
+  QMenu* m_hardware_menu = nullptr;
 };
 
 }  // namespace kronvik

@@ -41,208 +41,204 @@ constexpr int kPopupMenuOffset = 62;
 
 }  // namespace
 
-void Tfrm_StopUhr::ConnectCommands() {
-  const MainWidgets& w = m_widgets;
-  RunControl& run = *m_run;
-  m_keys =
-      new KeyRouter(m_menu, this, [this](HiddenCommand command) { RunHiddenCommand(command); });
-  connect(m_timer1, &QTimer::timeout, this, [&run] { run.Timer1Timer(); });
+void StopwatchWindow::ConnectCommands() {
+  const StopwatchControls& w = m_widgets;
+  Stopwatch& run = *m_run;
+  m_keys = new KeyRouter(m_menu, this, [this](Command command) { RunCommand(command); });
+  connect(m_tick_timer, &QTimer::timeout, this, [&run] { run.OnTick(); });
 
   // A press of any mouse button acts at once, through the hidden menu's items.
-  connect(w.cmd_StartStop, &TBitBtnWithColor::mouseDown, this,
-          [this] { RunHiddenCommand(HiddenCommand::kSSR); });
-  connect(w.cmd_LAP, &TBitBtnWithColor::mouseDown, this,
-          [this] { RunHiddenCommand(HiddenCommand::kLAP); });
-  connect(w.bPause, &TBitBtnWithColor::mouseDown, this, [&run] { run.bPauseClick(); });
-  connect(w.Led_CountDown, &TLed::clicked, this, [&run] { run.Led_CountDownClick(); });
-  connect(w.cmb_Zwischenzeit, &SplitListBox::closedUp, w.lbl_StopUhr,
-          qOverload<>(&QWidget::update));
-  connect(w.MMenu, &QToolButton::clicked, this, &Tfrm_StopUhr::MMenuClick);
-  connect(w.smMinimize, &QToolButton::clicked, this, &Tfrm_StopUhr::smMinimizeClick);
-  connect(w.sbSound, &QToolButton::clicked, this, &Tfrm_StopUhr::sbSoundClick);
-  connect(w.MonthCalendar1, &QCalendarWidget::activated, this,
-          &Tfrm_StopUhr::MonthCalendar1DblClick);
+  connect(w.start_stop_button, &ColorButton::mouseDown, this,
+          [this] { RunCommand(Command::kStartStopReset); });
+  connect(w.lap_button, &ColorButton::mouseDown, this, [this] { RunCommand(Command::kLap); });
+  connect(w.pause_button, &ColorButton::mouseDown, this, [&run] { run.TogglePause(); });
+  connect(w.countdown_led, &LedIndicator::clicked, this, [&run] { run.ToggleMode(); });
+  connect(w.split_list, &SplitListBox::closedUp, w.time_display, qOverload<>(&QWidget::update));
+  connect(w.menu_button, &QToolButton::clicked, this, &StopwatchWindow::ShowMenu);
+  connect(w.minimize_button, &QToolButton::clicked, this, &StopwatchWindow::MinimizeAllWindows);
+  connect(w.sound_button, &QToolButton::clicked, this, &StopwatchWindow::ToggleSound);
+  connect(w.calendar, &QCalendarWidget::activated, this, &StopwatchWindow::CloseCalendar);
 
   // The labels act on left clicks, like buttons.
-  connect(new ClickWatcher(w.lbl_Leader), &ClickWatcher::doubleClicked, this,
-          [&run] { run.lbl_LeaderDblClick(); });
-  connect(new ClickWatcher(w.LabelSC), &ClickWatcher::clicked, this,
-          [&run] { run.Led_CountDownClick(); });
-  connect(new ClickWatcher(w.PanelDate), &ClickWatcher::clicked, this,
-          &Tfrm_StopUhr::Calendar1Click);
+  connect(new ClickWatcher(w.best_time), &ClickWatcher::doubleClicked, this,
+          [&run] { run.ClearBestTime(); });
+  connect(new ClickWatcher(w.mode_caption), &ClickWatcher::clicked, this,
+          [&run] { run.ToggleMode(); });
+  connect(new ClickWatcher(w.date_label), &ClickWatcher::clicked, this,
+          &StopwatchWindow::ShowCalendar);
 
   // The Pause key on the start button and the split list.
-  w.cmd_StartStop->installEventFilter(this);
-  w.cmb_Zwischenzeit->installEventFilter(this);
+  w.start_stop_button->installEventFilter(this);
+  w.split_list->installEventFilter(this);
 }
 
-void Tfrm_StopUhr::ConnectPopupMenu() {
-  const PopupMenu& m = m_popup;
-  RunControl& run = *m_run;
-  connect(m.PopupMenu1, &QMenu::aboutToShow, this, &Tfrm_StopUhr::PopupMenu1Popup);
-  connect(m.Configuration1, &QAction::triggered, this, &Tfrm_StopUhr::Configuration1Click);
-  connect(m.Protocol1, &QAction::triggered, this, &Tfrm_StopUhr::Protocol1Click);
-  connect(m.ExportCsv1, &QAction::triggered, this, &Tfrm_StopUhr::ExportCsv1Click);
-  connect(m.Notepad1, &QAction::triggered, this, &Tfrm_StopUhr::Notepad1Click);
-  connect(m.cmd_Reset, &QAction::triggered, this, [&run] { run.mResetClick(); });
-  connect(m.cmd_Zoom, &QAction::triggered, this, &Tfrm_StopUhr::mZoomClick);
-  connect(m.BestShow1, &QAction::triggered, this, [&run] { run.BestShow1Click(); });
-  connect(m.BestReset1, &QAction::triggered, this, [&run] { run.lbl_LeaderDblClick(); });
-  connect(m.KronvikHelp1, &QAction::triggered, this, &Tfrm_StopUhr::KronvikHelp1Click);
-  connect(m.Calendar1, &QAction::triggered, this, &Tfrm_StopUhr::Calendar1Click);
-  connect(m.About1, &QAction::triggered, this, &Tfrm_StopUhr::About1Click);
-  connect(m.Exit1, &QAction::triggered, this, &Tfrm_StopUhr::Exit1Click);
+void StopwatchWindow::ConnectPopupMenu() {
+  const MainMenu& m = m_popup;
+  Stopwatch& run = *m_run;
+  connect(m.menu, &QMenu::aboutToShow, this, &StopwatchWindow::PrepareMenu);
+  connect(m.settings_action, &QAction::triggered, this, &StopwatchWindow::OpenSettingsPanel);
+  connect(m.protocol_action, &QAction::triggered, this, &StopwatchWindow::ToggleProtocolWindow);
+  connect(m.export_csv_action, &QAction::triggered, this, &StopwatchWindow::ExportCsv);
+  connect(m.edit_protocol_action, &QAction::triggered, this, &StopwatchWindow::EditProtocolFile);
+  connect(m.reset_action, &QAction::triggered, this, [&run] { run.ForceReset(); });
+  connect(m.zoom_action, &QAction::triggered, this, &StopwatchWindow::ToggleZoom);
+  connect(m.show_best_action, &QAction::triggered, this, [&run] { run.ToggleBestTimeShown(); });
+  connect(m.clear_best_action, &QAction::triggered, this, [&run] { run.ClearBestTime(); });
+  connect(m.help_action, &QAction::triggered, this, &StopwatchWindow::ShowHelp);
+  connect(m.calendar_action, &QAction::triggered, this, &StopwatchWindow::ShowCalendar);
+  connect(m.about_action, &QAction::triggered, this, &StopwatchWindow::ShowAbout);
+  connect(m.quit_action, &QAction::triggered, this, &StopwatchWindow::Quit);
 }
 
-void Tfrm_StopUhr::RunHiddenCommand(HiddenCommand command) {
+void StopwatchWindow::RunCommand(Command command) {
   if (!m_menu.Enabled(command)) return;
-  RunControl& run = *m_run;
+  Stopwatch& run = *m_run;
   switch (command) {
-    case HiddenCommand::kSSR:
-      return run.InvokeSSR();
-    case HiddenCommand::kLAP:
-      return run.InvokeLAP();
-    case HiddenCommand::kZoom:
-      return mZoomClick();
-    case HiddenCommand::kReset:
-      return run.mResetClick();
-    case HiddenCommand::kMMenu:
-      return MMenuClick();
-    case HiddenCommand::kSound:
-      return sbSoundClick();
-    case HiddenCommand::kCFG:
-      return Configuration1Click();
-    case HiddenCommand::kProtocol:
-      return Protocol1Click();
-    case HiddenCommand::kNotepad:
-      return Notepad1Click();
-    case HiddenCommand::kHide:
-      return smMinimizeClick();
-    case HiddenCommand::kCloseCal:
-      return MonthCalendar1DblClick();
-    case HiddenCommand::kHelp:
-      return KronvikHelp1Click();
-    case HiddenCommand::kPause:
+    case Command::kStartStopReset:
+      return run.InvokeStartStopReset();
+    case Command::kLap:
+      return run.InvokeLap();
+    case Command::kZoom:
+      return ToggleZoom();
+    case Command::kForcedReset:
+      return run.ForceReset();
+    case Command::kMenu:
+      return ShowMenu();
+    case Command::kSound:
+      return ToggleSound();
+    case Command::kSettings:
+      return OpenSettingsPanel();
+    case Command::kProtocolWindow:
+      return ToggleProtocolWindow();
+    case Command::kEditProtocol:
+      return EditProtocolFile();
+    case Command::kMinimize:
+      return MinimizeAllWindows();
+    case Command::kCloseCalendar:
+      return CloseCalendar();
+    case Command::kHelp:
+      return ShowHelp();
+    case Command::kPause:
       return;  // Num Lock is taken and runs nothing
-    case HiddenCommand::kAbout:
-      return About1Click();
+    case Command::kAbout:
+      return ShowAbout();
   }
 }
 
-bool Tfrm_StopUhr::eventFilter(QObject* watched, QEvent* event) {
-  const MainWidgets& w = m_widgets;
+bool StopwatchWindow::eventFilter(QObject* watched, QEvent* event) {
+  const StopwatchControls& w = m_widgets;
   if (event->type() == QEvent::KeyPress &&
-      (watched == w.cmd_StartStop || watched == w.cmb_Zwischenzeit) &&
+      (watched == w.start_stop_button || watched == w.split_list) &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Pause) {
-    m_run->bPauseClick();
+    m_run->TogglePause();
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void Tfrm_StopUhr::Configuration1Click() {
+void StopwatchWindow::OpenSettingsPanel() {
   if (m_config->isVisible()) return;  // already sliding or open
   // Room on the screen for the main window and the slid-out two thirds of the panel.
   const int screen_width = QGuiApplication::primaryScreen()->geometry().width();
   const int left = RoomForPanel(screen_width, x(), width(), m_config->width());
   if (left < x()) move(left, y());
-  if (m_config->Open(CurrentConfiguration()) == QDialog::Accepted)
-    ApplyConfiguration(m_config->Values());
+  if (m_config->Open(CurrentPanelValues()) == QDialog::Accepted)
+    ApplyPanelValues(m_config->Values());
 }
 
-ConfigValues Tfrm_StopUhr::CurrentConfiguration() const {
+PanelValues StopwatchWindow::CurrentPanelValues() const {
   return {.transparency = m_look.Transparency(),
           .protocol_path = ProtocolPath(),
           .colour = m_background->Color(),
           .picture = m_background->FileName(),
           .laps = m_run->LapLimit(),
-          .count_down = m_run->CountDownPreset()};
+          .countdown = m_run->CountDownPreset()};
 }
 
-void Tfrm_StopUhr::ApplyConfiguration(const ConfigValues& values) {
+void StopwatchWindow::ApplyPanelValues(const PanelValues& values) {
   {
     // The run state is rendered once for all the values.
-    const RunControl::Batch batch(*m_run);
+    const Stopwatch::Batch batch(*m_run);
     m_look.SetTransparency(values.transparency);
     m_protocol_path = values.protocol_path;
     m_background->SetColor(values.colour);
     m_run->SetLapLimit(values.laps);
-    m_run->SetCountDownPreset(values.count_down == 0 ? RunControl::kDefaultCountDownPreset
-                                                     : values.count_down);
+    m_run->SetCountDownPreset(values.countdown == 0 ? Stopwatch::kDefaultCountDownPreset
+                                                    : values.countdown);
   }
   m_background->LoadBackground(values.picture);
   m_run->RefreshDisplay(0);
 }
 
-void Tfrm_StopUhr::Protocol1Click() {
+void StopwatchWindow::ToggleProtocolWindow() {
   if (m_protocol_window) m_protocol_window->ToggleFromCommand();
 }
 
-void Tfrm_StopUhr::Notepad1Click() { StartTextEditor(ProtocolPath()); }
+void StopwatchWindow::EditProtocolFile() { StartTextEditor(ProtocolPath()); }
 
-void Tfrm_StopUhr::mZoomClick() {
+void StopwatchWindow::ToggleZoom() {
   m_zoom_level ^= 1;
   ApplyLayout();
 }
 
-void Tfrm_StopUhr::MMenuClick() {
-  const QToolButton* button = m_widgets.MMenu;
-  m_popup.PopupMenu1->popup(
+void StopwatchWindow::ShowMenu() {
+  const QToolButton* button = m_widgets.menu_button;
+  m_popup.menu->popup(
       mapToGlobal(QPoint(button->x() - kPopupMenuOffset, button->y() + button->height())));
 }
 
-void Tfrm_StopUhr::PopupMenu1Popup() {
+void StopwatchWindow::PrepareMenu() {
   const bool exists = QFileInfo::exists(ProtocolPath());
-  m_popup.Protocol1->setEnabled(exists);
-  m_popup.ExportCsv1->setEnabled(exists);
+  m_popup.protocol_action->setEnabled(exists);
+  m_popup.export_csv_action->setEnabled(exists);
 }
 
-void Tfrm_StopUhr::ExportCsv1Click() {
+void StopwatchWindow::ExportCsv() {
   // Edits still in the protocol window are offered for saving first, so they are exported.
   if (m_protocol_window && !m_protocol_window->ConfirmDiscardOrSave()) return;
   ExportCsvWithDialog(this, ProtocolPath(), m_dialogs);
 }
 
-void Tfrm_StopUhr::sbSoundClick() {
+void StopwatchWindow::ToggleSound() {
   m_run->SetSoundOn(!m_run->SoundOn());
   ShowSoundGlyph(m_widgets, m_run->SoundOn());
 }
 
-void Tfrm_StopUhr::smMinimizeClick() {
+void StopwatchWindow::MinimizeAllWindows() {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window->isVisible() && window->isWindow()) window->showMinimized();
 }
 
-void Tfrm_StopUhr::Calendar1Click() {
-  const bool open = !m_popup.Calendar1->isChecked();
-  m_popup.Calendar1->setChecked(open);
-  m_widgets.MonthCalendar1->setSelectedDate(QDate::currentDate());
-  m_widgets.MonthCalendar1->setVisible(open);
-  if (open) m_widgets.MonthCalendar1->raise();
+void StopwatchWindow::ShowCalendar() {
+  const bool open = !m_popup.calendar_action->isChecked();
+  m_popup.calendar_action->setChecked(open);
+  m_widgets.calendar->setSelectedDate(QDate::currentDate());
+  m_widgets.calendar->setVisible(open);
+  if (open) m_widgets.calendar->raise();
 }
 
-void Tfrm_StopUhr::MonthCalendar1DblClick() {
-  m_widgets.MonthCalendar1->hide();
-  m_popup.Calendar1->setChecked(false);
+void StopwatchWindow::CloseCalendar() {
+  m_widgets.calendar->hide();
+  m_popup.calendar_action->setChecked(false);
 }
 
-void Tfrm_StopUhr::CreateCompanions() {
-  m_about = new Tfm_About(this);
-  connect(m_about, &Tfm_About::closed, this, [this] {
+void StopwatchWindow::CreateCompanions() {
+  m_about = new AboutDialog(this);
+  connect(m_about, &AboutDialog::closed, this, [this] {
     m_transparent->Opaque();
     update();
   });
-  connect(m_about, &Tfm_About::helpRequested, this, &Tfrm_StopUhr::KronvikHelp1Click);
-  m_config_dialogs = std::make_unique<QtConfigDialogs>();
-  m_config = std::make_unique<TFormConfig>(this, *m_background, m_format, m_switches.rounding,
-                                           ZoomFactor(m_zoom_level), *m_config_dialogs);
-  connect(m_config.get(), &TFormConfig::closing, this, [this] {
+  connect(m_about, &AboutDialog::helpRequested, this, &StopwatchWindow::ShowHelp);
+  m_config_dialogs = std::make_unique<QtPickerDialogs>();
+  m_config = std::make_unique<SettingsPanel>(this, *m_background, m_format, m_switches.rounding,
+                                             ZoomFactor(m_zoom_level), *m_config_dialogs);
+  connect(m_config.get(), &SettingsPanel::closing, this, [this] {
     if (m_look.Transparency()) m_transparent->Opaque();
   });
   m_help = new HelpWindow(this);
 }
 
-void Tfrm_StopUhr::KronvikHelp1Click() {
+void StopwatchWindow::ShowHelp() {
   const HelpFileLookup lookup = HelpFileLookup::FindInstalled(m_executable_path);
   if (lookup.found.isEmpty()) {
     m_dialogs.ShowError(lookup.ErrorText());
@@ -251,60 +247,63 @@ void Tfrm_StopUhr::KronvikHelp1Click() {
   m_help->ShowContents(lookup.found);
 }
 
-void Tfrm_StopUhr::About1Click() { m_about->exec(); }
+void StopwatchWindow::ShowAbout() { m_about->exec(); }
 
-void Tfrm_StopUhr::Exit1Click() { close(); }
+void StopwatchWindow::Quit() { close(); }
 
-void Tfrm_StopUhr::SetupHotKeys() {
-  m_hot_keys = new TSysHotKey(this);
-  connect(m_hot_keys, &TSysHotKey::hotKey, this, &Tfrm_StopUhr::SysHotKey1HotKey);
+void StopwatchWindow::SetupHotKeys() {
+  m_hot_keys = new GlobalHotKeys(this);
+  connect(m_hot_keys, &GlobalHotKeys::pressed, this, &StopwatchWindow::OnGlobalHotKey);
   m_hot_keys->Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
   m_hot_keys->Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
   m_hot_keys->SetActive(true);
 }
 
-void Tfrm_StopUhr::SysHotKey1HotKey(int index) {
-  if (index == 0) RunHiddenCommand(HiddenCommand::kSSR);
-  if (index == 1) RunHiddenCommand(HiddenCommand::kLAP);
+void StopwatchWindow::OnGlobalHotKey(int index) {
+  if (index == 0) RunCommand(Command::kStartStopReset);
+  if (index == 1) RunCommand(Command::kLap);
 }
 
-void Tfrm_StopUhr::ConnectLook() {
+void StopwatchWindow::ConnectLook() {
   m_activation = new ActivationMonitor(this);
-  connect(m_activation, &ActivationMonitor::formActivate, this, &Tfrm_StopUhr::FormActivate);
-  connect(m_activation, &ActivationMonitor::formDeactivate, this, &Tfrm_StopUhr::FormDeactivate);
-  connect(m_activation, &ActivationMonitor::appActivate, this, &Tfrm_StopUhr::AppActivate);
-  connect(m_activation, &ActivationMonitor::appDeactivate, this, &Tfrm_StopUhr::AppDeactivate);
-  connect(m_activation, &ActivationMonitor::appRestore, this, [this] { m_look.AppRestore(); });
+  connect(m_activation, &ActivationMonitor::windowActivated, this,
+          &StopwatchWindow::OnWindowActivated);
+  connect(m_activation, &ActivationMonitor::windowDeactivated, this,
+          &StopwatchWindow::OnWindowDeactivated);
+  connect(m_activation, &ActivationMonitor::appActivated, this, &StopwatchWindow::OnAppActivated);
+  connect(m_activation, &ActivationMonitor::appDeactivated, this,
+          &StopwatchWindow::OnAppDeactivated);
+  connect(m_activation, &ActivationMonitor::appRestored, this, [this] { m_look.OnAppRestored(); });
 }
 
-ActivationState Tfrm_StopUhr::CurrentActivation() const {
+ActivationState StopwatchWindow::CurrentActivation() const {
   return {.protocol_window_hidden = m_protocol_window && !m_protocol_window->isVisible(),
           .main_window_focused = isActiveWindow(),
-          .timer_running = m_run->RunStateTag() == RunControl::kRunning,
+          .timer_running = m_run->RunStateTag() == Stopwatch::kRunning,
           .panel_exists = m_config != nullptr};
 }
 
-void Tfrm_StopUhr::FormActivate() {
-  m_look.FormActivate();
+void StopwatchWindow::OnWindowActivated() {
+  m_look.OnWindowActivated();
   RenderLook(m_look, m_widgets);
 }
 
-void Tfrm_StopUhr::FormDeactivate() {
-  m_look.FormDeactivate(m_config && m_config->isVisible());
+void StopwatchWindow::OnWindowDeactivated() {
+  m_look.OnWindowDeactivated(m_config && m_config->isVisible());
   RenderLook(m_look, m_widgets);
 }
 
-void Tfrm_StopUhr::AppActivate() {
-  m_look.AppActivate(CurrentActivation());
+void StopwatchWindow::OnAppActivated() {
+  m_look.OnAppActivated(CurrentActivation());
   RenderLook(m_look, m_widgets);
 }
 
-void Tfrm_StopUhr::AppDeactivate() {
-  m_look.AppDeactivate(CurrentActivation());
+void StopwatchWindow::OnAppDeactivated() {
+  m_look.OnAppDeactivated(CurrentActivation());
   RenderLook(m_look, m_widgets);
 }
 
-void Tfrm_StopUhr::SetMainTranslucent(bool translucent) {
+void StopwatchWindow::SetMainTranslucent(bool translucent) {
   if (translucent) {
     m_transparent->Transparent();
   } else {
@@ -312,7 +311,7 @@ void Tfrm_StopUhr::SetMainTranslucent(bool translucent) {
   }
 }
 
-void Tfrm_StopUhr::SetPanelTranslucent(bool translucent) {
+void StopwatchWindow::SetPanelTranslucent(bool translucent) {
   if (translucent) {
     m_config->Translucency().Transparent();
   } else {
@@ -320,8 +319,8 @@ void Tfrm_StopUhr::SetPanelTranslucent(bool translucent) {
   }
 }
 
-void Tfrm_StopUhr::SetPanelButtonsVisible(bool visible) { m_config->SetButtonsVisible(visible); }
+void StopwatchWindow::SetPanelButtonsVisible(bool visible) { m_config->SetButtonsVisible(visible); }
 
-void Tfrm_StopUhr::SetPauseVisible(bool visible) { m_run->SetPauseVisible(visible); }
+void StopwatchWindow::SetPauseVisible(bool visible) { m_run->SetPauseVisible(visible); }
 
 }  // namespace kronvik

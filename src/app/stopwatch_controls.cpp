@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kSplitListRows = 10;
 
-const QImage& PausePicture(const MainWidgets& w, RunControl::PausePicture picture) {
-  return picture == RunControl::PausePicture::kPause ? w.ImagePause : w.ImagePlay;
+const QImage& PausePicture(const StopwatchControls& w, Stopwatch::PausePicture picture) {
+  return picture == Stopwatch::PausePicture::kPause ? w.pause_glyph : w.play_glyph;
 }
 
 QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text) {
@@ -46,7 +46,7 @@ QToolButton* CreatePictureButton(QWidget* parent, const char* name, const QStrin
 
 QCalendarWidget* CreateCalendar(QWidget* window) {
   auto* calendar = new QCalendarWidget(window);
-  calendar->setObjectName("MonthCalendar1");
+  calendar->setObjectName("Calendar");
   calendar->setFirstDayOfWeek(Qt::Monday);
   calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
   calendar->setToolTip("ESC - close Calendar");
@@ -84,7 +84,7 @@ void PlaceSizedToText(QLabel* label, const LayoutPoint& point) {
 // Brings the drop-down list in line with the entries: entries only ever get added
 // during a run, and the list is emptied as a whole.
 // Each lap's tooltip tells its own duration, which depends only on the entries before it.
-void SyncSplitList(const RunControl& run, SplitListBox* box) {
+void SyncSplitList(const Stopwatch& run, SplitListBox* box) {
   const SplitList& splits = run.Splits();
   const auto& entries = splits.Entries();
   const int count = static_cast<int>(entries.size());
@@ -103,158 +103,159 @@ void SyncSplitList(const RunControl& run, SplitListBox* box) {
 
 }  // namespace
 
-MainWidgets CreateMainWidgets(QWidget* window, int precision) {
-  MainWidgets w;
-  w.lbl_StopUhr = new TimeDisplay(precision, window);
+StopwatchControls CreateControls(QWidget* window, int precision) {
+  StopwatchControls w;
+  w.time_display = new TimeDisplay(precision, window);
 
-  w.cmd_StartStop = new TBitBtnWithColor(window);
-  w.cmd_StartStop->setObjectName("cmd_StartStop");
-  w.cmd_StartStop->setText("START");
-  w.cmd_StartStop->setColor(RunControl::kLime);
-  w.cmd_StartStop->setToolTip("Press Enter for START/STOP/RESET");
-  w.cmd_StartStop->setFocusPolicy(Qt::ClickFocus);  // never reached by tabbing
+  w.start_stop_button = new ColorButton(window);
+  w.start_stop_button->setObjectName("StartStopButton");
+  w.start_stop_button->setText("START");
+  w.start_stop_button->setColor(Stopwatch::kLime);
+  w.start_stop_button->setToolTip("Press Enter for START/STOP/RESET");
+  w.start_stop_button->setFocusPolicy(Qt::ClickFocus);  // never reached by tabbing
 
-  w.cmd_LAP = new TBitBtnWithColor(window);
-  w.cmd_LAP->setObjectName("cmd_LAP");
-  w.cmd_LAP->setText("Lap");
-  QFont lap_font = w.cmd_LAP->font();
+  w.lap_button = new ColorButton(window);
+  w.lap_button->setObjectName("LapButton");
+  w.lap_button->setText("Lap");
+  QFont lap_font = w.lap_button->font();
   lap_font.setBold(true);
-  w.cmd_LAP->setFont(lap_font);
-  QPalette lap_palette = w.cmd_LAP->palette();
+  w.lap_button->setFont(lap_font);
+  QPalette lap_palette = w.lap_button->palette();
   lap_palette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
-  w.cmd_LAP->setPalette(lap_palette);
-  w.cmd_LAP->setFocusPolicy(Qt::NoFocus);
-  w.cmd_LAP->setEnabled(false);
+  w.lap_button->setPalette(lap_palette);
+  w.lap_button->setFocusPolicy(Qt::NoFocus);
+  w.lap_button->setEnabled(false);
 
-  w.bPause = new TBitBtnWithColor(window);
-  w.bPause->setObjectName("bPause");
-  w.ImagePause = QImage(":/art/pause.png");
-  w.ImagePlay = QImage(":/art/play.png");
-  w.bPause->setGlyph(w.ImagePause);
-  w.bPause->setToolTip("Pause");
-  w.bPause->setFocusPolicy(Qt::NoFocus);
-  w.bPause->hide();
+  w.pause_button = new ColorButton(window);
+  w.pause_button->setObjectName("PauseButton");
+  w.pause_glyph = QImage(":/art/pause.png");
+  w.play_glyph = QImage(":/art/play.png");
+  w.pause_button->setGlyph(w.pause_glyph);
+  w.pause_button->setToolTip("Pause");
+  w.pause_button->setFocusPolicy(Qt::NoFocus);
+  w.pause_button->hide();
 
-  w.cmb_Zwischenzeit = new SplitListBox(window);
-  w.cmb_Zwischenzeit->setObjectName("cmb_Zwischenzeit");
-  w.cmb_Zwischenzeit->setMaxVisibleItems(kSplitListRows);
-  w.cmb_Zwischenzeit->setToolTip("Current list timing");
-  w.cmb_Zwischenzeit->setFocusPolicy(Qt::ClickFocus);
-  w.cmb_Zwischenzeit->hide();
+  w.split_list = new SplitListBox(window);
+  w.split_list->setObjectName("SplitList");
+  w.split_list->setMaxVisibleItems(kSplitListRows);
+  w.split_list->setToolTip("Current list timing");
+  w.split_list->setFocusPolicy(Qt::ClickFocus);
+  w.split_list->hide();
 
-  w.LabelBest1 = CreateLabel(window, "LabelBest1", "Best:");
-  SetTextColor(w.LabelBest1, Qt::black);
-  w.LabelBest2 = CreateLabel(window, "LabelBest2", "Best:");
-  SetTextColor(w.LabelBest2, Qt::red);
-  w.lbl_Leader = CreateLabel(window, "lbl_Leader", "0,000");
-  QFont leader_font = w.lbl_Leader->font();
+  w.best_caption_shadow = CreateLabel(window, "BestCaptionShadow", "Best:");
+  SetTextColor(w.best_caption_shadow, Qt::black);
+  w.best_caption = CreateLabel(window, "BestCaption", "Best:");
+  SetTextColor(w.best_caption, Qt::red);
+  w.best_time = CreateLabel(window, "BestTime", "0,000");
+  QFont leader_font = w.best_time->font();
   leader_font.setBold(true);
-  w.lbl_Leader->setFont(leader_font);
-  w.lbl_Leader->setCursor(Qt::PointingHandCursor);
-  w.lbl_Leader->setToolTip("Double click to clear leader");
+  w.best_time->setFont(leader_font);
+  w.best_time->setCursor(Qt::PointingHandCursor);
+  w.best_time->setToolTip("Double click to clear leader");
 
-  w.LabelSC = CreateLabel(window, "LabelSC", "Kronvik");
-  w.LabelSC->setCursor(Qt::PointingHandCursor);
+  w.mode_caption = CreateLabel(window, "ModeCaption", "Kronvik");
+  w.mode_caption->setCursor(Qt::PointingHandCursor);
 
-  w.PanelDate = CreateLabel(window, "PanelDate", QString());
-  w.PanelDate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  w.PanelDate->setAlignment(Qt::AlignCenter);
-  w.PanelDate->setAutoFillBackground(true);
-  SetColors(w.PanelDate, QColor(192, 192, 192), Qt::black);
-  QFont date_font = w.PanelDate->font();
+  w.date_label = CreateLabel(window, "DateLabel", QString());
+  w.date_label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  w.date_label->setAlignment(Qt::AlignCenter);
+  w.date_label->setAutoFillBackground(true);
+  SetColors(w.date_label, QColor(192, 192, 192), Qt::black);
+  QFont date_font = w.date_label->font();
   date_font.setBold(true);
-  w.PanelDate->setFont(date_font);
-  w.PanelDate->setToolTip("Show Calendar");
-  w.PanelDate->setCursor(Qt::PointingHandCursor);
+  w.date_label->setFont(date_font);
+  w.date_label->setToolTip("Show Calendar");
+  w.date_label->setCursor(Qt::PointingHandCursor);
 
-  w.sbSound =
-      CreatePictureButton(window, "sbSound", "Sound ON/OFF");  // its picture: ShowSoundGlyph
-  w.MMenu = CreatePictureButton(window, "MMenu", "Main Menu");
-  SetPicture(w.MMenu, ":/art/menu.png");
-  w.smMinimize = CreatePictureButton(window, "smMinimize", "Minimize");
-  SetPicture(w.smMinimize, ":/art/minimize.png");
+  w.sound_button =
+      CreatePictureButton(window, "SoundButton", "Sound ON/OFF");  // its picture: ShowSoundGlyph
+  w.menu_button = CreatePictureButton(window, "MenuButton", "Main Menu");
+  SetPicture(w.menu_button, ":/art/menu.png");
+  w.minimize_button = CreatePictureButton(window, "MinimizeButton", "Minimize");
+  SetPicture(w.minimize_button, ":/art/minimize.png");
   // Over the time display when it opens.
-  w.MonthCalendar1 = CreateCalendar(window);
-  w.Led_CountDown = new TLed(window);
-  w.Led_CountDown->setObjectName("Led_CountDown");
-  w.Led_CountDown->setKind(TLedKind::lkGreen);
-  w.Led_CountDown->setShape(TLedShape::lsCircle);
-  w.Led_CountDown->setCursor(Qt::PointingHandCursor);
-  w.Led_CountDown->setLabelOnText("CountDown");
-  w.Led_CountDown->setLabelOffText("Kronvik");
-  w.Led_CountDown->setLabelLinked(w.LabelSC);
+  w.calendar = CreateCalendar(window);
+  w.countdown_led = new LedIndicator(window);
+  w.countdown_led->setObjectName("CountdownLed");
+  w.countdown_led->setKind(LedColor::kGreen);
+  w.countdown_led->setShape(LedShape::kCircle);
+  w.countdown_led->setCursor(Qt::PointingHandCursor);
+  w.countdown_led->setLabelOnText("CountDown");
+  w.countdown_led->setLabelOffText("Kronvik");
+  w.countdown_led->SetLinkedLabel(w.mode_caption);
 
   return w;
 }
 
-void PlaceMainWidgets(const MainWidgets& w, const MainLayout& layout) {
-  w.lbl_StopUhr->ApplyLayout(layout);
-  Place(w.PanelDate, layout.date);
-  SetFontSize(w.PanelDate, layout.date_font);
-  w.PanelDate->setLineWidth(layout.date_bevel);
-  Place(w.cmd_StartStop, layout.start_stop);
-  SetFontSize(w.cmd_StartStop, layout.start_stop_font);
-  Place(w.bPause, layout.pause);
-  Place(w.lbl_Leader, layout.leader);
-  SetFontSize(w.lbl_Leader, layout.date_font);
-  w.lbl_Leader->adjustSize();
-  Place(w.cmb_Zwischenzeit, layout.split_list);
-  SetFontSize(w.cmb_Zwischenzeit, layout.split_list_font);
-  Place(w.cmd_LAP, layout.lap);
-  SetFontSize(w.cmd_LAP, layout.lap_font);
-  w.Led_CountDown->move(layout.led.left, layout.led.top);
-  SetFontSize(w.LabelSC, layout.start_stop_font);
-  PlaceSizedToText(w.LabelSC, layout.mode_label);
-  SetFontSize(w.LabelBest1, layout.lap_font);
-  PlaceSizedToText(w.LabelBest1, layout.best_shadow);
-  SetFontSize(w.LabelBest2, layout.lap_font);
-  PlaceSizedToText(w.LabelBest2, layout.best);
-  Place(w.sbSound, layout.sound);
-  Place(w.MMenu, layout.menu_button);
-  Place(w.smMinimize, layout.minimize);
-  Place(w.MonthCalendar1, layout.calendar);
-  SetFontSize(w.MonthCalendar1, layout.calendar_font);
+void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
+  w.time_display->ApplyLayout(layout);
+  Place(w.date_label, layout.date);
+  SetFontSize(w.date_label, layout.date_font);
+  w.date_label->setLineWidth(layout.date_bevel);
+  Place(w.start_stop_button, layout.start_stop);
+  SetFontSize(w.start_stop_button, layout.start_stop_font);
+  Place(w.pause_button, layout.pause);
+  Place(w.best_time, layout.best_time);
+  SetFontSize(w.best_time, layout.date_font);
+  w.best_time->adjustSize();
+  Place(w.split_list, layout.split_list);
+  SetFontSize(w.split_list, layout.split_list_font);
+  Place(w.lap_button, layout.lap);
+  SetFontSize(w.lap_button, layout.lap_font);
+  w.countdown_led->move(layout.led.left, layout.led.top);
+  SetFontSize(w.mode_caption, layout.start_stop_font);
+  PlaceSizedToText(w.mode_caption, layout.mode_label);
+  SetFontSize(w.best_caption_shadow, layout.lap_font);
+  PlaceSizedToText(w.best_caption_shadow, layout.best_shadow);
+  SetFontSize(w.best_caption, layout.lap_font);
+  PlaceSizedToText(w.best_caption, layout.best);
+  Place(w.sound_button, layout.sound);
+  Place(w.menu_button, layout.menu_button);
+  Place(w.minimize_button, layout.minimize);
+  Place(w.calendar, layout.calendar);
+  SetFontSize(w.calendar, layout.calendar_font);
 }
 
-void ShowSoundGlyph(const MainWidgets& w, bool sound_on) {
-  SetPicture(w.sbSound, sound_on ? ":/art/sound_on.png" : ":/art/sound_off.png");
+void ShowSoundGlyph(const StopwatchControls& w, bool sound_on) {
+  SetPicture(w.sound_button, sound_on ? ":/art/sound_on.png" : ":/art/sound_off.png");
 }
 
-void RenderLook(const WindowLook& look, const MainWidgets& w) {
+void RenderLook(const WindowLook& look, const StopwatchControls& w) {
   const bool visible = look.ButtonsVisible();
-  for (QWidget* button : {static_cast<QWidget*>(w.cmd_StartStop), static_cast<QWidget*>(w.cmd_LAP),
-                          static_cast<QWidget*>(w.MMenu), static_cast<QWidget*>(w.smMinimize),
-                          static_cast<QWidget*>(w.sbSound)})
+  for (QWidget* button :
+       {static_cast<QWidget*>(w.start_stop_button), static_cast<QWidget*>(w.lap_button),
+        static_cast<QWidget*>(w.menu_button), static_cast<QWidget*>(w.minimize_button),
+        static_cast<QWidget*>(w.sound_button)})
     button->setVisible(visible);
-  w.bPause->setEnabled(look.PauseEnabled());
+  w.pause_button->setEnabled(look.PauseEnabled());
 }
 
-void RenderRunState(const RunControl& run, const MainWidgets& w) {
-  w.cmd_StartStop->setText(QString::fromStdString(run.StartStopCaption()));
-  w.cmd_StartStop->setColor(run.StartStopColor());
+void RenderRunState(const Stopwatch& run, const StopwatchControls& w) {
+  w.start_stop_button->setText(QString::fromStdString(run.StartStopCaption()));
+  w.start_stop_button->setColor(run.StartStopColor());
 
-  w.cmd_LAP->setEnabled(run.LapEnabled());
+  w.lap_button->setEnabled(run.LapEnabled());
 
   // A new glyph drops the button's cached state pictures: hand it over only on a change.
   const QImage& glyph = PausePicture(w, run.PauseGlyph());
-  if (w.bPause->glyph() != glyph) w.bPause->setGlyph(glyph);
-  w.bPause->setToolTip(QString::fromStdString(run.PauseHint()));
-  w.bPause->setVisible(run.PauseVisible());
+  if (w.pause_button->glyph() != glyph) w.pause_button->setGlyph(glyph);
+  w.pause_button->setToolTip(QString::fromStdString(run.PauseHint()));
+  w.pause_button->setVisible(run.PauseVisible());
 
-  SyncSplitList(run, w.cmb_Zwischenzeit);
+  SyncSplitList(run, w.split_list);
 
   const BestTime& best = run.Best();
-  w.lbl_Leader->setText(QString::fromStdString(best.Caption()));
-  w.lbl_Leader->adjustSize();  // sized to its text like the other labels
-  w.lbl_Leader->setVisible(best.Visible());
-  w.LabelBest1->setVisible(best.Visible());
-  w.LabelBest2->setVisible(best.Visible());
+  w.best_time->setText(QString::fromStdString(best.Caption()));
+  w.best_time->adjustSize();  // sized to its text like the other labels
+  w.best_time->setVisible(best.Visible());
+  w.best_caption_shadow->setVisible(best.Visible());
+  w.best_caption->setVisible(best.Visible());
 
-  w.Led_CountDown->setValue(run.CountDownMode());
-  w.Led_CountDown->setToolTip(QString::fromStdString(run.LedHint()));
-  w.Led_CountDown->setCursor(
-      run.LedCursor() == RunControl::Cursor::kHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  w.LabelSC->adjustSize();
+  w.countdown_led->setValue(run.CountDownMode());
+  w.countdown_led->setToolTip(QString::fromStdString(run.LedHint()));
+  w.countdown_led->setCursor(
+      run.LedCursor() == Stopwatch::Cursor::kHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  w.mode_caption->adjustSize();
 }
 
 }  // namespace kronvik

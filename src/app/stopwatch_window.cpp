@@ -71,23 +71,23 @@ std::vector<std::string> ToStdStrings(const QStringList& list) {
 
 }  // namespace
 
-Tfrm_StopUhr::Tfrm_StopUhr(const QStringList& arguments, const QString& executable_path,
-                           CounterClock& clock, SettingsStore& store, ProgramDialogs& dialogs,
-                           QWidget* parent)
+StopwatchWindow::StopwatchWindow(const QStringList& arguments, const QString& executable_path,
+                                 CounterClock& clock, SettingsStore& store, UserPrompts& dialogs,
+                                 QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_clock(clock),
       m_store(store),
       m_dialogs(dialogs),
       m_executable_path(executable_path) {
-  setObjectName("frm_StopUhr");
+  setObjectName("StopwatchWindow");
   resize(kBaseSize, kBaseSize);
   FormCreate(arguments);
   CreateCompanions();
 }
 
-Tfrm_StopUhr::~Tfrm_StopUhr() { FormDestroy(); }
+StopwatchWindow::~StopwatchWindow() { FormDestroy(); }
 
-void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
+void StopwatchWindow::FormCreate(const QStringList& arguments) {
   // Title, icon and the names derived from the executable. The title is not the
   // application's display name, which the platform would append to every window's title.
   setWindowTitle(kTitle);
@@ -101,34 +101,34 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
 
   // The switches fix the clock format for the whole process; the display cells, the
   // run control and the timer interval follow from it.
-  m_switches = ParseCommandLine(ToStdStrings(arguments));
+  m_switches = ParseSwitches(ToStdStrings(arguments));
   m_format = {m_switches.precision, m_switches.digits};
-  m_background = new MainBackground(this, m_switches.rounding);
+  m_background = new WindowFace(this, m_switches.rounding);
   m_dragger = new WindowDragger(this);
-  m_dragger->Attach(m_background->Image1());
-  m_dragger->Attach(m_background->ImageFon());
-  m_widgets = CreateMainWidgets(this, m_format.precision);
+  m_dragger->Attach(m_background->CustomFace());
+  m_dragger->Attach(m_background->DefaultDial());
+  m_widgets = CreateControls(this, m_format.precision);
   m_sounds = new SoundPlayer(this);
-  m_timer1 = new QTimer(this);
-  m_timer1->setTimerType(Qt::PreciseTimer);
+  m_tick_timer = new QTimer(this);
+  m_tick_timer->setTimerType(Qt::PreciseTimer);
   m_screen_saver = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
-  m_transparent = new TTransparentWnd(this);
+  m_transparent = new WindowTranslucency(this);
   m_transparent->SetPercent(kTranslucencyPercent);
   m_transparent->SetAutoOpaque(true);
-  RunOutputs& outputs = *this;
-  RunProtocolSink& protocol = *this;
-  m_run = std::make_unique<RunControl>(m_format, m_clock, outputs, protocol);
+  StopwatchView& outputs = *this;
+  FinishedRunSink& protocol = *this;
+  m_run = std::make_unique<Stopwatch>(m_format, m_clock, outputs, protocol);
 
   // The serial ports are probed and listed before the settings choose one of them.
   const QString base_name = QFileInfo(m_executable_path).completeBaseName();
   const QString port_map = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                            "/" + base_name + ".ports";
-  m_hardware = new HardwareTrigger(
+  m_hardware = new SerialTrigger(
       *m_run, port_map.toStdString(), [this](const QString& error) { m_dialogs.ShowError(error); },
       this);
-  connect(m_hardware, &HardwareTrigger::triggered, this, [this] { StateChanged(); });
+  connect(m_hardware, &SerialTrigger::triggered, this, [this] { StateChanged(); });
   m_hardware->BuildHardwareMenu();
-  m_popup = CreatePopupMenu(this, m_hardware->Hardware1());
+  m_popup = CreateMainMenu(this, m_hardware->HardwareMenu());
   ConnectCommands();
   ConnectPopupMenu();
 
@@ -136,95 +136,96 @@ void Tfrm_StopUhr::FormCreate(const QStringList& arguments) {
   // so the window always works.
   LoadSettings();
 
-  if (m_format.precision < 3) m_widgets.lbl_StopUhr->HideCell1();
-  m_timer1->setInterval(TimerInterval(m_format.precision));
+  if (m_format.precision < 3) m_widgets.time_display->HideThousandths();
+  m_tick_timer->setInterval(TimerInterval(m_format.precision));
   ApplyLayout();
   ShowSoundGlyph(m_widgets, m_run->SoundOn());
   m_menu.AssignStartUpKeys();
-  m_widgets.PanelDate->setText(DayAndDate(QDate::currentDate(), QLocale()));
+  m_widgets.date_label->setText(DayAndDate(QDate::currentDate(), QLocale()));
   m_run->RefreshDisplay(0);
   // Also aligns the best time's menu items with its visibility when no settings were read.
   StateChanged();
   // The start button holds the focus, so the Pause key works from the first run on.
-  m_widgets.cmd_StartStop->setFocus();
+  m_widgets.start_stop_button->setFocus();
   ConnectLook();
   m_hardware->OpenStoredPort();
   SetupHotKeys();
 }
 
-void Tfrm_StopUhr::FormDestroy() {
-  m_timer1->stop();
+void StopwatchWindow::FormDestroy() {
+  m_tick_timer->stop();
   SaveSettings();
   m_hardware->Close();
 }
 
-void Tfrm_StopUhr::LoadSettings() {
+void StopwatchWindow::LoadSettings() {
   const std::string today = ShortDate(QDate::currentDate(), QLocale()).toStdString();
-  const LoadedMainSettings loaded = LoadMainSettings(m_store, today);
-  RunControl& run = *m_run;
+  const LoadedStopwatchSettings loaded = LoadStopwatchSettings(m_store, today);
+  Stopwatch& run = *m_run;
   {
     // The run state is rendered once, with all values in, and before any error box.
-    const RunControl::Batch batch(run);
+    const Stopwatch::Batch batch(run);
     if (loaded.left && loaded.top) move(*loaded.left, *loaded.top);
     // The mode comes first: changing it clears the best time, which is read later.
-    if (loaded.count_down) run.SetCountDownMode(*loaded.count_down);
-    if (loaded.count_down_t) run.SetCountDownPreset(*loaded.count_down_t);
+    if (loaded.countdown) run.SetCountDownMode(*loaded.countdown);
+    if (loaded.countdown_preset_ms) run.SetCountDownPreset(*loaded.countdown_preset_ms);
     if (loaded.file_name) m_protocol_path = QString::fromStdString(*loaded.file_name);
     if (loaded.color) m_background->SetColor(static_cast<uint32_t>(*loaded.color));
-    if (loaded.fon) m_background->LoadBackground(QString::fromStdString(*loaded.fon));
+    if (loaded.background_picture)
+      m_background->LoadBackground(QString::fromStdString(*loaded.background_picture));
     if (loaded.sound) run.SetSoundOn(*loaded.sound);
-    if (loaded.day_counter) run.SetRunCounter(*loaded.day_counter);
-    if (loaded.leader) run.RestoreBestTime(*loaded.leader);
+    if (loaded.runs_today) run.SetRunCounter(*loaded.runs_today);
+    if (loaded.best_time_ms) run.RestoreBestTime(*loaded.best_time_ms);
     m_zoom_level = loaded.zoom.value_or(m_zoom_level);
     if (loaded.port) m_hardware->RestoreSettings(*loaded.port, loaded.alg.value_or(0));
     if (loaded.laps) run.SetLapLimit(*loaded.laps);
-    if (loaded.transp_w) m_look.SetTransparency(*loaded.transp_w);
-    if (loaded.leader_on) run.SetBestVisible(*loaded.leader_on);
+    if (loaded.translucent_when_inactive) m_look.SetTransparency(*loaded.translucent_when_inactive);
+    if (loaded.best_time_shown) run.SetBestVisible(*loaded.best_time_shown);
   }
   if (!loaded.error.empty()) m_dialogs.ShowError(QString::fromStdString(loaded.error));
 }
 
-void Tfrm_StopUhr::SaveSettings() {
-  const RunControl& run = *m_run;
-  MainSettings settings;
+void StopwatchWindow::SaveSettings() {
+  const Stopwatch& run = *m_run;
+  StopwatchSettings settings;
   settings.left = x();
   settings.top = y();
-  settings.count_down = run.CountDownMode();
-  settings.count_down_t = run.CountDownPreset();
+  settings.countdown = run.CountDownMode();
+  settings.countdown_preset_ms = run.CountDownPreset();
   settings.file_name = ProtocolPath().toStdString();
   settings.color = static_cast<int32_t>(m_background->Color());
-  settings.fon = m_background->FileName().toStdString();
+  settings.background_picture = m_background->FileName().toStdString();
   settings.sound = run.SoundOn();
-  settings.day_counter = run.RunCounter();
+  settings.runs_today = run.RunCounter();
   settings.date = ShortDate(QDate::currentDate(), QLocale()).toStdString();
-  settings.leader = run.Best().Value();
+  settings.best_time_ms = run.Best().Value();
   settings.zoom = m_zoom_level;
   const HardwareSettings hardware = m_hardware->ExitValues();
   settings.port = hardware.port;
   settings.alg = hardware.alg;
   settings.laps = hardware.laps;
-  settings.transp_w = m_look.Transparency();
-  settings.leader_on = run.Best().Visible();
-  const std::string error = SaveMainSettings(m_store, settings);
+  settings.translucent_when_inactive = m_look.Transparency();
+  settings.best_time_shown = run.Best().Visible();
+  const std::string error = SaveStopwatchSettings(m_store, settings);
   if (!error.empty()) m_dialogs.ShowError(QString::fromStdString(error));
 }
 
-QString Tfrm_StopUhr::ProtocolPath() const {
+QString StopwatchWindow::ProtocolPath() const {
   return m_protocol_path.isEmpty() ? m_default_protocol_path : m_protocol_path;
 }
 
-void Tfrm_StopUhr::SetProtocolWindow(TFormProtocol* window) {
+void StopwatchWindow::SetProtocolWindow(ProtocolWindow* window) {
   m_protocol_window = window;
   m_keys->SetProtocolWindow(window);
   if (!window) return;
   // While the protocol window is active its text takes Ctrl+C and Ctrl+A.
-  connect(window, &TFormProtocol::activated, this,
+  connect(window, &ProtocolWindow::activated, this,
           [this] { m_menu.SetProtocolWindowActive(true); });
-  connect(window, &TFormProtocol::deactivated, this,
+  connect(window, &ProtocolWindow::deactivated, this,
           [this] { m_menu.SetProtocolWindowActive(false); });
 }
 
-void Tfrm_StopUhr::closeEvent(QCloseEvent* event) {
+void StopwatchWindow::closeEvent(QCloseEvent* event) {
   // Unsaved edits in the protocol window are offered for saving, not dropped; a failed save
   // keeps the program open with them.
   if (m_protocol_window && !m_protocol_window->ConfirmDiscardOrSave()) {
@@ -234,75 +235,77 @@ void Tfrm_StopUhr::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void Tfrm_StopUhr::ApplyLayout() {
+void StopwatchWindow::ApplyLayout() {
   const MainLayout layout = ComputeMainLayout(m_zoom_level, m_format.precision);
   // The top-left corner stays; the window grows to the right and downwards.
   setFixedSize(layout.window_size, layout.window_size);
   ApplyWindowShape();
   m_background->FillWindow();
-  PlaceMainWidgets(m_widgets, layout);
+  PlaceControls(m_widgets, layout);
   if (m_config) m_config->LayoutPanel(layout.factor, width());
 }
 
-void Tfrm_StopUhr::ApplyWindowShape() {
+void StopwatchWindow::ApplyWindowShape() {
   setMask(ShapeRegion(WindowShapeSpans(width(), height(), m_switches.rounding)));
   update();
 }
 
-void Tfrm_StopUhr::SetTimerEnabled(bool enabled) {
+void StopwatchWindow::SetTimerEnabled(bool enabled) {
   if (enabled)
-    m_timer1->start();
+    m_tick_timer->start();
   else
-    m_timer1->stop();
+    m_tick_timer->stop();
 }
 
-void Tfrm_StopUhr::PlaySound(std::string_view name) { m_sounds->Play(std::string(name)); }
+void StopwatchWindow::PlaySound(std::string_view name) { m_sounds->Play(std::string(name)); }
 
-void Tfrm_StopUhr::WarningBeep() { QApplication::beep(); }
+void StopwatchWindow::WarningBeep() { QApplication::beep(); }
 
-void Tfrm_StopUhr::RestoreApplication() {
+void StopwatchWindow::RestoreApplication() {
   if (isMinimized()) showNormal();
 }
 
-void Tfrm_StopUhr::FocusStartButton() { m_widgets.cmd_StartStop->setFocus(); }
+void StopwatchWindow::FocusStartButton() { m_widgets.start_stop_button->setFocus(); }
 
-std::string Tfrm_StopUhr::StartStamp() {
+std::string StopwatchWindow::StartStamp() {
   return kronvik::StartStamp(QDateTime::currentDateTime(), QLocale()).toStdString();
 }
 
-int Tfrm_StopUhr::DrawJitter() { return static_cast<int>(m_random() % 10); }
+int StopwatchWindow::DrawJitter() { return static_cast<int>(m_random() % 10); }
 
-void Tfrm_StopUhr::ShowDisplayText(const std::string& text) { m_widgets.lbl_StopUhr->Show(text); }
+void StopwatchWindow::ShowDisplayText(const std::string& text) {
+  m_widgets.time_display->Show(text);
+}
 
-void Tfrm_StopUhr::StateChanged() {
-  const RunControl& run = *m_run;
+void StopwatchWindow::StateChanged() {
+  const Stopwatch& run = *m_run;
   RenderRunState(run, m_widgets);
-  m_menu.SetEnabled(HiddenCommand::kLAP, run.LapEnabled());
-  m_popup.BestShow1->setChecked(run.Best().Visible());
-  m_popup.BestReset1->setEnabled(run.Best().Visible());
+  m_menu.SetEnabled(Command::kLap, run.LapEnabled());
+  m_popup.show_best_action->setChecked(run.Best().Visible());
+  m_popup.clear_best_action->setEnabled(run.Best().Visible());
   KeepScreenAwake();
 }
 
-void Tfrm_StopUhr::KeepScreenAwake() {
+void StopwatchWindow::KeepScreenAwake() {
   m_screen_saver->SetWanted(m_run->TimerEnabled() && isVisible() && !isMinimized());
 }
 
-void Tfrm_StopUhr::changeEvent(QEvent* event) {
+void StopwatchWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) KeepScreenAwake();
 }
 
-void Tfrm_StopUhr::showEvent(QShowEvent* event) {
+void StopwatchWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   KeepScreenAwake();
 }
 
-void Tfrm_StopUhr::hideEvent(QHideEvent* event) {
+void StopwatchWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   KeepScreenAwake();
 }
 
-bool Tfrm_StopUhr::AppendRunToProtocol(const std::vector<std::string>& entries) {
+bool StopwatchWindow::AppendRunToProtocol(const std::vector<std::string>& entries) {
   if (!kronvik::AppendRunToProtocol(ProtocolPath().toStdString(), entries)) return false;
   // Only a run that is in the file is mirrored, so the window never shows a lost run.
   if (m_protocol_window && m_protocol_window->isVisible()) m_protocol_window->AppendRun(entries);

@@ -22,31 +22,31 @@ class QTimer;
 namespace kronvik {
 
 class ActivationMonitor;
-class ConfigDialogs;
+class PickerDialogs;
 class CounterClock;
-class HardwareTrigger;
+class SerialTrigger;
 class HelpWindow;
 class KeyRouter;
-class MainBackground;
-class ProgramDialogs;
-class RunControl;
+class WindowFace;
+class UserPrompts;
+class Stopwatch;
 class ScreenSaverInhibitor;
 class SettingsStore;
 class SoundPlayer;
-class TFormConfig;
-class TFormProtocol;
-class Tfm_About;
-class TSysHotKey;
-class TTransparentWnd;
+class SettingsPanel;
+class ProtocolWindow;
+class AboutDialog;
+class GlobalHotKeys;
+class WindowTranslucency;
 class WindowDragger;
 
 // The borderless, always-on-top main window: owns the display, the buttons, the menus,
 // the interface timer and the run control, and carries out what the run control asks for.
 // Its command handlers live in main_window_commands.cpp.
-class Tfrm_StopUhr : public QWidget,
-                     private RunOutputs,
-                     private RunProtocolSink,
-                     private LookOutputs {
+class StopwatchWindow : public QWidget,
+                        private StopwatchView,
+                        private FinishedRunSink,
+                        private WindowLookView {
   Q_OBJECT
 
  public:
@@ -55,25 +55,25 @@ class Tfrm_StopUhr : public QWidget,
 
   // arguments: the command line without the program name. The clock, the settings store and
   // the dialogs outlive the window.
-  Tfrm_StopUhr(const QStringList& arguments, const QString& executable_path, CounterClock& clock,
-               SettingsStore& store, ProgramDialogs& dialogs, QWidget* parent = nullptr);
-  ~Tfrm_StopUhr() override;
+  StopwatchWindow(const QStringList& arguments, const QString& executable_path, CounterClock& clock,
+                  SettingsStore& store, UserPrompts& dialogs, QWidget* parent = nullptr);
+  ~StopwatchWindow() override;
 
-  const MainWidgets& Widgets() const { return m_widgets; }
-  const PopupMenu& Popup() const { return m_popup; }
-  RunControl& Run() const { return *m_run; }
-  QTimer* Timer1() const { return m_timer1; }
-  MainBackground& Background() const { return *m_background; }
-  const HiddenCommandMenu& MainMenu1() const { return m_menu; }
+  const StopwatchControls& Widgets() const { return m_widgets; }
+  const MainMenu& Popup() const { return m_popup; }
+  Stopwatch& Run() const { return *m_run; }
+  QTimer* TickTimer() const { return m_tick_timer; }
+  WindowFace& Background() const { return *m_background; }
+  const KeyBindings& Bindings() const { return m_menu; }
   const WindowLook& Look() const { return m_look; }
-  TFormConfig& FormConfig() const { return *m_config; }
+  SettingsPanel& FormConfig() const { return *m_config; }
   int ZoomLevel() const { return m_zoom_level; }
   // The protocol file runs are written to: the configured one, else the default.
   QString ProtocolPath() const;
   // The protocol window is created after the main window and destroyed before it.
-  void SetProtocolWindow(TFormProtocol* window);
+  void SetProtocolWindow(ProtocolWindow* window);
   // Runs a command of the hidden menu, as its key does: only while its item is enabled.
-  void RunHiddenCommand(HiddenCommand command);
+  void RunCommand(Command command);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,33 +99,33 @@ class Tfrm_StopUhr : public QWidget,
   void KeepScreenAwake();
 
   // Commands.
-  void Configuration1Click();
-  void ApplyConfiguration(const ConfigValues& values);
-  ConfigValues CurrentConfiguration() const;
-  void Protocol1Click();
-  void Notepad1Click();
-  void mZoomClick();
-  void MMenuClick();
-  void PopupMenu1Popup();
-  void sbSoundClick();
-  void smMinimizeClick();
-  void Calendar1Click();
-  void MonthCalendar1DblClick();
-  void KronvikHelp1Click();
-  void About1Click();
-  void Exit1Click();
-  void ExportCsv1Click();
+  void OpenSettingsPanel();
+  void ApplyPanelValues(const PanelValues& values);
+  PanelValues CurrentPanelValues() const;
+  void ToggleProtocolWindow();
+  void EditProtocolFile();
+  void ToggleZoom();
+  void ShowMenu();
+  void PrepareMenu();
+  void ToggleSound();
+  void MinimizeAllWindows();
+  void ShowCalendar();
+  void CloseCalendar();
+  void ShowHelp();
+  void ShowAbout();
+  void Quit();
+  void ExportCsv();
   void SetupHotKeys();
-  void SysHotKey1HotKey(int index);
+  void OnGlobalHotKey(int index);
 
   // Looks.
-  void FormActivate();
-  void FormDeactivate();
-  void AppActivate();
-  void AppDeactivate();
+  void OnWindowActivated();
+  void OnWindowDeactivated();
+  void OnAppActivated();
+  void OnAppDeactivated();
   ActivationState CurrentActivation() const;
 
-  // RunOutputs
+  // StopwatchView
   void SetTimerEnabled(bool enabled) override;
   void PlaySound(std::string_view name) override;
   void WarningBeep() override;
@@ -135,9 +135,9 @@ class Tfrm_StopUhr : public QWidget,
   int DrawJitter() override;
   void ShowDisplayText(const std::string& text) override;
   void StateChanged() override;
-  // RunProtocolSink
+  // FinishedRunSink
   bool AppendRunToProtocol(const std::vector<std::string>& entries) override;
-  // LookOutputs
+  // WindowLookView
   void SetMainTranslucent(bool translucent) override;
   void SetPanelTranslucent(bool translucent) override;
   void SetPanelButtonsVisible(bool visible) override;
@@ -145,36 +145,36 @@ class Tfrm_StopUhr : public QWidget,
 
   CounterClock& m_clock;
   SettingsStore& m_store;
-  ProgramDialogs& m_dialogs;
+  UserPrompts& m_dialogs;
   QString m_executable_path;
-  CommandLine m_switches;
+  Switches m_switches;
   ClockFormat m_format;
   int m_zoom_level = 0;
   QString m_protocol_path;  // as configured; empty for the default
   QString m_default_protocol_path;
   std::minstd_rand m_random;  // the display jitter
 
-  HiddenCommandMenu m_menu;
+  KeyBindings m_menu;
   WindowLook m_look{m_menu, *this};
-  MainWidgets m_widgets;
-  PopupMenu m_popup;
-  MainBackground* m_background = nullptr;
+  StopwatchControls m_widgets;
+  MainMenu m_popup;
+  WindowFace* m_background = nullptr;
   WindowDragger* m_dragger = nullptr;
-  TTransparentWnd* m_transparent = nullptr;  // TransparentWnd1
+  WindowTranslucency* m_transparent = nullptr;  // TransparentWnd1
   ActivationMonitor* m_activation = nullptr;
   KeyRouter* m_keys = nullptr;
-  TSysHotKey* m_hot_keys = nullptr;  // SysHotKey1
-  Tfm_About* m_about = nullptr;      // fm_About
+  GlobalHotKeys* m_hot_keys = nullptr;  // SysHotKey1
+  AboutDialog* m_about = nullptr;       // fm_About
   HelpWindow* m_help = nullptr;
   ScreenSaverInhibitor* m_screen_saver = nullptr;
   // FormConfig: a top-level window of its own, below the main window, not its child.
-  std::unique_ptr<ConfigDialogs> m_config_dialogs;
-  std::unique_ptr<TFormConfig> m_config;
-  QTimer* m_timer1 = nullptr;
+  std::unique_ptr<PickerDialogs> m_config_dialogs;
+  std::unique_ptr<SettingsPanel> m_config;
+  QTimer* m_tick_timer = nullptr;
   SoundPlayer* m_sounds = nullptr;
-  std::unique_ptr<RunControl> m_run;
-  HardwareTrigger* m_hardware = nullptr;
-  TFormProtocol* m_protocol_window = nullptr;
+  std::unique_ptr<Stopwatch> m_run;
+  SerialTrigger* m_hardware = nullptr;
+  ProtocolWindow* m_protocol_window = nullptr;
 };
 
 }  // namespace kronvik

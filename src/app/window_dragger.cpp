@@ -8,22 +8,22 @@ namespace kronvik {
 
 WindowDragger::WindowDragger(QWidget* window) : QObject(window), m_window(window) {}
 
-void WindowDragger::Attach(StretchImage* image) {
-  connect(image, &StretchImage::mouseDown, this, &WindowDragger::Image1MouseDown);
-  connect(image, &StretchImage::mouseMove, this,
-          [this](QPoint, QPoint global_position) { Image1MouseMove(global_position); });
-  connect(image, &StretchImage::mouseUp, this, &WindowDragger::Image1MouseUp);
+void WindowDragger::Attach(StretchedImage* image) {
+  connect(image, &StretchedImage::mouseDown, this, &WindowDragger::Grab);
+  connect(image, &StretchedImage::mouseMove, this,
+          [this](QPoint, QPoint global_position) { Follow(global_position); });
+  connect(image, &StretchedImage::mouseUp, this, &WindowDragger::Release);
 }
 
-void WindowDragger::Image1MouseDown(QPoint position) {
+void WindowDragger::Grab(QPoint position) {
   m_dragging = true;
   m_grab = position;
 }
 
-void WindowDragger::Image1MouseMove(QPoint global_position) {
+void WindowDragger::Follow(QPoint global_position) {
   if (m_dragging) m_window->move(global_position - m_grab);
 }
 
-void WindowDragger::Image1MouseUp() { m_dragging = false; }
+void WindowDragger::Release() { m_dragging = false; }
 
 }  // namespace kronvik

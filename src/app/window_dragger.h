@@ -7,7 +7,7 @@ class QWidget;
 
 namespace kronvik {
 
-class StretchImage;
+class StretchedImage;
 
 // Moves a window while a mouse button is held down on its background: the point grabbed
 // stays under the mouse, wherever that takes the window, off the screen included.
@@ -18,12 +18,12 @@ class WindowDragger : public QObject {
   explicit WindowDragger(QWidget* window);
 
   // Any mouse button on the image grabs the window.
-  void Attach(StretchImage* image);
+  void Attach(StretchedImage* image);
 
-  void Image1MouseDown(QPoint position);
+  void Grab(QPoint position);
   // The window's left and top follow the mouse's screen position less the grab point.
-  void Image1MouseMove(QPoint global_position);
-  void Image1MouseUp();
+  void Follow(QPoint global_position);
+  void Release();
 
  private:
   QWidget* m_window;

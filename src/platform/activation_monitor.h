@@ -18,11 +18,11 @@ class ActivationMonitor : public QObject {
   explicit ActivationMonitor(QWidget* main_window);
 
  signals:
-  void formActivate();
-  void formDeactivate();
-  void appActivate();
-  void appDeactivate();
-  void appRestore();
+  void windowActivated();
+  void windowDeactivated();
+  void appActivated();
+  void appDeactivated();
+  void appRestored();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,16 +6,16 @@
 
 namespace kronvik {
 
-TSysHotKey::TSysHotKey(QObject* parent) : QObject(parent) {}
+GlobalHotKeys::GlobalHotKeys(QObject* parent) : QObject(parent) {}
 
-TSysHotKey::~TSysHotKey() { SetActive(false); }
+GlobalHotKeys::~GlobalHotKeys() { SetActive(false); }
 
-void TSysHotKey::Add(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void GlobalHotKeys::Add(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   m_entries.push_back({key, modifiers});
   if (m_x11) m_x11->Grab(int(m_entries.size()) - 1, key, modifiers);
 }
 
-void TSysHotKey::SetActive(bool active) {
+void GlobalHotKeys::SetActive(bool active) {
   if (active == m_active) return;
   m_active = active;
   if (!active) {
@@ -23,20 +23,20 @@ void TSysHotKey::SetActive(bool active) {
     m_x11.reset();
     return;
   }
-  m_x11 = X11HotKeys::ForApplication();
+  m_x11 = X11KeyGrabber::ForApplication();
   if (!m_x11) return;
   for (size_t index = 0; index < m_entries.size(); ++index)
     m_x11->Grab(int(index), m_entries[index].key, m_entries[index].modifiers);
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-bool TSysHotKey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+bool GlobalHotKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (!m_x11 || eventType != "xcb_generic_event_t") return false;
   const std::optional<int> index = m_x11->Pressed(*static_cast<xcb_generic_event_t*>(message));
   if (!index) return false;
   // Handlers run from the event loop, outside Qt's reading of X events, like any other input.
   QMetaObject::invokeMethod(
-      this, [this, index = *index] { emit hotKey(index); }, Qt::QueuedConnection);
+      this, [this, index = *index] { emit pressed(index); }, Qt::QueuedConnection);
   return true;
 }
 

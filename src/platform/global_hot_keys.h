@@ -7,19 +7,19 @@
 
 namespace kronvik {
 
-class X11HotKeys;
+class X11KeyGrabber;
 
 // System-wide hot keys: a list of (key, modifiers) entries, registered with the desktop while
 // the component is active, so they work whichever program has the focus; pressing one raises
-// hotKey with the entry's index. It neither activates our windows nor moves the focus. A
+// pressed with the entry's index. It neither activates our windows nor moves the focus. A
 // combination another program holds is left out silently. Without X11 it does nothing. It must
 // be destroyed before the application object: it unregisters its keys through the application.
-class TSysHotKey : public QObject, public QAbstractNativeEventFilter {
+class GlobalHotKeys : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
 
  public:
-  explicit TSysHotKey(QObject* parent = nullptr);
-  ~TSysHotKey() override;
+  explicit GlobalHotKeys(QObject* parent = nullptr);
+  ~GlobalHotKeys() override;
 
   // Appends an entry; its index is its position. While active it is registered at once.
   void Add(Qt::Key key, Qt::KeyboardModifiers modifiers);
@@ -32,7 +32,7 @@ class TSysHotKey : public QObject, public QAbstractNativeEventFilter {
  signals:
   // Raised from the event loop, once per press of a registered combination; never for its
   // release or while it is held.
-  void hotKey(int index);
+  void pressed(int index);
 
  private:
   struct Entry {
@@ -42,7 +42,7 @@ class TSysHotKey : public QObject, public QAbstractNativeEventFilter {
 
   std::vector<Entry> m_entries;
   bool m_active = false;
-  std::unique_ptr<X11HotKeys> m_x11;
+  std::unique_ptr<X11KeyGrabber> m_x11;
 };
 
 }  // namespace kronvik

@@ -7,14 +7,14 @@
 
 namespace kronvik {
 
-TTransparentWnd::TTransparentWnd(QWidget* owner) : QObject(owner), m_owner(owner) {}
+WindowTranslucency::WindowTranslucency(QWidget* owner) : QObject(owner), m_owner(owner) {}
 
-void TTransparentWnd::Opaque() {
+void WindowTranslucency::Opaque() {
   if (m_owner && m_owner->isWindow()) RemoveWindowAlpha(m_owner);
 }
 
-void TTransparentWnd::Transparent() {
-  const auto alpha = LayeredAlpha(m_percent, m_auto_opaque);
+void WindowTranslucency::Transparent() {
+  const auto alpha = TranslucencyAlpha(m_percent, m_auto_opaque);
   if (!alpha) return Opaque();
   if (m_owner && m_owner->isWindow()) SetWindowAlpha(m_owner, *alpha);
 }

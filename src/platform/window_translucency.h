@@ -9,11 +9,11 @@ namespace kronvik {
 // Makes its owner window translucent by the percentage set (0 opaque .. 100 invisible) or
 // opaque again. With AutoOpaque a translucency of 0 percent drops the translucency instead of
 // setting full opacity.
-class TTransparentWnd : public QObject {
+class WindowTranslucency : public QObject {
   Q_OBJECT
 
  public:
-  explicit TTransparentWnd(QWidget* owner);
+  explicit WindowTranslucency(QWidget* owner);
 
   // Below 0 counts as 0, above 100 as 100.
   void SetPercent(int percent) { m_percent = percent; }

@@ -50,50 +50,50 @@ void OpenOnDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 }  // namespace
 
-Tfm_About::Tfm_About(QWidget* owner)
-    : Tfm_About(AboutDetails::FromBuild(), QApplication::windowIcon(), OpenOnDesktop, owner) {}
+AboutDialog::AboutDialog(QWidget* owner)
+    : AboutDialog(AboutDetails::FromBuild(), QApplication::windowIcon(), OpenOnDesktop, owner) {}
 
-Tfm_About::Tfm_About(const AboutDetails& details, const QIcon& icon, UrlOpener open_url,
-                     QWidget* owner)
+AboutDialog::AboutDialog(const AboutDetails& details, const QIcon& icon, UrlOpener open_url,
+                         QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       m_details(details),
       m_open_url(std::move(open_url)) {
-  setObjectName("fm_About");
+  setObjectName("AboutDialog");
   setWindowTitle("About");
   setFixedSize(kClientSize);
   QFont form_font = font();
   form_font.setPointSize(kFormPointSize);
   setFont(form_font);
   FormCreate(icon);
-  connect(this, &QDialog::finished, this, &Tfm_About::closed);
+  connect(this, &QDialog::finished, this, &AboutDialog::closed);
 }
 
-void Tfm_About::FormCreate(const QIcon& icon) {
+void AboutDialog::FormCreate(const QIcon& icon) {
   QFrame* panel3 = AddFrame(this, "Panel3", QFrame::Panel, QFrame::Raised, 1, QRect(30, 2, 36, 36));
   AddLabel(panel3, "Icon", QString(), QRect(1, 1, kIconSize, kIconSize))
       ->setPixmap(icon.pixmap(kIconSize, kIconSize));
 
-  QLabel* label4 = AddLabel(this, "Label4", "Kronvik", QRect(80, 2, 90, 20));
+  QLabel* label4 = AddLabel(this, "Title", "Kronvik", QRect(80, 2, 90, 20));
   QFont title_font = label4->font();
   title_font.setBold(true);
   title_font.setPointSize(kTitlePointSize);
   label4->setFont(title_font);
   label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  AddLabel(this, "Label5", "Version " + m_details.version, QRect(96, 24, 0, 0));
+  AddLabel(this, "Version", "Version " + m_details.version, QRect(96, 24, 0, 0));
 
   QFrame* panel1 =
-      AddFrame(this, "Panel1", QFrame::Panel, QFrame::Sunken, 4, QRect(8, 40, 182, 114));
+      AddFrame(this, "Picture", QFrame::Panel, QFrame::Sunken, 4, QRect(8, 40, 182, 114));
   // Without the picture the place stays empty.
   AddLabel(panel1, "Image1", QString(), QRect(4, 4, 173, 105))->setPixmap(QPixmap(kPicture));
 
   const bool has_mail = !m_details.mail.isEmpty();
-  QLabel* label6 = AddLabel(this, "Label6", m_details.makers, QRect(16, 160, 56, 26));
+  QLabel* label6 = AddLabel(this, "Makers", m_details.makers, QRect(16, 160, 56, 26));
   label6->setVisible(!m_details.makers.isEmpty());
-  QLabel* label2 = AddLabel(this, "Label2", "E-mail\n" + m_details.mail, QRect(96, 160, 95, 26));
-  QLabel* label1 = AddLabel(this, "Label1", QString(), QRect(24, 168, 0, 0));
+  QLabel* label2 = AddLabel(this, "Mail", "E-mail\n" + m_details.mail, QRect(96, 160, 95, 26));
+  QLabel* label1 = AddLabel(this, "MailIcon", QString(), QRect(24, 168, 0, 0));
   QFont underlined = label1->font();
   underlined.setUnderline(true);
   label1->setFont(underlined);
@@ -107,23 +107,23 @@ void Tfm_About::FormCreate(const QIcon& icon) {
   AddFrame(this, "Panel2", QFrame::HLine, QFrame::Sunken, 1, QRect(8, 192, 185, 3));
 
   const bool has_web = !m_details.web.isEmpty();
-  m_label3 =
-      AddLabel(this, "Label3", has_web ? m_details.web : kHelpCaption, QRect(24, 200, 141, 16));
-  QFont web_font = m_label3->font();
+  m_web_label =
+      AddLabel(this, "Web", has_web ? m_details.web : kHelpCaption, QRect(24, 200, 141, 16));
+  QFont web_font = m_web_label->font();
   web_font.setPointSize(kWebPointSize);
   web_font.setUnderline(true);
-  m_label3->setFont(web_font);
-  m_label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  MakeLink(m_label3);
+  m_web_label->setFont(web_font);
+  m_web_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  MakeLink(m_web_label);
 
   m_ok = new QPushButton("OK", this);
-  m_ok->setObjectName("bn_OK");
+  m_ok->setObjectName("OkButton");
   m_ok->setGeometry(64, 224, 65, 25);
   m_ok->setDefault(true);
   connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void Tfm_About::MakeLink(QLabel* label) {
+void AboutDialog::MakeLink(QLabel* label) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::blue);
   label->setPalette(palette);
@@ -131,9 +131,9 @@ void Tfm_About::MakeLink(QLabel* label) {
   label->installEventFilter(this);
 }
 
-void Tfm_About::Label2Click() { m_open_url(QUrl("mailto:" + m_details.mail)); }
+void AboutDialog::MailMakers() { m_open_url(QUrl("mailto:" + m_details.mail)); }
 
-void Tfm_About::Label3Click() {
+void AboutDialog::OpenWebsite() {
   if (m_details.web.isEmpty()) {
     accept();
     emit helpRequested();
@@ -143,16 +143,16 @@ void Tfm_About::Label3Click() {
   m_open_url(QUrl::fromUserInput(m_details.web));
 }
 
-bool Tfm_About::eventFilter(QObject* watched, QEvent* event) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* label = static_cast<QLabel*>(watched);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     // A press that leaves the label before the release is no click.
     if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-      if (label == m_label3) {
-        Label3Click();
+      if (label == m_web_label) {
+        OpenWebsite();
       } else {
-        Label2Click();
+        MailMakers();
       }
       return true;
     }
@@ -160,7 +160,7 @@ bool Tfm_About::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void Tfm_About::keyPressEvent(QKeyEvent* event) {
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
   // The OK button is also the cancel button: Esc closes the box with OK.
   if (event->matches(QKeySequence::Cancel)) {
     m_ok->click();

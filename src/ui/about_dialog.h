@@ -15,7 +15,7 @@ namespace kronvik {
 
 // The About box: the program's icon, name, version and picture, and links to its makers.
 // Created hidden at start-up and shown modally, centred on its owner, as often as asked.
-class Tfm_About : public QDialog {
+class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
@@ -23,9 +23,9 @@ class Tfm_About : public QDialog {
   using UrlOpener = std::function<void(const QUrl&)>;
 
   // The box of this build: the application's icon, addresses opened on the desktop.
-  explicit Tfm_About(QWidget* owner = nullptr);
-  Tfm_About(const AboutDetails& details, const QIcon& icon, UrlOpener open_url,
-            QWidget* owner = nullptr);
+  explicit AboutDialog(QWidget* owner = nullptr);
+  AboutDialog(const AboutDetails& details, const QIcon& icon, UrlOpener open_url,
+              QWidget* owner = nullptr);
 
  signals:
   // After every close, however it was closed.
@@ -40,15 +40,15 @@ class Tfm_About : public QDialog {
 
  private:
   void FormCreate(const QIcon& icon);
-  void Label2Click();
-  void Label3Click();
+  void MailMakers();
+  void OpenWebsite();
 
   // Blue with a hand cursor; clicks go to eventFilter.
   void MakeLink(QLabel* label);
 
   AboutDetails m_details;
   UrlOpener m_open_url;
-  QLabel* m_label3 = nullptr;
+  QLabel* m_web_label = nullptr;
   QPushButton* m_ok = nullptr;
 };
 

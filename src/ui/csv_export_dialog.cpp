@@ -17,7 +17,7 @@ QString ProposedCsvPath(const QString& protocol_path) {
   return protocol.dir().filePath(base + ".csv");
 }
 
-bool ExportCsvWithDialog(QWidget* owner, const QString& protocol_path, ProgramDialogs& dialogs) {
+bool ExportCsvWithDialog(QWidget* owner, const QString& protocol_path, UserPrompts& dialogs) {
   const QString proposed = ProposedCsvPath(protocol_path);
   QFileDialog dialog(owner, "Export CSV", QFileInfo(proposed).absolutePath(),
                      "CSV files (*.csv);;All files (*)");

@@ -12,7 +12,7 @@ void Print(const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(mes
 
 }  // namespace
 
-int MessageBoxDialogs::Exec(QMessageBox& box) {
+int MessageBoxPrompts::Exec(QMessageBox& box) {
   QWidget* active = QApplication::activeWindow();
   QWidget* owner = active ? active : m_owner.data();
   // Owned, the box opens over its window; without an owner (early in the start-up) it still
@@ -21,7 +21,7 @@ int MessageBoxDialogs::Exec(QMessageBox& box) {
   return box.exec();
 }
 
-SaveAnswer MessageBoxDialogs::AskSave() {
+SaveAnswer MessageBoxPrompts::AskSave() {
   if (m_ended) return SaveAnswer::kNone;
   QMessageBox box(QMessageBox::Question, m_title, "File not saved !\nSave file ?",
                   QMessageBox::Ok | QMessageBox::Cancel);
@@ -31,7 +31,7 @@ SaveAnswer MessageBoxDialogs::AskSave() {
   return button == QMessageBox::Ok ? SaveAnswer::kSave : SaveAnswer::kDiscard;
 }
 
-void MessageBoxDialogs::ShowMessage(QMessageBox::Icon icon, const QString& text) {
+void MessageBoxPrompts::ShowMessage(QMessageBox::Icon icon, const QString& text) {
   if (m_ended) {
     Print(text);
     return;
@@ -40,12 +40,12 @@ void MessageBoxDialogs::ShowMessage(QMessageBox::Icon icon, const QString& text)
   Exec(box);
 }
 
-void MessageBoxDialogs::ShowError(const QString& message) {
+void MessageBoxPrompts::ShowError(const QString& message) {
   // The standard error box ends every message with a full stop.
   ShowMessage(QMessageBox::Critical, message.endsWith('.') ? message : message + '.');
 }
 
-void MessageBoxDialogs::ShowInformation(const QString& message) {
+void MessageBoxPrompts::ShowInformation(const QString& message) {
   ShowMessage(QMessageBox::Information, message);
 }
 

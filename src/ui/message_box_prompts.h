@@ -11,9 +11,9 @@ namespace kronvik {
 
 // The dialogs as message boxes captioned with the application title. Each box belongs to the
 // program's active window, else to the owner, and stays above the always-on-top main window.
-class MessageBoxDialogs : public ProgramDialogs {
+class MessageBoxPrompts : public UserPrompts {
  public:
-  explicit MessageBoxDialogs(QString title) : m_title(std::move(title)) {}
+  explicit MessageBoxPrompts(QString title) : m_title(std::move(title)) {}
 
   // The window boxes belong to while none of ours is active: the main window, once it exists.
   void SetOwner(QWidget* owner) { m_owner = owner; }

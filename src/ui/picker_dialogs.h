@@ -9,9 +9,9 @@ class QWidget;
 namespace kronvik {
 
 // The file and colour dialogs of the configuration panel; each gives nothing when cancelled.
-class ConfigDialogs {
+class PickerDialogs {
  public:
-  virtual ~ConfigDialogs() = default;
+  virtual ~PickerDialogs() = default;
   virtual std::optional<QString> ChooseProtocolFile(QWidget* owner, const QString& current) = 0;
   virtual std::optional<QColor> ChooseColour(QWidget* owner, const QColor& current) = 0;
   virtual std::optional<QString> ChoosePicture(QWidget* owner, const QString& current) = 0;

@@ -33,41 +33,41 @@ void AppendLine(QTextCursor& cursor, const QString& line) {
 
 }  // namespace
 
-TFormProtocol::TFormProtocol(SettingsStore& store, ProgramDialogs& dialogs,
-                             std::function<QString()> protocol_path, QWidget* parent)
+ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
+                               std::function<QString()> protocol_path, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowCloseButtonHint),
       m_store(store),
       m_dialogs(dialogs),
       m_protocol_path(std::move(protocol_path)),
-      m_memo(new QPlainTextEdit(this)),
+      m_editor(new QPlainTextEdit(this)),
       m_edited_panel(new QLabel(this)),
       m_caret_panel(new QLabel(this)) {
-  setObjectName("FormProtocol");
+  setObjectName("ProtocolWindow");
   // Closing this window must never end the program.
   setAttribute(Qt::WA_QuitOnClose, false);
   QFont form_font = font();
   form_font.setPointSize(kFormPointSize);
   setFont(form_font);
 
-  m_memo->setObjectName("Memo1");
+  m_editor->setObjectName("ProtocolText");
   QFont memo_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   memo_font.setPointSize(kMemoPointSize);
-  m_memo->setFont(memo_font);
-  m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_memo->setTabChangesFocus(false);
-  m_memo->installEventFilter(this);
-  m_memo->viewport()->installEventFilter(this);
-  setCentralWidget(m_memo);
+  m_editor->setFont(memo_font);
+  m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_editor->setTabChangesFocus(false);
+  m_editor->installEventFilter(this);
+  m_editor->viewport()->installEventFilter(this);
+  setCentralWidget(m_editor);
 
-  statusBar()->setObjectName("StatusBar1");
-  m_edited_panel->setObjectName("Panel0");
+  statusBar()->setObjectName("StatusBar");
+  m_edited_panel->setObjectName("EditedMark");
   m_edited_panel->setFixedWidth(kEditedPanelWidth);
   m_edited_panel->setAlignment(Qt::AlignCenter);
-  m_caret_panel->setObjectName("Panel1");
+  m_caret_panel->setObjectName("CaretPosition");
   m_caret_panel->setFixedWidth(kCaretPanelWidth);
   statusBar()->addWidget(m_edited_panel);
   statusBar()->addWidget(m_caret_panel);
@@ -75,55 +75,55 @@ TFormProtocol::TFormProtocol(SettingsStore& store, ProgramDialogs& dialogs,
   LoadGeometry();
 }
 
-TFormProtocol::~TFormProtocol() { SaveGeometry(); }
+ProtocolWindow::~ProtocolWindow() { SaveGeometry(); }
 
-void TFormProtocol::LoadGeometry() {
-  const LoadedProtocolGeometry loaded = LoadProtocolGeometry(m_store);
+void ProtocolWindow::LoadGeometry() {
+  const LoadedProtocolWindowGeometry loaded = LoadProtocolWindowGeometry(m_store);
   move(loaded.geometry.left, loaded.geometry.top);
   resize(loaded.geometry.width, loaded.geometry.height);
   if (!loaded.error.empty()) m_dialogs.ShowError(QString::fromStdString(loaded.error));
 }
 
-void TFormProtocol::SaveGeometry() {
-  const std::string error = SaveProtocolGeometry(m_store, {x(), y(), width(), height()});
+void ProtocolWindow::SaveGeometry() {
+  const std::string error = SaveProtocolWindowGeometry(m_store, {x(), y(), width(), height()});
   if (!error.empty()) m_dialogs.ShowError(QString::fromStdString(error));
 }
 
-bool TFormProtocol::IsEdited() const { return m_memo->document()->isModified(); }
+bool ProtocolWindow::IsEdited() const { return m_editor->document()->isModified(); }
 
-void TFormProtocol::FormShow() {
+void ProtocolWindow::FormShow() {
   const QString path = m_protocol_path();
   const ProtocolText loaded = ReadProtocolText(path);
   if (!loaded.error.isEmpty()) {
     m_dialogs.ShowError(loaded.error);
     return;
   }
-  m_memo->setPlainText(loaded.text);
+  m_editor->setPlainText(loaded.text);
   m_encoding = loaded.encoding;
   setWindowTitle(path);
   ScrollToEnd();
 }
 
-void TFormProtocol::ScrollToEnd() {
-  QTextCursor cursor = m_memo->textCursor();
+void ProtocolWindow::ScrollToEnd() {
+  QTextCursor cursor = m_editor->textCursor();
   cursor.movePosition(QTextCursor::End);
-  m_memo->setTextCursor(cursor);
-  m_memo->verticalScrollBar()->setValue(m_memo->verticalScrollBar()->maximum());
-  m_memo->ensureCursorVisible();
+  m_editor->setTextCursor(cursor);
+  m_editor->verticalScrollBar()->setValue(m_editor->verticalScrollBar()->maximum());
+  m_editor->ensureCursorVisible();
   UpdateStatus();
 }
 
-void TFormProtocol::UpdateStatus() {
+void ProtocolWindow::UpdateStatus() {
   m_edited_panel->setText(IsEdited() ? "E" : "");
-  const int end = m_memo->textCursor().selectionEnd();
-  const QTextBlock line = m_memo->document()->findBlock(end);
+  const int end = m_editor->textCursor().selectionEnd();
+  const QTextBlock line = m_editor->document()->findBlock(end);
   // The column is shown in 16 bits.
   const auto column = static_cast<quint16>(end - line.position() + 1);
   m_caret_panel->setText(QString("%1:%2").arg(column).arg(line.blockNumber() + 1));
 }
 
-void TFormProtocol::AppendRun(const std::vector<std::string>& entries) {
-  QTextDocument* document = m_memo->document();
+void ProtocolWindow::AppendRun(const std::vector<std::string>& entries) {
+  QTextDocument* document = m_editor->document();
   // Lines inserted without undo would spoil the positions of the user's undo steps, so the
   // history goes; the user's edits stay marked, and a text as in the file stays unmarked.
   const bool edited = IsEdited();
@@ -136,23 +136,23 @@ void TFormProtocol::AppendRun(const std::vector<std::string>& entries) {
   ScrollToEnd();
 }
 
-QByteArray TFormProtocol::TextBytes() const {
-  return EncodeProtocolText(m_memo->toPlainText().replace('\n', "\r\n"), m_encoding);
+QByteArray ProtocolWindow::TextBytes() const {
+  return EncodeProtocolText(m_editor->toPlainText().replace('\n', "\r\n"), m_encoding);
 }
 
-bool TFormProtocol::SaveFile() {
+bool ProtocolWindow::SaveFile() {
   const QString error = WriteProtocolFile(m_protocol_path(), TextBytes());
   if (!error.isEmpty()) {
     m_dialogs.ShowError(error);
     return false;
   }
   // The text is now the file's; undoing an edit makes it edited again.
-  m_memo->document()->setModified(false);
+  m_editor->document()->setModified(false);
   UpdateStatus();
   return true;
 }
 
-bool TFormProtocol::SaveIfConfirmed() {
+bool ProtocolWindow::SaveIfConfirmed() {
   if (!IsEdited()) return true;
   const SaveAnswer answer = m_dialogs.AskSave();
   if (answer == SaveAnswer::kSave) return SaveFile();
@@ -160,7 +160,7 @@ bool TFormProtocol::SaveIfConfirmed() {
   return answer == SaveAnswer::kDiscard;
 }
 
-void TFormProtocol::ToggleFromCommand() {
+void ProtocolWindow::ToggleFromCommand() {
   if (!isVisible()) {
     show();
   } else if (SaveIfConfirmed()) {
@@ -168,7 +168,7 @@ void TFormProtocol::ToggleFromCommand() {
   }
 }
 
-bool TFormProtocol::ConfirmDiscardOrSave() {
+bool ProtocolWindow::ConfirmDiscardOrSave() {
   if (!isVisible() || !IsEdited()) return true;
   const SaveAnswer answer = m_dialogs.AskSave();
   if (answer == SaveAnswer::kSave) return SaveFile();
@@ -177,12 +177,12 @@ bool TFormProtocol::ConfirmDiscardOrSave() {
   return true;
 }
 
-std::optional<QByteArray> TFormProtocol::UnsavedEdits() const {
+std::optional<QByteArray> ProtocolWindow::UnsavedEdits() const {
   if (!isVisible() || !IsEdited()) return std::nullopt;
   return TextBytes();
 }
 
-void TFormProtocol::FormClose(QCloseEvent* event) {
+void ProtocolWindow::FormClose(QCloseEvent* event) {
   if (SaveIfConfirmed()) {
     event->accept();
   } else {
@@ -190,36 +190,36 @@ void TFormProtocol::FormClose(QCloseEvent* event) {
   }
 }
 
-void TFormProtocol::FormActivate() { emit activated(); }
+void ProtocolWindow::OnWindowActivated() { emit activated(); }
 
-void TFormProtocol::FormDeactivate() { emit deactivated(); }
+void ProtocolWindow::OnWindowDeactivated() { emit deactivated(); }
 
-void TFormProtocol::Memo1KeyUp(int key) {
+void ProtocolWindow::OnEditorKeyUp(int key) {
   UpdateStatus();
   if (key == Qt::Key_Escape) close();
 }
 
-void TFormProtocol::Memo1MouseUp() { UpdateStatus(); }
+void ProtocolWindow::OnEditorMouseUp() { UpdateStatus(); }
 
-bool TFormProtocol::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
-  if (event->type() == QEvent::WindowDeactivate) FormDeactivate();
+bool ProtocolWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) OnWindowActivated();
+  if (event->type() == QEvent::WindowDeactivate) OnWindowDeactivated();
   return QMainWindow::event(event);
 }
 
-void TFormProtocol::showEvent(QShowEvent* event) {
+void ProtocolWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Restoring from the task bar is no new showing.
   if (!event->spontaneous()) FormShow();
 }
 
-void TFormProtocol::closeEvent(QCloseEvent* event) { FormClose(event); }
+void ProtocolWindow::closeEvent(QCloseEvent* event) { FormClose(event); }
 
-bool TFormProtocol::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_memo && event->type() == QEvent::KeyRelease) {
-    Memo1KeyUp(static_cast<QKeyEvent*>(event)->key());
-  } else if (watched == m_memo->viewport() && event->type() == QEvent::MouseButtonRelease) {
-    Memo1MouseUp();
+bool ProtocolWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_editor && event->type() == QEvent::KeyRelease) {
+    OnEditorKeyUp(static_cast<QKeyEvent*>(event)->key());
+  } else if (watched == m_editor->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    OnEditorMouseUp();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -19,16 +19,16 @@ namespace kronvik {
 // The protocol window: shows the protocol file in an editable text area, follows new runs
 // while visible and writes the text back when the user confirms. Created hidden; the main
 // window's Protocol command shows and hides it.
-class TFormProtocol : public QMainWindow {
+class ProtocolWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // Takes its position and size from store at once (FormCreate). protocol_path gives the
   // current protocol file each time the file is loaded or saved. store and dialogs must
   // outlive the window, which writes its geometry when destroyed (FormDestroy).
-  TFormProtocol(SettingsStore& store, ProgramDialogs& dialogs,
-                std::function<QString()> protocol_path, QWidget* parent = nullptr);
-  ~TFormProtocol() override;
+  ProtocolWindow(SettingsStore& store, UserPrompts& dialogs, std::function<QString()> protocol_path,
+                 QWidget* parent = nullptr);
+  ~ProtocolWindow() override;
 
   // Shows the end of the text with the caret there.
   void ScrollToEnd();
@@ -66,10 +66,10 @@ class TFormProtocol : public QMainWindow {
  private:
   void FormShow();
   void FormClose(QCloseEvent* event);
-  void FormActivate();
-  void FormDeactivate();
-  void Memo1KeyUp(int key);
-  void Memo1MouseUp();
+  void OnWindowActivated();
+  void OnWindowDeactivated();
+  void OnEditorKeyUp(int key);
+  void OnEditorMouseUp();
 
   // Asks about an edited text and saves on OK. False when saving failed or the question got no
   // answer (the program is ending).
@@ -81,9 +81,9 @@ class TFormProtocol : public QMainWindow {
   void SaveGeometry();
 
   SettingsStore& m_store;
-  ProgramDialogs& m_dialogs;
+  UserPrompts& m_dialogs;
   std::function<QString()> m_protocol_path;
-  QPlainTextEdit* m_memo = nullptr;
+  QPlainTextEdit* m_editor = nullptr;
   QLabel* m_edited_panel = nullptr;
   QLabel* m_caret_panel = nullptr;
   // The encoding of the file as loaded; the text is written back in it.

@@ -22,7 +22,7 @@ QString PictureFilter() {
 
 }  // namespace
 
-std::optional<QString> QtConfigDialogs::ChooseProtocolFile(QWidget* owner, const QString& current) {
+std::optional<QString> QtPickerDialogs::ChooseProtocolFile(QWidget* owner, const QString& current) {
   QFileDialog dialog(owner, "Change FileName", current, "Text file (*.txt)");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("txt");
@@ -31,13 +31,13 @@ std::optional<QString> QtConfigDialogs::ChooseProtocolFile(QWidget* owner, const
   return Run(dialog);
 }
 
-std::optional<QColor> QtConfigDialogs::ChooseColour(QWidget* owner, const QColor& current) {
+std::optional<QColor> QtPickerDialogs::ChooseColour(QWidget* owner, const QColor& current) {
   const QColor chosen = QColorDialog::getColor(current, owner);
   if (!chosen.isValid()) return std::nullopt;
   return chosen;
 }
 
-std::optional<QString> QtConfigDialogs::ChoosePicture(QWidget* owner, const QString& current) {
+std::optional<QString> QtPickerDialogs::ChoosePicture(QWidget* owner, const QString& current) {
   QFileDialog dialog(owner, "Select picture file", current, PictureFilter());
   dialog.setFileMode(QFileDialog::ExistingFile);
   return Run(dialog);

@@ -5,7 +5,7 @@
 namespace kronvik {
 
 // The panel's dialogs as Qt's file and colour dialogs.
-class QtConfigDialogs : public ConfigDialogs {
+class QtPickerDialogs : public PickerDialogs {
  public:
   // SaveDialog1: "Change FileName", text files, ".txt" added, no overwrite question.
   std::optional<QString> ChooseProtocolFile(QWidget* owner, const QString& current) override;

@@ -52,13 +52,13 @@ QLineEdit* CreateEdit(QWidget* panel, const char* name) {
   return edit;
 }
 
-TBitBtnWithColor* CreateImageButton(QWidget* panel, const char* name, const QString& hint,
-                                    const QString& glyph) {
-  auto* button = new TBitBtnWithColor(panel);
+ColorButton* CreateImageButton(QWidget* panel, const char* name, const QString& hint,
+                               const QString& glyph) {
+  auto* button = new ColorButton(panel);
   button->setObjectName(name);
   button->setToolTip(hint);
   button->setGlyph(QImage(glyph));
-  button->setNumGlyphs(2);
+  button->SetGlyphCount(2);
   button->hide();
   return button;
 }
@@ -72,110 +72,110 @@ QString CountDownMask(int precision) { return precision == 3 ? "99:99.99,999;_" 
 
 }  // namespace
 
-TFormConfig::TFormConfig(QWidget* main_window, const MainBackground& background, ClockFormat format,
-                         int rounding, int zoom_factor, ConfigDialogs& dialogs)
+SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background, ClockFormat format,
+                             int rounding, int zoom_factor, PickerDialogs& dialogs)
     : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint),
       m_main_window(main_window),
       m_background(background),
       m_format(format),
       m_rounding(rounding),
       m_dialogs(dialogs),
-      m_image1(new StretchImage(this)),
-      m_label3(CreateLabel(this, "Label3", "Protocol file:  ", false)),
-      m_edit_protocol_name(CreateEdit(this, "Edit_ProtocolName")),
-      m_label4(CreateLabel(this, "Label4", "Picture:   ", false)),
-      m_edit_picture_name(CreateEdit(this, "Edit_PictureName")),
-      m_label2(CreateLabel(this, "Label2", "   or Color:", true)),
-      m_panel_color(new QFrame(this)),
-      m_label5(CreateLabel(this, "Label5", "  Laps:", true)),
-      m_se_laps(new QSpinBox(this)),
-      m_label1(CreateLabel(this, "Label1", "  Timer: ", true)),
-      m_me_count_down(CreateEdit(this, "meCountDown")),
-      m_cb_transparent(new QCheckBox(this)),
-      m_b_close(CreateImageButton(this, "bClose", "Cancel", ":/art/cancel.png")),
-      m_b_ok(CreateImageButton(this, "bOK", "OK", ":/art/ok.png")),
-      m_translucency(new TTransparentWnd(this)) {
-  setObjectName("FormConfig");
+      m_preview(new StretchedImage(this)),
+      m_protocol_label(CreateLabel(this, "ProtocolCaption", "Protocol file:  ", false)),
+      m_protocol_edit(CreateEdit(this, "ProtocolEdit")),
+      m_picture_label(CreateLabel(this, "PictureCaption", "Picture:   ", false)),
+      m_picture_edit(CreateEdit(this, "PictureEdit")),
+      m_colour_label(CreateLabel(this, "ColourCaption", "   or Color:", true)),
+      m_colour_swatch(new QFrame(this)),
+      m_laps_label(CreateLabel(this, "LapsCaption", "  Laps:", true)),
+      m_laps_box(new QSpinBox(this)),
+      m_timer_label(CreateLabel(this, "TimerCaption", "  Timer: ", true)),
+      m_countdown_edit(CreateEdit(this, "CountdownEdit")),
+      m_translucent_box(new QCheckBox(this)),
+      m_cancel_button(CreateImageButton(this, "CancelButton", "Cancel", ":/art/cancel.png")),
+      m_ok_button(CreateImageButton(this, "OkButton", "OK", ":/art/ok.png")),
+      m_translucency(new WindowTranslucency(this)) {
+  setObjectName("SettingsPanel");
   setWindowTitle("Configuration");
   // Modal from its first showing on: a window shown again to become modal is not made the
   // active window on X11, and its keys would go nowhere.
   setWindowModality(Qt::ApplicationModal);
-  m_image1->setObjectName("Image1");
-  m_image1->lower();
+  m_preview->setObjectName("Preview");
+  m_preview->lower();
 
-  m_label4->setCursor(Qt::PointingHandCursor);
-  m_edit_protocol_name->installEventFilter(this);
-  m_edit_picture_name->setCursor(Qt::PointingHandCursor);
-  m_edit_picture_name->setToolTip("Click for select picture");
-  m_edit_picture_name->installEventFilter(this);
-  m_panel_color->setObjectName("PanelColor");
-  m_panel_color->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  m_panel_color->setAutoFillBackground(true);
-  m_panel_color->setCursor(Qt::PointingHandCursor);
-  m_panel_color->setToolTip("Black color - default picture");
-  m_se_laps->setObjectName("seLAPs");
-  m_se_laps->setRange(0, kMaxLaps);
+  m_picture_label->setCursor(Qt::PointingHandCursor);
+  m_protocol_edit->installEventFilter(this);
+  m_picture_edit->setCursor(Qt::PointingHandCursor);
+  m_picture_edit->setToolTip("Click for select picture");
+  m_picture_edit->installEventFilter(this);
+  m_colour_swatch->setObjectName("ColourSwatch");
+  m_colour_swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_colour_swatch->setAutoFillBackground(true);
+  m_colour_swatch->setCursor(Qt::PointingHandCursor);
+  m_colour_swatch->setToolTip("Black color - default picture");
+  m_laps_box->setObjectName("LapsBox");
+  m_laps_box->setRange(0, kMaxLaps);
   // A box left empty reads 0, not its last number.
-  m_se_laps->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-  m_se_laps->setToolTip("Count hardware Laps; 0 - unlimited");
-  MakeBlack(m_se_laps);
-  m_me_count_down->installEventFilter(this);
-  m_cb_transparent->setObjectName("cbTransparent");
-  m_cb_transparent->setToolTip("Transparent Window");
-  m_cb_transparent->resize(kCheckBoxSize, kCheckBoxSize);
+  m_laps_box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  m_laps_box->setToolTip("Count hardware Laps; 0 - unlimited");
+  MakeBlack(m_laps_box);
+  m_countdown_edit->installEventFilter(this);
+  m_translucent_box->setObjectName("TranslucentBox");
+  m_translucent_box->setToolTip("Transparent Window");
+  m_translucent_box->resize(kCheckBoxSize, kCheckBoxSize);
   m_translucency->SetPercent(kTranslucencyPercent);
   m_translucency->SetAutoOpaque(true);
 
-  connect(new ClickWatcher(m_label4), &ClickWatcher::clicked, this,
-          &TFormConfig::Edit_PictureNameDblClick);
-  connect(new ClickWatcher(m_panel_color), &ClickWatcher::clicked, this,
-          &TFormConfig::PanelColorClick);
-  connect(m_b_close, &TBitBtnWithColor::clicked, this, &QDialog::reject);
-  connect(m_b_ok, &TBitBtnWithColor::clicked, this, &QDialog::accept);
+  connect(new ClickWatcher(m_picture_label), &ClickWatcher::clicked, this,
+          &SettingsPanel::ChoosePicture);
+  connect(new ClickWatcher(m_colour_swatch), &ClickWatcher::clicked, this,
+          &SettingsPanel::ChooseColour);
+  connect(m_cancel_button, &ColorButton::clicked, this, &QDialog::reject);
+  connect(m_ok_button, &ColorButton::clicked, this, &QDialog::accept);
 
-  setTabOrder(m_b_close, m_edit_protocol_name);
-  setTabOrder(m_edit_protocol_name, m_edit_picture_name);
-  setTabOrder(m_edit_picture_name, m_se_laps);
-  setTabOrder(m_se_laps, m_me_count_down);
-  setTabOrder(m_me_count_down, m_b_ok);
-  setTabOrder(m_b_ok, m_cb_transparent);
+  setTabOrder(m_cancel_button, m_protocol_edit);
+  setTabOrder(m_protocol_edit, m_picture_edit);
+  setTabOrder(m_picture_edit, m_laps_box);
+  setTabOrder(m_laps_box, m_countdown_edit);
+  setTabOrder(m_countdown_edit, m_ok_button);
+  setTabOrder(m_ok_button, m_translucent_box);
   FormCreate(zoom_factor);
 }
 
-void TFormConfig::FormCreate(int zoom_factor) {
-  m_me_count_down->setInputMask(CountDownMask(m_format.precision));
+void SettingsPanel::FormCreate(int zoom_factor) {
+  m_countdown_edit->setInputMask(CountDownMask(m_format.precision));
   LayoutPanel(zoom_factor, m_main_window->width());
 }
 
-void TFormConfig::LayoutPanel(int zoom_factor, int width) {
+void SettingsPanel::LayoutPanel(int zoom_factor, int width) {
   const PanelLayout layout = ComputePanelLayout(zoom_factor, width);
   setFixedSize(layout.width, layout.height);
-  m_image1->setGeometry(rect());
+  m_preview->setGeometry(rect());
   setMask(ShapeRegion(PanelShapeSpans(layout.width, layout.height, m_rounding)));
-  Place(m_b_close, layout.close);
-  Place(m_b_ok, layout.ok);
+  Place(m_cancel_button, layout.close);
+  Place(m_ok_button, layout.ok);
   QFont panel_font = font();
   panel_font.setPointSize(layout.font);
   setFont(panel_font);
   // The edit boxes take the panel's font again on every pass.
   for (QWidget* box :
-       {static_cast<QWidget*>(m_edit_protocol_name), static_cast<QWidget*>(m_edit_picture_name),
-        static_cast<QWidget*>(m_se_laps), static_cast<QWidget*>(m_me_count_down)})
+       {static_cast<QWidget*>(m_protocol_edit), static_cast<QWidget*>(m_picture_edit),
+        static_cast<QWidget*>(m_laps_box), static_cast<QWidget*>(m_countdown_edit)})
     box->setFont(panel_font);
-  Place(m_label3, layout.protocol_label);
-  Place(m_edit_protocol_name, layout.protocol_name);
-  Place(m_label4, layout.picture_label);
-  Place(m_edit_picture_name, layout.picture_name);
-  Place(m_label2, layout.colour_label);
-  Place(m_panel_color, layout.colour);
-  Place(m_label5, layout.laps_label);
-  Place(m_se_laps, layout.laps);
-  Place(m_label1, layout.timer_label);
-  Place(m_me_count_down, layout.count_down);
-  m_cb_transparent->move(layout.transparent.left, layout.transparent.top);
+  Place(m_protocol_label, layout.protocol_label);
+  Place(m_protocol_edit, layout.protocol_name);
+  Place(m_picture_label, layout.picture_label);
+  Place(m_picture_edit, layout.picture_name);
+  Place(m_colour_label, layout.colour_label);
+  Place(m_colour_swatch, layout.colour);
+  Place(m_laps_label, layout.laps_label);
+  Place(m_laps_box, layout.laps);
+  Place(m_timer_label, layout.timer_label);
+  Place(m_countdown_edit, layout.countdown);
+  m_translucent_box->move(layout.transparent.left, layout.transparent.top);
 }
 
-int TFormConfig::Open(const ConfigValues& values) {
+int SettingsPanel::Open(const PanelValues& values) {
   m_values = values;
   SetButtonsVisible(false);
   m_left = m_main_window->x();
@@ -189,51 +189,51 @@ int TFormConfig::Open(const ConfigValues& values) {
   return exec();
 }
 
-ConfigValues TFormConfig::Values() const {
-  ConfigValues values;
-  values.transparency = m_cb_transparent->isChecked();
-  values.protocol_path = m_edit_protocol_name->text();
+PanelValues SettingsPanel::Values() const {
+  PanelValues values;
+  values.transparency = m_translucent_box->isChecked();
+  values.protocol_path = m_protocol_edit->text();
   values.colour = m_colour;
   // A spin box keeps its last good value when its text is not a number; that counts as 0.
   bool number = false;
-  const int laps = m_se_laps->cleanText().toInt(&number);
+  const int laps = m_laps_box->cleanText().toInt(&number);
   values.laps = number && laps >= 0 && laps <= kMaxLaps ? laps : 0;
-  values.count_down = ParseTime(m_me_count_down->displayText().toStdString(), m_format);
-  values.picture = m_edit_picture_name->text();
+  values.countdown = ParseTime(m_countdown_edit->displayText().toStdString(), m_format);
+  values.picture = m_picture_edit->text();
   return values;
 }
 
-void TFormConfig::SetButtonsVisible(bool visible) {
-  m_b_close->setVisible(visible);
-  m_b_ok->setVisible(visible);
+void SettingsPanel::SetButtonsVisible(bool visible) {
+  m_cancel_button->setVisible(visible);
+  m_ok_button->setVisible(visible);
 }
 
-void TFormConfig::showEvent(QShowEvent* event) {
+void SettingsPanel::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }
 
-void TFormConfig::FormShow() {
-  m_cb_transparent->setChecked(m_values.transparency);
-  m_edit_protocol_name->setText(m_values.protocol_path);
-  m_edit_protocol_name->setToolTip(m_values.protocol_path);
-  m_se_laps->setValue(m_values.laps);
+void SettingsPanel::FormShow() {
+  m_translucent_box->setChecked(m_values.transparency);
+  m_protocol_edit->setText(m_values.protocol_path);
+  m_protocol_edit->setToolTip(m_values.protocol_path);
+  m_laps_box->setValue(m_values.laps);
   SetSwatchColour(m_values.colour);
-  m_edit_picture_name->setText(m_values.picture);
-  m_me_count_down->setText(QString::fromStdString(FormatTime(m_values.count_down, m_format)));
-  m_image1->setPicture(m_background.VisiblePicture());
+  m_picture_edit->setText(m_values.picture);
+  m_countdown_edit->setText(QString::fromStdString(FormatTime(m_values.countdown, m_format)));
+  m_preview->setPicture(m_background.VisiblePicture());
   // The modal showing starts on Cancel, so Enter at once changes nothing.
-  if (!m_b_close->isHidden()) {
+  if (!m_cancel_button->isHidden()) {
     activateWindow();
-    m_b_close->setFocus();
+    m_cancel_button->setFocus();
   }
 }
 
-void TFormConfig::keyPressEvent(QKeyEvent* event) {
+void SettingsPanel::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     // Cancel when it has the focus; from everywhere else Enter means OK.
-    if (focusWidget() == m_b_close) {
+    if (focusWidget() == m_cancel_button) {
       reject();
     } else {
       accept();
@@ -243,19 +243,20 @@ void TFormConfig::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);  // Esc cancels
 }
 
-bool TFormConfig::eventFilter(QObject* watched, QEvent* event) {
+bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == m_edit_protocol_name) Edit_ProtocolNameDblClick();
-    if (watched == m_edit_picture_name) Edit_PictureNameDblClick();
+    if (watched == m_protocol_edit) ChooseProtocolFile();
+    if (watched == m_picture_edit) ChoosePicture();
   }
-  if (event->type() == QEvent::FocusIn && watched == m_me_count_down) {
+  if (event->type() == QEvent::FocusIn && watched == m_countdown_edit) {
     // Entering the box puts the caret at its start instead of selecting the whole text.
-    QTimer::singleShot(0, m_me_count_down, [box = m_me_count_down] { box->setCursorPosition(0); });
+    QTimer::singleShot(0, m_countdown_edit,
+                       [box = m_countdown_edit] { box->setCursorPosition(0); });
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void TFormConfig::done(int result) {
+void SettingsPanel::done(int result) {
   // A second Esc or click while the panel slides back ends nothing twice.
   if (m_closing) return;
   m_closing = true;
@@ -264,14 +265,14 @@ void TFormConfig::done(int result) {
   QDialog::done(result);
 }
 
-void TFormConfig::FormClose() {
+void SettingsPanel::FormClose() {
   emit closing();
   lower();
   m_main_window->raise();
   Slide(SlideBack(width()));
 }
 
-void TFormConfig::Slide(const PanelSlide& slide) {
+void SettingsPanel::Slide(const PanelSlide& slide) {
   if (slide.steps <= 0) return;
   // Each position follows from where the slide began, not from where the window manager
   // has put the window so far.
@@ -292,36 +293,36 @@ void TFormConfig::Slide(const PanelSlide& slide) {
   loop.exec();
 }
 
-void TFormConfig::Edit_ProtocolNameDblClick() {
-  if (const auto chosen = m_dialogs.ChooseProtocolFile(this, m_edit_protocol_name->text()))
-    m_edit_protocol_name->setText(*chosen);
+void SettingsPanel::ChooseProtocolFile() {
+  if (const auto chosen = m_dialogs.ChooseProtocolFile(this, m_protocol_edit->text()))
+    m_protocol_edit->setText(*chosen);
 }
 
-void TFormConfig::Edit_PictureNameDblClick() {
-  const auto chosen = m_dialogs.ChoosePicture(this, m_edit_picture_name->text());
+void SettingsPanel::ChoosePicture() {
+  const auto chosen = m_dialogs.ChoosePicture(this, m_picture_edit->text());
   if (!chosen) return;
-  m_edit_picture_name->setText(*chosen);
+  m_picture_edit->setText(*chosen);
   SetSwatchColour(0);
   PreviewBackground(*chosen);
 }
 
-void TFormConfig::PanelColorClick() {
+void SettingsPanel::ChooseColour() {
   const auto chosen = m_dialogs.ChooseColour(this, ToQColor(m_colour));
   if (!chosen) return;
   SetSwatchColour(ToColorValue(*chosen));
-  PreviewBackground(m_edit_picture_name->text());
+  PreviewBackground(m_picture_edit->text());
 }
 
-void TFormConfig::SetSwatchColour(uint32_t colour) {
+void SettingsPanel::SetSwatchColour(uint32_t colour) {
   m_colour = colour;
-  QPalette palette = m_panel_color->palette();
+  QPalette palette = m_colour_swatch->palette();
   palette.setColor(QPalette::Window, ToQColor(colour));
-  m_panel_color->setPalette(palette);
+  m_colour_swatch->setPalette(palette);
 }
 
-void TFormConfig::PreviewBackground(const QString& file_name) {
+void SettingsPanel::PreviewBackground(const QString& file_name) {
   const QImage shown = m_background.VisiblePicture();
-  m_image1->setPicture(m_background.FacePicture(m_colour, file_name, shown).value_or(shown));
+  m_preview->setPicture(m_background.FacePicture(m_colour, file_name, shown).value_or(shown));
 }
 
 }  // namespace kronvik

@@ -15,37 +15,37 @@ class QSpinBox;
 
 namespace kronvik {
 
-class ConfigDialogs;
-class MainBackground;
-class StretchImage;
-class TBitBtnWithColor;
-class TTransparentWnd;
+class PickerDialogs;
+class WindowFace;
+class StretchedImage;
+class ColorButton;
+class WindowTranslucency;
 
 // The configuration panel: a borderless crescent of the main window's size that slides out
 // to the right from behind the main window, is used modally with its OK and Cancel buttons,
 // and slides back when it closes. It edits a copy of the settings; the caller applies them.
-class TFormConfig : public QDialog {
+class SettingsPanel : public QDialog {
   Q_OBJECT
 
  public:
   // The main window stays the panel's neighbour, not its parent: the panel must lie below
   // the always-on-top main window. background gives the pictures the preview starts from;
   // zoom_factor is the main window's at the panel's creation.
-  TFormConfig(QWidget* main_window, const MainBackground& background, ClockFormat format,
-              int rounding, int zoom_factor, ConfigDialogs& dialogs);
+  SettingsPanel(QWidget* main_window, const WindowFace& background, ClockFormat format,
+                int rounding, int zoom_factor, PickerDialogs& dialogs);
 
   // Sizes the panel and its controls like the main window (LayoutPanel).
   void LayoutPanel(int zoom_factor, int width);
 
   // Slides out, shows the values modally, slides back; Accepted after OK. The values are
   // copied into the controls at each showing and read out only after OK.
-  int Open(const ConfigValues& values);
-  ConfigValues Values() const;
+  int Open(const PanelValues& values);
+  PanelValues Values() const;
 
   // The slides' waits are multiplied by this; 0 lets tests run them at once.
   void SetPace(double pace) { m_pace = pace; }
   // The panel's own translucency (TransparentWndCFG).
-  TTransparentWnd& Translucency() const { return *m_translucency; }
+  WindowTranslucency& Translucency() const { return *m_translucency; }
   // OK and Cancel show only while the program is active.
   void SetButtonsVisible(bool visible);
 
@@ -68,37 +68,37 @@ class TFormConfig : public QDialog {
   void FormShow();
   void FormClose();
   void Slide(const PanelSlide& slide);
-  void Edit_ProtocolNameDblClick();
-  void Edit_PictureNameDblClick();
-  void PanelColorClick();
+  void ChooseProtocolFile();
+  void ChoosePicture();
+  void ChooseColour();
   void SetSwatchColour(uint32_t colour);
 
   QWidget* m_main_window;
-  const MainBackground& m_background;
+  const WindowFace& m_background;
   ClockFormat m_format;
   int m_rounding;
-  ConfigDialogs& m_dialogs;
-  ConfigValues m_values;
+  PickerDialogs& m_dialogs;
+  PanelValues m_values;
   double m_pace = 1.0;
   int m_left = 0;  // where the panel is meant to be, whatever the window manager did yet
   uint32_t m_colour = 0;
   bool m_closing = false;
 
-  StretchImage* m_image1;
-  QLabel* m_label3;
-  QLineEdit* m_edit_protocol_name;
-  QLabel* m_label4;
-  QLineEdit* m_edit_picture_name;
-  QLabel* m_label2;
-  QFrame* m_panel_color;
-  QLabel* m_label5;
-  QSpinBox* m_se_laps;
-  QLabel* m_label1;
-  QLineEdit* m_me_count_down;
-  QCheckBox* m_cb_transparent;
-  TBitBtnWithColor* m_b_close;
-  TBitBtnWithColor* m_b_ok;
-  TTransparentWnd* m_translucency;
+  StretchedImage* m_preview;
+  QLabel* m_protocol_label;
+  QLineEdit* m_protocol_edit;
+  QLabel* m_picture_label;
+  QLineEdit* m_picture_edit;
+  QLabel* m_colour_label;
+  QFrame* m_colour_swatch;
+  QLabel* m_laps_label;
+  QSpinBox* m_laps_box;
+  QLabel* m_timer_label;
+  QLineEdit* m_countdown_edit;
+  QCheckBox* m_translucent_box;
+  ColorButton* m_cancel_button;
+  ColorButton* m_ok_button;
+  WindowTranslucency* m_translucency;
 };
 
 }  // namespace kronvik

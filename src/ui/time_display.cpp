@@ -7,7 +7,7 @@ namespace kronvik {
 
 TimeDisplay::TimeDisplay(int precision, QWidget* parent)
     : QFrame(parent), m_tags(*this, precision) {
-  setObjectName("lbl_StopUhr");
+  setObjectName("TimeDisplay");
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // The panel paints every pixel itself: black face, bevel, cells.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -16,7 +16,7 @@ TimeDisplay::TimeDisplay(int precision, QWidget* parent)
     m_digit_art[digit] = QPixmap(QString(":/art/digit%1.png").arg(digit));
   for (int i = 0; i < 3; ++i) m_separator_art[i] = QPixmap(QString(":/art/separator%1.png").arg(i));
   for (size_t i = 0; i < m_cells.size(); ++i)
-    m_cells[i] = QRect(kTimeCells[i].base_left, 2, kTimeCells[i].width, kCellHeight);
+    m_cells[i] = QRect(kDisplayCells[i].base_left, 2, kDisplayCells[i].width, kCellHeight);
   StretchPictures();
 }
 

@@ -24,12 +24,12 @@ class TimeDisplay : public QFrame, private DigitCellPainter {
   // Draws the changed digits of a full-form clock text.
   void Show(std::string_view display_text);
   // Cell 1, the thousandths, is hidden below precision 3.
-  void HideCell1() { m_cell1_visible = false; }
+  void HideThousandths() { m_thousandths_visible = false; }
   void ApplyLayout(const MainLayout& layout);
 
   // Cells are numbered 1 to 12; rectangles are inside the panel.
   QRect CellRect(int number) const { return m_cells[number - 1]; }
-  bool CellVisible(int number) const { return number != 1 || m_cell1_visible; }
+  bool CellVisible(int number) const { return number != 1 || m_thousandths_visible; }
   int Tag(int number) const { return m_tags.Tag(number); }
 
  protected:
@@ -48,8 +48,8 @@ class TimeDisplay : public QFrame, private DigitCellPainter {
   std::array<QPixmap, 3> m_separators;
   std::array<QRect, 12> m_cells;  // TimeCells
   std::array<int, 9> m_shown{};   // the digit each digit cell shows
-  bool m_cell1_visible = true;
-  DisplayCells m_tags;
+  bool m_thousandths_visible = true;
+  DigitCellCache m_tags;
   QRegion m_changed;  // cells drawn during the current refresh
 };
 

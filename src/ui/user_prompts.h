@@ -9,9 +9,9 @@ namespace kronvik {
 enum class SaveAnswer { kSave, kDiscard, kNone };
 
 // The program's message boxes, replaceable where no one can answer them.
-class ProgramDialogs {
+class UserPrompts {
  public:
-  virtual ~ProgramDialogs() = default;
+  virtual ~UserPrompts() = default;
   // "File not saved !" / "Save file ?" with OK (save) and Cancel (discard).
   virtual SaveAnswer AskSave() = 0;
   // The application's standard error box.

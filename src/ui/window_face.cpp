@@ -16,39 +16,39 @@ QColor CentrePixel(const QImage& picture) {
 
 }  // namespace
 
-MainBackground::MainBackground(QWidget* window, int rounding)
+WindowFace::WindowFace(QWidget* window, int rounding)
     : QObject(window),
       m_window(window),
       m_rounding(rounding),
-      m_image1(new StretchImage(window)),
-      m_image_fon(new StretchImage(window)) {
-  m_image1->setObjectName("Image1");
-  m_image_fon->setObjectName("ImageFon");
+      m_custom_face(new StretchedImage(window)),
+      m_default_dial(new StretchedImage(window)) {
+  m_custom_face->setObjectName("CustomFace");
+  m_default_dial->setObjectName("DefaultDial");
   QImage surface(window->size(), QImage::Format_RGB32);
   surface.fill(window->palette().color(QPalette::Window));
-  m_image1->setPicture(surface);
-  m_image_fon->setPicture(QImage(":/art/dial.png"));
+  m_custom_face->setPicture(surface);
+  m_default_dial->setPicture(QImage(":/art/dial.png"));
   FillWindow();
   // The dial lies over Image1, both under every control.
-  m_image_fon->lower();
-  m_image1->lower();
+  m_default_dial->lower();
+  m_custom_face->lower();
 }
 
-void MainBackground::LoadBackground(const QString& file_name) {
+void WindowFace::LoadBackground(const QString& file_name) {
   m_file_name = file_name;
-  const std::optional<QImage> face = FacePicture(m_color, file_name, m_image1->picture());
+  const std::optional<QImage> face = FacePicture(m_color, file_name, m_custom_face->picture());
   if (!face) return;
   const bool dial = m_color == 0 && file_name.isEmpty();
-  if (!dial) m_image1->setPicture(*face);
-  m_image_fon->setVisible(dial);
+  if (!dial) m_custom_face->setPicture(*face);
+  m_default_dial->setVisible(dial);
   if (m_color != 0)
     SetWindowColour(ToQColor(m_color));
   else if (face->width() != 0)
     SetWindowColour(CentrePixel(*face));
 }
 
-std::optional<QImage> MainBackground::FacePicture(uint32_t colour, const QString& file_name,
-                                                  QImage under) const {
+std::optional<QImage> WindowFace::FacePicture(uint32_t colour, const QString& file_name,
+                                              QImage under) const {
   if (colour != 0) {
     DrawColourFace(under, colour, m_rounding);
     return under;
@@ -58,19 +58,19 @@ std::optional<QImage> MainBackground::FacePicture(uint32_t colour, const QString
     if (!picture.load(file_name)) return std::nullopt;
     return picture;
   }
-  return m_image_fon->picture();
+  return m_default_dial->picture();
 }
 
-QImage MainBackground::VisiblePicture() const {
-  return !m_image_fon->isHidden() ? m_image_fon->picture() : m_image1->picture();
+QImage WindowFace::VisiblePicture() const {
+  return !m_default_dial->isHidden() ? m_default_dial->picture() : m_custom_face->picture();
 }
 
-void MainBackground::FillWindow() {
-  m_image1->setGeometry(m_window->rect());
-  m_image_fon->setGeometry(m_window->rect());
+void WindowFace::FillWindow() {
+  m_custom_face->setGeometry(m_window->rect());
+  m_default_dial->setGeometry(m_window->rect());
 }
 
-void MainBackground::SetWindowColour(const QColor& colour) {
+void WindowFace::SetWindowColour(const QColor& colour) {
   QPalette palette = m_window->palette();
   palette.setColor(QPalette::Window, colour);
   m_window->setPalette(palette);

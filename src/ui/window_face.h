@@ -8,20 +8,20 @@
 
 namespace kronvik {
 
-class StretchImage;
+class StretchedImage;
 
 // The main window's face: the custom background `Image1` under the default dial
 // `ImageFon`, both filling the window, and the background settings kept with `Image1`:
 // a colour (0x00BBGGRR, 0 for none, winning over the picture) and a picture file name.
-class MainBackground : public QObject {
+class WindowFace : public QObject {
   Q_OBJECT
 
  public:
   // Both images go to the bottom of `window`; Image1's bitmap starts at the window's size.
-  MainBackground(QWidget* window, int rounding);
+  WindowFace(QWidget* window, int rounding);
 
-  StretchImage* Image1() const { return m_image1; }
-  StretchImage* ImageFon() const { return m_image_fon; }
+  StretchedImage* CustomFace() const { return m_custom_face; }
+  StretchedImage* DefaultDial() const { return m_default_dial; }
 
   uint32_t Color() const { return m_color; }
   void SetColor(uint32_t color) { m_color = color; }
@@ -45,8 +45,8 @@ class MainBackground : public QObject {
 
   QWidget* m_window;
   int m_rounding;
-  StretchImage* m_image1;
-  StretchImage* m_image_fon;
+  StretchedImage* m_custom_face;
+  StretchedImage* m_default_dial;
   uint32_t m_color = 0;
   QString m_file_name;
 };

@@ -18,58 +18,58 @@ QRgb OnFace(QRgb pixel, QRgb face) {
 
 }  // namespace
 
-void TButtonGlyph::setGlyph(QImage bitmap) {
+void ButtonGlyph::setGlyph(QImage bitmap) {
   discardStateImages();
   m_original = bitmap.convertToFormat(QImage::Format_ARGB32);
   if (m_original.isNull() || m_original.height() <= 0) return;
   m_transparentColor = m_original.pixelColor(0, m_original.height() - 1);
   if (m_original.width() % m_original.height() == 0) {
     const int count = m_original.width() / m_original.height();
-    m_numGlyphs = count > kMaxGlyphs ? 1 : count;
+    m_glyph_count = count > kMaxGlyphs ? 1 : count;
   }
 }
 
-void TButtonGlyph::setNumGlyphs(int count) {
-  if (count == m_numGlyphs || count <= 0) return;
+void ButtonGlyph::SetGlyphCount(int count) {
+  if (count == m_glyph_count || count <= 0) return;
   discardStateImages();
-  m_numGlyphs = count;
+  m_glyph_count = count;
 }
 
-QSize TButtonGlyph::glyphSize() const {
+QSize ButtonGlyph::glyphSize() const {
   if (m_original.isNull()) return {0, 0};
-  return {m_original.width() / m_numGlyphs, m_original.height()};
+  return {m_original.width() / m_glyph_count, m_original.height()};
 }
 
-void TButtonGlyph::discardStateImages() {
+void ButtonGlyph::discardStateImages() {
   for (QImage& image : m_stateImages) image = QImage();
 }
 
-const QImage& TButtonGlyph::stateImage(TButtonState state, const QColor& face,
-                                       const QPalette& palette) {
+const QImage& ButtonGlyph::stateImage(ButtonState state, const QColor& face,
+                                      const QPalette& palette) {
   QImage& image = m_stateImages[static_cast<size_t>(state)];
   if (image.isNull()) image = buildImage(state, face, palette);
   return image;
 }
 
-bool TButtonGlyph::isTransparent(QRgb pixel) const {
+bool ButtonGlyph::isTransparent(QRgb pixel) const {
   return qAlpha(pixel) == 0 || (pixel & kRgbMask) == (m_transparentColor.rgb() & kRgbMask);
 }
 
-QImage TButtonGlyph::buildImage(TButtonState state, const QColor& face,
-                                const QPalette& palette) const {
+QImage ButtonGlyph::buildImage(ButtonState state, const QColor& face,
+                               const QPalette& palette) const {
   const QSize size = glyphSize();
   QImage image(size, QImage::Format_RGB32);
   image.fill(face);
   if (size.isEmpty()) return image;
 
   int column = static_cast<int>(state);
-  if (column >= m_numGlyphs) column = 0;
+  if (column >= m_glyph_count) column = 0;
   const int left = column * size.width();
   const QRgb faceRgb = face.rgb();
   const QRgb highlight = palette.color(QPalette::Light).rgb();
   const QRgb shadow = palette.color(QPalette::Dark).rgb();
 
-  if (state == TButtonState::bsDisabled && m_numGlyphs == 1) {
+  if (state == ButtonState::kDisabled && m_glyph_count == 1) {
     // Embossed silhouette: highlight one pixel right and down, shadow on top at the origin.
     auto stamp = [&](QRgb ink, int offset) {
       for (int y = 0; y + offset < size.height(); ++y) {
@@ -88,7 +88,7 @@ QImage TButtonGlyph::buildImage(TButtonState state, const QColor& face,
       const QRgb pixel = m_original.pixel(left + x, y);
       if (isTransparent(pixel)) continue;
       QRgb out = OnFace(pixel, faceRgb);
-      if (state == TButtonState::bsDisabled) {
+      if (state == ButtonState::kDisabled) {
         // A drawn disabled picture uses white and grey for its relief.
         if ((out & kRgbMask) == kWhite) out = highlight;
         if ((out & kRgbMask) == kGrey) out = shadow;

@@ -9,11 +9,11 @@
 namespace kronvik {
 
 // Drawing states of a push button; the number is the picture column of the state.
-enum class TButtonState { bsUp, bsDisabled, bsDown };
+enum class ButtonState { kUp, kDisabled, kDown };
 
 // A glyph bitmap holding up to four state pictures side by side, and the state images
 // built from it on a face colour.
-class TButtonGlyph {
+class ButtonGlyph {
  public:
   static constexpr int kMaxGlyphs = 4;
 
@@ -22,24 +22,24 @@ class TButtonGlyph {
   // whole multiple of its height, the number of pictures (1 above four).
   void setGlyph(QImage bitmap);
 
-  int numGlyphs() const { return m_numGlyphs; }
+  int GlyphCount() const { return m_glyph_count; }
   // Counts below 1 are ignored.
-  void setNumGlyphs(int count);
+  void SetGlyphCount(int count);
 
   QColor transparentColor() const { return m_transparentColor; }
   // One picture's size; empty without a bitmap.
   QSize glyphSize() const;
 
   // The picture of state on the face colour, built on first use and kept until discarded.
-  const QImage& stateImage(TButtonState state, const QColor& face, const QPalette& palette);
+  const QImage& stateImage(ButtonState state, const QColor& face, const QPalette& palette);
   void discardStateImages();
 
  private:
   bool isTransparent(QRgb pixel) const;
-  QImage buildImage(TButtonState state, const QColor& face, const QPalette& palette) const;
+  QImage buildImage(ButtonState state, const QColor& face, const QPalette& palette) const;
 
   QImage m_original;
-  int m_numGlyphs = 1;
+  int m_glyph_count = 1;
   QColor m_transparentColor{128, 128, 0};
   std::array<QImage, 3> m_stateImages;  // null until built
 };

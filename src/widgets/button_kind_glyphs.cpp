@@ -113,7 +113,7 @@ struct KindArt {
   Inks inks;
 };
 
-// Rows in TBitBtnWithColorKind order; bkCustom has no bitmap.
+// Rows in ButtonKind order; kCustom has no bitmap.
 const std::array<KindArt, kButtonKindCount> kKindArts = {{
     {nullptr, {}},
     {DrawOk, {kGreen, kGreen, kGreen}},     // BBCOK
@@ -128,9 +128,9 @@ const std::array<KindArt, kButtonKindCount> kKindArts = {{
     {DrawAll, {kGreen, kYellow, kGreen}},   // BBCALL
 }};
 
-QImage DrawKindBitmap(TBitBtnWithColorKind kind) {
+QImage DrawKindBitmap(ButtonKind kind) {
   const KindArt& art = kKindArts[static_cast<size_t>(kind)];
-  const int height = kind == TBitBtnWithColorKind::bkAll ? kAllGlyphHeight : kGlyphHeight;
+  const int height = kind == ButtonKind::kAll ? kAllGlyphHeight : kGlyphHeight;
   QImage bitmap(2 * kGlyphWidth, height, QImage::Format_RGB32);
   bitmap.fill(kOlive);
   QPainter painter(&bitmap);
@@ -147,7 +147,7 @@ QImage DrawKindBitmap(TBitBtnWithColorKind kind) {
 
 }  // namespace
 
-const QImage& KindBitmap(TBitBtnWithColorKind kind) {
+const QImage& ButtonKindGlyph(ButtonKind kind) {
   // One table for the process, filled on first use and freed at exit.
   static std::array<QImage, kButtonKindCount> table;
   QImage& bitmap = table[static_cast<size_t>(kind)];

@@ -6,8 +6,8 @@
 
 namespace kronvik {
 
-// The bitmap of a kind other than bkCustom: two 18-pixel glyphs side by side, normal and
+// The bitmap of a kind other than kCustom: two 18-pixel glyphs side by side, normal and
 // disabled, on olive (the transparent colour). Drawn on first use and shared by all buttons.
-const QImage& KindBitmap(TBitBtnWithColorKind kind);
+const QImage& ButtonKindGlyph(ButtonKind kind);
 
 }  // namespace kronvik

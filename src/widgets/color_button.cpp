@@ -60,20 +60,20 @@ void DrawFocusRect(QPainter& painter, const QRect& rect) {
 }
 
 bool IsPushButton(QWidget* widget) {
-  return qobject_cast<QPushButton*>(widget) || qobject_cast<TBitBtnWithColor*>(widget);
+  return qobject_cast<QPushButton*>(widget) || qobject_cast<ColorButton*>(widget);
 }
 
 }  // namespace
 
-TBitBtnWithColor::TBitBtnWithColor(QWidget* parent)
+ColorButton::ColorButton(QWidget* parent)
     : QAbstractButton(parent), m_color(ToColorValue(palette().color(QPalette::Button))) {
   resize(kDefaultSize);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { onFocusChanged(now); });
-  connect(this, &QAbstractButton::clicked, this, &TBitBtnWithColor::onClicked);
+  connect(this, &QAbstractButton::clicked, this, &ColorButton::onClicked);
 }
 
-void TBitBtnWithColor::setColor(uint32_t color) {
+void ColorButton::setColor(uint32_t color) {
   if (color == m_color) return;
   m_color = color;
   // Handing the glyph back drops the state images built on the old colour.
@@ -81,84 +81,84 @@ void TBitBtnWithColor::setColor(uint32_t color) {
   update();
 }
 
-void TBitBtnWithColor::setGlyph(const QImage& bitmap) {
+void ColorButton::setGlyph(const QImage& bitmap) {
   m_glyph.setGlyph(bitmap);
   m_glyphModified = true;
   update();
 }
 
-void TBitBtnWithColor::setNumGlyphs(int count) {
-  count = std::min(count, TButtonGlyph::kMaxGlyphs);
-  if (count == m_glyph.numGlyphs()) return;
-  m_glyph.setNumGlyphs(count);
+void ColorButton::SetGlyphCount(int count) {
+  count = std::min(count, ButtonGlyph::kMaxGlyphs);
+  if (count == m_glyph.GlyphCount()) return;
+  m_glyph.SetGlyphCount(count);
   update();
 }
 
-TBitBtnWithColorKind TBitBtnWithColor::kind() const {
-  if (m_kind != TBitBtnWithColorKind::bkCustom) {
+ButtonKind ColorButton::kind() const {
+  if (m_kind != ButtonKind::kCustom) {
     const KindPreset& preset = KindPresetOf(m_kind);
     if (m_default != preset.isDefault || m_cancel != preset.cancel ||
-        m_modalResult != preset.modalResult || m_glyphModified) {
-      m_kind = TBitBtnWithColorKind::bkCustom;
+        m_modal_result != preset.GetModalResult || m_glyphModified) {
+      m_kind = ButtonKind::kCustom;
     }
   }
   return m_kind;
 }
 
-void TBitBtnWithColor::setKind(TBitBtnWithColorKind kind) {
+void ColorButton::setKind(ButtonKind kind) {
   if (kind == this->kind()) return;
-  if (kind != TBitBtnWithColorKind::bkCustom) {
+  if (kind != ButtonKind::kCustom) {
     const KindPreset& preset = KindPresetOf(kind);
     setDefault(preset.isDefault);
     m_cancel = preset.cancel;
     setText(QString::fromUtf8(preset.caption.data(), preset.caption.size()));
-    m_modalResult = preset.modalResult;
-    m_glyph.setGlyph(KindBitmap(kind));
-    m_glyph.setNumGlyphs(2);
+    m_modal_result = preset.GetModalResult;
+    m_glyph.setGlyph(ButtonKindGlyph(kind));
+    m_glyph.SetGlyphCount(2);
     m_glyphModified = false;
   }
   m_kind = kind;
   update();
 }
 
-void TBitBtnWithColor::setButtonLayout(TButtonLayout layout) {
+void ColorButton::SetGlyphPosition(GlyphPosition layout) {
   if (layout == m_layout) return;
   m_layout = layout;
   update();
 }
 
-void TBitBtnWithColor::setButtonStyle(TButtonStyle style) {
+void ColorButton::SetButtonStyle(ButtonStyle style) {
   if (style == m_style) return;
   m_style = style;
   update();
 }
 
-void TBitBtnWithColor::setSpacing(int spacing) {
+void ColorButton::setSpacing(int spacing) {
   if (spacing == m_spacing) return;
   m_spacing = spacing;
   update();
 }
 
-void TBitBtnWithColor::setMargin(int margin) {
+void ColorButton::setMargin(int margin) {
   if (margin < -1 || margin == m_margin) return;
   m_margin = margin;
   update();
 }
 
-void TBitBtnWithColor::setDefault(bool isDefault) {
+void ColorButton::setDefault(bool isDefault) {
   if (isDefault == m_default) return;
   m_default = isDefault;
   // The default button looks active while no push button has the focus.
   if (QWidget* focus = QApplication::focusWidget()) onFocusChanged(focus);
 }
 
-void TBitBtnWithColor::setCancel(bool cancel) { m_cancel = cancel; }
+void ColorButton::setCancel(bool cancel) { m_cancel = cancel; }
 
-void TBitBtnWithColor::setModalResult(ModalResult result) { m_modalResult = result; }
+void ColorButton::SetModalResult(ModalResult result) { m_modal_result = result; }
 
-QSize TBitBtnWithColor::sizeHint() const { return kDefaultSize; }
+QSize ColorButton::sizeHint() const { return kDefaultSize; }
 
-void TBitBtnWithColor::onFocusChanged(QWidget* now) {
+void ColorButton::onFocusChanged(QWidget* now) {
   if (!now || now->window() != window()) return;
   const bool active = IsPushButton(now) ? now == this : m_default;
   if (active == m_active) return;
@@ -166,37 +166,37 @@ void TBitBtnWithColor::onFocusChanged(QWidget* now) {
   update();
 }
 
-void TBitBtnWithColor::onClicked() {
-  if (kind() == TBitBtnWithColorKind::bkClose && !isWindow()) {
+void ColorButton::onClicked() {
+  if (kind() == ButtonKind::kClose && !isWindow()) {
     window()->close();
     return;
   }
   auto* dialog = qobject_cast<QDialog*>(window());
-  if (dialog && m_modalResult != ModalResult::mrNone) {
-    dialog->done(static_cast<int>(m_modalResult));
+  if (dialog && m_modal_result != ModalResult::kNone) {
+    dialog->done(static_cast<int>(m_modal_result));
   }
 }
 
-void TBitBtnWithColor::mousePressEvent(QMouseEvent* event) {
+void ColorButton::mousePressEvent(QMouseEvent* event) {
   QAbstractButton::mousePressEvent(event);
   // Every mouse button acts on the press; the press stays with the button.
   event->accept();
   emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
-void TBitBtnWithColor::mouseDoubleClickEvent(QMouseEvent* event) {
+void ColorButton::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second click of a fast pair presses the button again.
   mousePressEvent(event);
 }
 
-void TBitBtnWithColor::paintEvent(QPaintEvent*) {
+void ColorButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& pal = palette();
   const QColor face = ToQColor(m_color);
   const bool pressed = isDown();
-  const TButtonState state = !isEnabled() ? TButtonState::bsDisabled
-                             : pressed    ? TButtonState::bsDown
-                                          : TButtonState::bsUp;
+  const ButtonState state = !isEnabled() ? ButtonState::kDisabled
+                            : pressed    ? ButtonState::kDown
+                                         : ButtonState::kUp;
   QRect area = rect();
   if (m_active || hasFocus()) {
     DrawFrame(painter, area, pal.color(QPalette::WindowText));
@@ -220,15 +220,15 @@ void TBitBtnWithColor::paintEvent(QPaintEvent*) {
   if (m_active) DrawFocusRect(painter, rect().adjusted(4, 4, -4, -4));
 }
 
-void TBitBtnWithColor::drawContent(QPainter& painter, const QRect& area, const QColor& face,
-                                   TButtonState state) {
+void ColorButton::drawContent(QPainter& painter, const QRect& area, const QColor& face,
+                              ButtonState state) {
   const QString caption = text();
   const QSize textSize =
       caption.isEmpty() ? QSize(0, 0) : painter.fontMetrics().size(Qt::TextShowMnemonic, caption);
   const QSize glyphSize = m_glyph.glyphSize();
-  const ButtonPlacement place =
-      CalcButtonLayout({area.width(), area.height()}, {glyphSize.width(), glyphSize.height()},
-                       {textSize.width(), textSize.height()}, m_layout, m_margin, m_spacing);
+  const GlyphAndCaptionPlaces place =
+      PlaceGlyphAndCaption({area.width(), area.height()}, {glyphSize.width(), glyphSize.height()},
+                           {textSize.width(), textSize.height()}, m_layout, m_margin, m_spacing);
 
   if (!glyph().isNull()) {
     painter.drawImage(area.topLeft() + QPoint(place.glyphX, place.glyphY),
@@ -236,7 +236,7 @@ void TBitBtnWithColor::drawContent(QPainter& painter, const QRect& area, const Q
   }
   if (caption.isEmpty()) return;
   const QRect textRect(area.topLeft() + QPoint(place.textX, place.textY), textSize);
-  if (state == TButtonState::bsDisabled) {
+  if (state == ButtonState::kDisabled) {
     // Engraved: white one pixel right and down, grey on top.
     painter.setPen(Qt::white);
     painter.drawText(textRect.translated(1, 1), Qt::TextShowMnemonic, caption);

@@ -11,17 +11,17 @@
 namespace kronvik {
 
 // Stored only; every style draws the same.
-enum class TButtonStyle { bsAutoDetect, bsWin31, bsNew };
+enum class ButtonStyle { kAutoDetect, kWin31, kNew };
 
 // A push button whose face is painted in its own colour, with a caption and an optional
 // glyph. Any mouse button pressed on it raises mouseDown at once.
-class TBitBtnWithColor : public QAbstractButton {
+class ColorButton : public QAbstractButton {
   Q_OBJECT
 
  public:
   static constexpr int kDefaultSpacing = 4;
 
-  explicit TBitBtnWithColor(QWidget* parent = nullptr);
+  explicit ColorButton(QWidget* parent = nullptr);
 
   // Face colour as a colour value 0x00BBGGRR; starts as the palette's button colour.
   uint32_t color() const { return m_color; }
@@ -29,16 +29,16 @@ class TBitBtnWithColor : public QAbstractButton {
 
   const QImage& glyph() const { return m_glyph.glyph(); }
   void setGlyph(const QImage& bitmap);
-  int numGlyphs() const { return m_glyph.numGlyphs(); }
-  void setNumGlyphs(int count);
+  int GlyphCount() const { return m_glyph.GlyphCount(); }
+  void SetGlyphCount(int count);
 
-  // Reads bkCustom once Default, Cancel or ModalResult left the preset or the glyph was set.
-  TBitBtnWithColorKind kind() const;
-  void setKind(TBitBtnWithColorKind kind);
-  TButtonLayout buttonLayout() const { return m_layout; }
-  void setButtonLayout(TButtonLayout layout);
-  TButtonStyle buttonStyle() const { return m_style; }
-  void setButtonStyle(TButtonStyle style);
+  // Reads kCustom once Default, Cancel or ModalResult left the preset or the glyph was set.
+  ButtonKind kind() const;
+  void setKind(ButtonKind kind);
+  GlyphPosition GetGlyphPosition() const { return m_layout; }
+  void SetGlyphPosition(GlyphPosition layout);
+  ButtonStyle GetButtonStyle() const { return m_style; }
+  void SetButtonStyle(ButtonStyle style);
   int spacing() const { return m_spacing; }
   void setSpacing(int spacing);
   int margin() const { return m_margin; }
@@ -49,8 +49,8 @@ class TBitBtnWithColor : public QAbstractButton {
   void setDefault(bool isDefault);
   bool cancel() const { return m_cancel; }
   void setCancel(bool cancel);
-  ModalResult modalResult() const { return m_modalResult; }
-  void setModalResult(ModalResult result);
+  ModalResult GetModalResult() const { return m_modal_result; }
+  void SetModalResult(ModalResult result);
 
   QSize sizeHint() const override;
 
@@ -66,21 +66,21 @@ class TBitBtnWithColor : public QAbstractButton {
  private:
   void onFocusChanged(QWidget* now);
   void onClicked();
-  void drawContent(QPainter& painter, const QRect& area, const QColor& face, TButtonState state);
+  void drawContent(QPainter& painter, const QRect& area, const QColor& face, ButtonState state);
 
   uint32_t m_color = 0;
-  TButtonGlyph m_glyph;
-  TButtonStyle m_style = TButtonStyle::bsAutoDetect;
-  // Falls back to bkCustom when read after the preset was left.
-  mutable TBitBtnWithColorKind m_kind = TBitBtnWithColorKind::bkCustom;
-  TButtonLayout m_layout = TButtonLayout::blGlyphLeft;
+  ButtonGlyph m_glyph;
+  ButtonStyle m_style = ButtonStyle::kAutoDetect;
+  // Falls back to kCustom when read after the preset was left.
+  mutable ButtonKind m_kind = ButtonKind::kCustom;
+  GlyphPosition m_layout = GlyphPosition::kLeft;
   int m_spacing = kDefaultSpacing;
   int m_margin = -1;
   bool m_active = false;
   bool m_glyphModified = false;
   bool m_default = false;
   bool m_cancel = false;
-  ModalResult m_modalResult = ModalResult::mrNone;
+  ModalResult m_modal_result = ModalResult::kNone;
 };
 
 }  // namespace kronvik

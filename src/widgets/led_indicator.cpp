@@ -7,25 +7,25 @@
 
 namespace kronvik {
 
-TLed::TLed(QWidget* parent) : QWidget(parent) {
+LedIndicator::LedIndicator(QWidget* parent) : QWidget(parent) {
   // The unpainted pixels show the control's own background, as a windowed control would.
   setAutoFillBackground(true);
   resize(kLedSize, kLedSize);
 }
 
-void TLed::setKind(TLedKind kind) {
+void LedIndicator::setKind(LedColor kind) {
   if (kind == m_kind) return;
   m_kind = kind;
   repaint();
 }
 
-void TLed::setShape(TLedShape shape) {
+void LedIndicator::setShape(LedShape shape) {
   if (shape == m_shape) return;
   m_shape = shape;
   repaint();
 }
 
-void TLed::setValue(bool value) {
+void LedIndicator::setValue(bool value) {
   if (value == m_value) return;
   m_value = value;
   repaint();
@@ -33,29 +33,29 @@ void TLed::setValue(bool value) {
   emit changed();
 }
 
-void TLed::setLabelLinked(QLabel* label) {
-  if (label == m_labelLinked) return;
-  m_labelLinked = label;
+void LedIndicator::SetLinkedLabel(QLabel* label) {
+  if (label == m_linked_label) return;
+  m_linked_label = label;
   updateLabel();
 }
 
-void TLed::setLabelOnText(const QString& text) {
+void LedIndicator::setLabelOnText(const QString& text) {
   if (text == m_labelOnText) return;
   m_labelOnText = text;
   updateLabel();
 }
 
-void TLed::setLabelOffText(const QString& text) {
+void LedIndicator::setLabelOffText(const QString& text) {
   if (text == m_labelOffText) return;
   m_labelOffText = text;
   updateLabel();
 }
 
-void TLed::updateLabel() {
-  if (m_labelLinked) m_labelLinked->setText(m_value ? m_labelOnText : m_labelOffText);
+void LedIndicator::updateLabel() {
+  if (m_linked_label) m_linked_label->setText(m_value ? m_labelOnText : m_labelOffText);
 }
 
-void TLed::paintEvent(QPaintEvent*) {
+void LedIndicator::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   for (int row = 0; row < kLedSize; ++row) {
     for (int column = 0; column < kLedSize; ++column) {
@@ -67,12 +67,12 @@ void TLed::paintEvent(QPaintEvent*) {
   }
 }
 
-void TLed::mousePressEvent(QMouseEvent* event) {
+void LedIndicator::mousePressEvent(QMouseEvent* event) {
   m_leftPressed = event->button() == Qt::LeftButton;
   QWidget::mousePressEvent(event);
 }
 
-void TLed::mouseReleaseEvent(QMouseEvent* event) {
+void LedIndicator::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = m_leftPressed && event->button() == Qt::LeftButton &&
                      rect().contains(event->position().toPoint());
   if (event->button() == Qt::LeftButton) m_leftPressed = false;

@@ -11,21 +11,21 @@ namespace kronvik {
 
 // A 16 by 16 LED painted from its palette and pictures. It can keep the caption of a
 // label in step with its value; a click never changes the value by itself.
-class TLed : public QWidget {
+class LedIndicator : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TLed(QWidget* parent = nullptr);
+  explicit LedIndicator(QWidget* parent = nullptr);
 
-  TLedKind kind() const { return m_kind; }
-  void setKind(TLedKind kind);
-  TLedShape shape() const { return m_shape; }
-  void setShape(TLedShape shape);
+  LedColor kind() const { return m_kind; }
+  void setKind(LedColor kind);
+  LedShape shape() const { return m_shape; }
+  void setShape(LedShape shape);
   bool value() const { return m_value; }
   void setValue(bool value);
   // Not owned; a destroyed label unlinks itself.
-  QLabel* labelLinked() const { return m_labelLinked; }
-  void setLabelLinked(QLabel* label);
+  QLabel* LinkedLabel() const { return m_linked_label; }
+  void SetLinkedLabel(QLabel* label);
   const QString& labelOnText() const { return m_labelOnText; }
   void setLabelOnText(const QString& text);
   const QString& labelOffText() const { return m_labelOffText; }
@@ -45,10 +45,10 @@ class TLed : public QWidget {
  private:
   void updateLabel();
 
-  TLedKind m_kind = TLedKind::lkRed;
-  TLedShape m_shape = TLedShape::lsCircle;
+  LedColor m_kind = LedColor::kRed;
+  LedShape m_shape = LedShape::kCircle;
   bool m_value = false;
-  QPointer<QLabel> m_labelLinked;
+  QPointer<QLabel> m_linked_label;
   QString m_labelOnText;
   QString m_labelOffText;
   bool m_leftPressed = false;

@@ -6,17 +6,17 @@
 
 namespace kronvik {
 
-StretchImage::StretchImage(QWidget* parent) : QWidget(parent) {
+StretchedImage::StretchedImage(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void StretchImage::setPicture(const QImage& picture) {
+void StretchedImage::setPicture(const QImage& picture) {
   m_picture = picture;
   m_stretched = QPixmap();
   update();
 }
 
-void StretchImage::paintEvent(QPaintEvent* event) {
+void StretchedImage::paintEvent(QPaintEvent* event) {
   if (m_picture.isNull()) return;
   if (m_stretched.size() != size()) {
     m_stretched = QPixmap::fromImage(
@@ -26,15 +26,15 @@ void StretchImage::paintEvent(QPaintEvent* event) {
   painter.drawPixmap(event->rect(), m_stretched, event->rect());
 }
 
-void StretchImage::mousePressEvent(QMouseEvent* event) {
+void StretchedImage::mousePressEvent(QMouseEvent* event) {
   emit mouseDown(event->position().toPoint(), event->globalPosition().toPoint());
 }
 
-void StretchImage::mouseMoveEvent(QMouseEvent* event) {
+void StretchedImage::mouseMoveEvent(QMouseEvent* event) {
   emit mouseMove(event->position().toPoint(), event->globalPosition().toPoint());
 }
 
-void StretchImage::mouseReleaseEvent(QMouseEvent* event) {
+void StretchedImage::mouseReleaseEvent(QMouseEvent* event) {
   emit mouseUp(event->position().toPoint(), event->globalPosition().toPoint());
 }
 

@@ -8,11 +8,11 @@ namespace kronvik {
 
 // An image control: shows its picture stretched to its own size and reports the mouse in
 // its own and in screen coordinates.
-class StretchImage : public QWidget {
+class StretchedImage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit StretchImage(QWidget* parent = nullptr);
+  explicit StretchedImage(QWidget* parent = nullptr);
 
   const QImage& picture() const { return m_picture; }
   void setPicture(const QImage& picture);

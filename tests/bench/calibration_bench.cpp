@@ -41,8 +41,8 @@ void BM_CalibrationError(benchmark::State& state) {
   std::vector<double> full;
   bool usesTsc = true;
   for (auto _ : state) {
-    THighResTimer timer;
-    usesTsc = timer.UseTSC();
+    PrecisionClock timer;
+    usesTsc = timer.UsesTsc();
     quick.push_back(timer.CountSpeed());
     if (!timer.WaitForCalibration(std::chrono::seconds(10))) state.SkipWithError("no calibration");
     full.push_back(timer.CountSpeed());

@@ -48,7 +48,7 @@ inline int64_t MonotonicNs() {
 }
 
 // No window around the run control: nothing to show, play or write.
-class QuietOutputs : public RunOutputs {
+class QuietOutputs : public StopwatchView {
  public:
   void SetTimerEnabled(bool) override {}
   void PlaySound(std::string_view) override {}
@@ -61,7 +61,7 @@ class QuietOutputs : public RunOutputs {
   void StateChanged() override {}
 };
 
-class NoProtocol : public RunProtocolSink {
+class NoProtocol : public FinishedRunSink {
  public:
   bool AppendRunToProtocol(const std::vector<std::string>&) override { return true; }
 };
@@ -74,7 +74,7 @@ class DsrLine {
 
   explicit DsrLine(bool posix) {
     if (!posix) {
-      auto device = std::make_unique<TestSerialDevice>();
+      auto device = std::make_unique<FakeSerialDevice>();
       m_test = device.get();
       m_device = std::move(device);
       return;
@@ -109,7 +109,7 @@ class DsrLine {
  private:
   std::string m_dir;
   std::unique_ptr<FakeSerialFile> m_file;
-  TestSerialDevice* m_test = nullptr;
+  FakeSerialDevice* m_test = nullptr;
   std::unique_ptr<SerialDevice> m_device;
 };
 
@@ -170,9 +170,9 @@ struct TriggeredRun {
 
   QuietOutputs outputs;
   NoProtocol protocol;
-  RunControl run;
-  RunTriggerTarget target{run};
-  TriggerAlgorithms trigger{target};
+  Stopwatch run;
+  StopwatchTriggerTarget target{run};
+  DsrTrigger trigger{target};
   DsrReports reports;
 };
 
@@ -181,7 +181,7 @@ struct TriggeredRun {
 class InterfaceThread {
  public:
   // `configure` runs on that thread before the port opens: it sets the port's handlers.
-  InterfaceThread(std::unique_ptr<SerialDevice> device, std::function<void(TComPort&)> configure)
+  InterfaceThread(std::unique_ptr<SerialDevice> device, std::function<void(SerialPort&)> configure)
       : m_thread([this, device = std::move(device), configure = std::move(configure)]() mutable {
           Run(std::move(device), configure);
         }) {
@@ -213,7 +213,8 @@ class InterfaceThread {
   }
 
  private:
-  void Run(std::unique_ptr<SerialDevice> device, const std::function<void(TComPort&)>& configure) {
+  void Run(std::unique_ptr<SerialDevice> device,
+           const std::function<void(SerialPort&)>& configure) {
     HandOver handOver([this] {
       {
         std::lock_guard lock(m_mutex);
@@ -221,7 +222,7 @@ class InterfaceThread {
       }
       m_wake.notify_all();
     });
-    TComPort port(std::move(device), handOver);
+    SerialPort port(std::move(device), handOver);
     configure(port);
     bool opened = true;
     try {
@@ -335,8 +336,8 @@ inline void MeasureStartsAndStops(benchmark::State& state, DsrDriver& driver,
     if (!change || !change->on || change->report.at == 0) continue;
     const double us =
         static_cast<double>(change->report.at - change->changedAt) / countsPerMicrosecond;
-    if (change->report.what == RunControl::kReady) starts.push_back(us);
-    if (change->report.what == RunControl::kRunning) stops.push_back(us);
+    if (change->report.what == Stopwatch::kReady) starts.push_back(us);
+    if (change->report.what == Stopwatch::kRunning) stops.push_back(us);
   }
   state.counters["starts"] = static_cast<double>(starts.size());
   state.counters["start_p50_us"] = Percentile(starts, 0.50);

@@ -20,8 +20,8 @@ constexpr ClockFormat kFullForm = {3, 9};
 
 // One real timer for all benchmarks: constructing it calibrates for about 20 ms, the rest of
 // the calibration goes on in the background.
-THighResTimer& Timer() {
-  static THighResTimer timer;
+PrecisionClock& Timer() {
+  static PrecisionClock timer;
   return timer;
 }
 
@@ -60,9 +60,9 @@ void Ratio(benchmark::State& state, A a, B b) {
 }
 
 void BM_ReadCounter(benchmark::State& state) {
-  THighResTimer& timer = Timer();
+  PrecisionClock& timer = Timer();
   for (auto _ : state) benchmark::DoNotOptimize(timer.ReadCounter());
-  state.SetLabel(timer.UseTSC() ? "TSC" : "CLOCK_MONOTONIC");
+  state.SetLabel(timer.UsesTsc() ? "TSC" : "CLOCK_MONOTONIC");
 }
 BENCHMARK(BM_ReadCounter);
 
@@ -91,7 +91,7 @@ void BM_ReadCounterVsBareRead(benchmark::State& state) {
   CounterClock& clock = Timer();
   const auto readCounter = [&] { return clock.ReadCounter(); };
 #if defined(__x86_64__) || defined(__i386__)
-  if (Timer().UseTSC()) {
+  if (Timer().UsesTsc()) {
     Ratio(state, readCounter, [] { return __rdtsc(); });
     state.SetLabel("TSC");
     return;

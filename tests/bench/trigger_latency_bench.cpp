@@ -52,14 +52,14 @@ void BM_DsrToCounterRead(benchmark::State& state) {
   StampingClock clock;
   TriggeredRun rig(clock);
   // Everything above is the interface thread's until it has ended.
-  InterfaceThread ui(line.TakeDevice(), [&](TComPort& port) {
-    port.SetEvents({TEvent::evDSR});
+  InterfaceThread ui(line.TakeDevice(), [&](SerialPort& port) {
+    port.SetEvents({SerialEvent::kDsr});
     port.SetDataBits(5);
-    port.OnDSR = [&](TComPort& sender) {
+    port.on_dsr = [&](SerialPort& sender) {
       clock.TakeFirstRead();
       const int command = rig.run.RunStateTag();  // the tag the Start/Stop/Reset command acts on
       const uint32_t status = sender.ModemStatus();
-      rig.trigger.ComPortDSR(status);
+      rig.trigger.OnDsrEvent(status);
       rig.reports.Publish(
           {.dsr = (status & kMsDsrOn) != 0, .at = clock.TakeFirstRead(), .what = command});
     };

@@ -7,7 +7,7 @@
 namespace kronvik {
 
 // Records the program's boxes instead of showing them; the save question gets `answer`.
-class RecordingDialogs : public ProgramDialogs {
+class RecordingPrompts : public UserPrompts {
  public:
   SaveAnswer AskSave() override {
     ++questions;

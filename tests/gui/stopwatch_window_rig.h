@@ -20,21 +20,21 @@ class FakeClock : public CounterClock {
 };
 
 // The main window over faked clock, settings and boxes, in a folder of its own.
-class MainWindowRig {
+class StopwatchWindowRig {
  public:
   // A new window in place of the last one, which saves its settings as it goes.
-  Tfrm_StopUhr& Make(const QStringList& arguments = {}) {
+  StopwatchWindow& Make(const QStringList& arguments = {}) {
     m_window.reset();
-    m_window = std::make_unique<Tfrm_StopUhr>(arguments, m_folder.filePath("kronvik"), m_clock,
-                                              m_store, m_dialogs);
+    m_window = std::make_unique<StopwatchWindow>(arguments, m_folder.filePath("kronvik"), m_clock,
+                                                 m_store, m_dialogs);
     return *m_window;
   }
 
   QTemporaryDir m_folder;  // the executable's folder: the protocol file goes here
   FakeClock m_clock;
-  MemorySettingsStore m_store;
-  RecordingDialogs m_dialogs;
-  std::unique_ptr<Tfrm_StopUhr> m_window;
+  FakeSettingsStore m_store;
+  RecordingPrompts m_dialogs;
+  std::unique_ptr<StopwatchWindow> m_window;
 };
 
 }  // namespace kronvik

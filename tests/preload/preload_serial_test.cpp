@@ -41,7 +41,7 @@ class PreloadSerialTest : public testing::Test {
     std::filesystem::remove_all(m_dir);
   }
 
-  std::unique_ptr<TComPort> MakePort() { return MakePosixPort(m_path, m_handOver); }
+  std::unique_ptr<SerialPort> MakePort() { return MakePosixPort(m_path, m_handOver); }
 
   // The line as the device keeps it, read with tcgetattr through a descriptor of our own.
   termios ReadLine() {
@@ -61,10 +61,10 @@ class PreloadSerialTest : public testing::Test {
 TEST_F(PreloadSerialTest, ProgramsTheWholeLine) {
   struct Row {
     uint8_t dataBits;
-    TParity parity;
-    TStopBits stopBits;
-    TFlowControl flow;
-    TBaudRate rate;
+    Parity parity;
+    StopBits stopBits;
+    FlowControl flow;
+    BaudRate rate;
     int user;
     uint32_t speed;
     tcflag_t controlFlags;  // of CSIZE, PARENB, PARODD, CMSPAR, CSTOPB, CRTSCTS
@@ -72,19 +72,18 @@ TEST_F(PreloadSerialTest, ProgramsTheWholeLine) {
   };
   const Row rows[] = {
       // The main window's line.
-      {5, TParity::prNone, TStopBits::sbOneStopBit, TFlowControl::fcNone, TBaudRate::br9600, 0,
-       9600, CS5, 0},
-      {6, TParity::prOdd, TStopBits::sbOne5StopBits, TFlowControl::fcRtsCts, TBaudRate::br76500, 0,
-       57600, CS6 | PARENB | PARODD | CSTOPB | CRTSCTS, 0},
-      {7, TParity::prEven, TStopBits::sbTwoStopBits, TFlowControl::fcXonXoff, TBaudRate::brUser,
-       19200, 19200, CS7 | PARENB | CSTOPB, IXON | IXOFF},
-      {8, TParity::prMark, TStopBits::sbOneStopBit, TFlowControl::fcNone, TBaudRate::br115200, 0,
-       115200, CS8 | PARENB | PARODD | CMSPAR, 0},
+      {5, Parity::kNone, StopBits::kOne, FlowControl::kNone, BaudRate::k9600, 0, 9600, CS5, 0},
+      {6, Parity::kOdd, StopBits::kOneAndHalf, FlowControl::kRtsCts, BaudRate::k76500, 0, 57600,
+       CS6 | PARENB | PARODD | CSTOPB | CRTSCTS, 0},
+      {7, Parity::kEven, StopBits::kTwo, FlowControl::kXonXoff, BaudRate::kCustom, 19200, 19200,
+       CS7 | PARENB | CSTOPB, IXON | IXOFF},
+      {8, Parity::kMark, StopBits::kOne, FlowControl::kNone, BaudRate::k115200, 0, 115200,
+       CS8 | PARENB | PARODD | CMSPAR, 0},
       // Rates without a B constant.
-      {8, TParity::prSpace, TStopBits::sbOneStopBit, TFlowControl::fcNone, TBaudRate::brUser, 28800,
-       28800, CS8 | PARENB | CMSPAR, 0},
-      {5, TParity::prNone, TStopBits::sbTwoStopBits, TFlowControl::fcNone, TBaudRate::br56000, 0,
-       56000, CS5 | CSTOPB, 0},
+      {8, Parity::kSpace, StopBits::kOne, FlowControl::kNone, BaudRate::kCustom, 28800, 28800,
+       CS8 | PARENB | CMSPAR, 0},
+      {5, Parity::kNone, StopBits::kTwo, FlowControl::kNone, BaudRate::k56000, 0, 56000,
+       CS5 | CSTOPB, 0},
   };
   auto port = MakePort();
   for (const Row& row : rows) {
@@ -94,7 +93,7 @@ TEST_F(PreloadSerialTest, ProgramsTheWholeLine) {
     port->SetStopBits(row.stopBits);
     port->SetFlowControl(row.flow);
     port->SetBaudRate(row.rate);
-    port->SetBaudRateUser(row.user);
+    port->SetCustomBaudRate(row.user);
     ASSERT_EQ(OpenError(*port), "");
     port->Close();
     const termios line = ReadLine();
@@ -116,19 +115,19 @@ TEST_F(PreloadSerialTest, ProgramsTheWholeLine) {
 TEST_F(PreloadSerialTest, RaisesDtrWhileOpenAndRtsForHandshake) {
   struct Row {
     bool enableDtr;
-    TFlowControl flow;
+    FlowControl flow;
     int lines;
   };
   const Row rows[] = {
-      {true, TFlowControl::fcNone, TIOCM_DTR},
-      {false, TFlowControl::fcNone, 0},
-      {true, TFlowControl::fcRtsCts, TIOCM_DTR | TIOCM_RTS},
-      {false, TFlowControl::fcXonXoff, 0},
+      {true, FlowControl::kNone, TIOCM_DTR},
+      {false, FlowControl::kNone, 0},
+      {true, FlowControl::kRtsCts, TIOCM_DTR | TIOCM_RTS},
+      {false, FlowControl::kXonXoff, 0},
   };
   auto port = MakePort();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.lines);
-    port->SetEnableDTR(row.enableDtr);
+    port->SetDtrEnabled(row.enableDtr);
     port->SetFlowControl(row.flow);
     ASSERT_EQ(OpenError(*port), "");
     EXPECT_EQ(m_device->Lines() & (TIOCM_DTR | TIOCM_RTS), row.lines);
@@ -141,14 +140,14 @@ TEST_F(PreloadSerialTest, ModemLineChangesReachTheHandlers) {
   auto port = MakePort();
   std::vector<std::string> calls;
   auto record = [&](const char* name) {
-    return [&calls, name](TComPort& sender) {
+    return [&calls, name](SerialPort& sender) {
       calls.push_back(name + std::to_string(sender.ModemStatus()));
     };
   };
-  port->OnCTS = record("CTS ");
-  port->OnDSR = record("DSR ");
-  port->OnRing = record("Ring ");
-  port->OnRLSD = record("RLSD ");
+  port->on_cts = record("CTS ");
+  port->on_dsr = record("DSR ");
+  port->on_ring = record("Ring ");
+  port->on_rlsd = record("RLSD ");
   m_device->SetLines(TIOCM_CTS, TIOCM_CTS);  // before opening: not reported
   ASSERT_EQ(OpenError(*port), "");
   EXPECT_EQ(port->ModemStatus(), kMsCtsOn);
@@ -191,7 +190,7 @@ TEST_F(PreloadSerialTest, DeviceInUseOrMissingFailsWithItsErrorCode) {
 TEST_F(PreloadSerialTest, CloseEndsTheModemWaitWhereverTheThreadIs) {
   auto port = MakePort();
   int events = 0;
-  port->OnDSR = [&](TComPort&) { ++events; };
+  port->on_dsr = [&](SerialPort&) { ++events; };
   // Closing right after opening often signals the thread before it blocks in the wait.
   for (int i = 0; i < 300; ++i) {
     ASSERT_EQ(OpenError(*port), "");
@@ -206,15 +205,15 @@ TEST_F(PreloadSerialTest, CountsAndPurgesTheReceiveQueue) {
   m_device->SetInQueue(5);
   auto port = MakePort();
   ASSERT_EQ(OpenError(*port), "");
-  EXPECT_EQ(port->InQueCount(), 5);
+  EXPECT_EQ(port->InputQueueCount(), 5);
   port->Close();  // the ending event thread purges the receive side
   EXPECT_EQ(m_device->InQueue(), 0);
 }
 
 TEST_F(PreloadSerialTest, RefusedSettingsReleaseTheDevice) {
   auto port = MakePort();
-  port->SetBaudRate(TBaudRate::brUser);
-  port->SetBaudRateUser(-1);
+  port->SetBaudRate(BaudRate::kCustom);
+  port->SetCustomBaudRate(-1);
   EXPECT_EQ(OpenError(*port), "Unable to set com state: 22");
   EXPECT_EQ(m_device->State().exclusivePid, 0);
   EXPECT_EQ(m_device->OpenCount(), 0);
@@ -227,7 +226,7 @@ TEST_F(PreloadSerialTest, CommandLineToolDrivesTheDeviceFromAnotherProcess) {
   auto port = MakePort();
   port->SetDataBits(5);
   int dsr = 0;
-  port->OnDSR = [&](TComPort& sender) { dsr = static_cast<int>(sender.ModemStatus()); };
+  port->on_dsr = [&](SerialPort& sender) { dsr = static_cast<int>(sender.ModemStatus()); };
   ASSERT_EQ(OpenError(*port), "");
   const std::string tool = KRONVIK_FAKE_SERIAL_TOOL;
   ASSERT_EQ(std::system((tool + " set " + m_path + " DSR 1").c_str()), 0);

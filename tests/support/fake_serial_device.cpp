@@ -15,7 +15,7 @@ constexpr std::array<std::pair<uint32_t, uint32_t>, 4> kLineEvents = {{
 
 }  // namespace
 
-void TestSerialDevice::SetModemStatus(uint32_t status) {
+void FakeSerialDevice::SetModemStatus(uint32_t status) {
   uint32_t events = 0;
   std::lock_guard lock(m_mutex);
   for (const auto& [line, event] : kLineEvents) {
@@ -26,53 +26,53 @@ void TestSerialDevice::SetModemStatus(uint32_t status) {
   m_changed.notify_all();
 }
 
-void TestSerialDevice::RaiseEvents(uint32_t events) {
+void FakeSerialDevice::RaiseEvents(uint32_t events) {
   std::lock_guard lock(m_mutex);
   m_raised |= events;
   m_changed.notify_all();
 }
 
-void TestSerialDevice::SetInQueCount(int count) {
+void FakeSerialDevice::SetInputQueueCount(int count) {
   std::lock_guard lock(m_mutex);
-  m_inQueCount = count;
+  m_input_queue_count = count;
 }
 
-void TestSerialDevice::FailOpen(int error) {
+void FakeSerialDevice::FailOpen(int error) {
   std::lock_guard lock(m_mutex);
   m_openError = error;
 }
 
-void TestSerialDevice::FailConfigure(int error) {
+void FakeSerialDevice::FailConfigure(int error) {
   std::lock_guard lock(m_mutex);
   m_configureError = error;
 }
 
-bool TestSerialDevice::IsOpen() const {
+bool FakeSerialDevice::IsOpen() const {
   std::lock_guard lock(m_mutex);
   return m_open;
 }
 
-std::string TestSerialDevice::OpenedName() const {
+std::string FakeSerialDevice::OpenedName() const {
   std::lock_guard lock(m_mutex);
   return m_name;
 }
 
-LineSettings TestSerialDevice::Settings() const {
+LineSettings FakeSerialDevice::Settings() const {
   std::lock_guard lock(m_mutex);
   return m_settings;
 }
 
-bool TestSerialDevice::Waiting() const {
+bool FakeSerialDevice::Waiting() const {
   std::lock_guard lock(m_mutex);
   return m_waiting;
 }
 
-int TestSerialDevice::PurgeCount() const {
+int FakeSerialDevice::PurgeCount() const {
   std::lock_guard lock(m_mutex);
   return m_purges;
 }
 
-int TestSerialDevice::Open(const std::string& name) {
+int FakeSerialDevice::Open(const std::string& name) {
   std::lock_guard lock(m_mutex);
   m_name = name;
   if (m_openError != 0) return m_openError;
@@ -82,34 +82,34 @@ int TestSerialDevice::Open(const std::string& name) {
   return 0;
 }
 
-int TestSerialDevice::Configure(const LineSettings& settings) {
+int FakeSerialDevice::Configure(const LineSettings& settings) {
   std::lock_guard lock(m_mutex);
   m_settings = settings;
   return m_configureError;
 }
 
-void TestSerialDevice::Close() {
+void FakeSerialDevice::Close() {
   std::lock_guard lock(m_mutex);
   m_open = false;
 }
 
-uint32_t TestSerialDevice::ModemStatus() {
+uint32_t FakeSerialDevice::ModemStatus() {
   std::lock_guard lock(m_mutex);
   return m_status;
 }
 
-int TestSerialDevice::InQueCount() {
+int FakeSerialDevice::InputQueueCount() {
   std::lock_guard lock(m_mutex);
-  return m_inQueCount;
+  return m_input_queue_count;
 }
 
-void TestSerialDevice::PurgeInput() {
+void FakeSerialDevice::PurgeInput() {
   std::lock_guard lock(m_mutex);
-  m_inQueCount = 0;
+  m_input_queue_count = 0;
   ++m_purges;
 }
 
-std::optional<uint32_t> TestSerialDevice::WaitEvent(uint32_t mask) {
+std::optional<uint32_t> FakeSerialDevice::WaitEvent(uint32_t mask) {
   std::unique_lock lock(m_mutex);
   m_waiting = true;
   m_changed.wait(lock, [&] { return m_cancelled || (m_raised & mask) != 0; });
@@ -120,7 +120,7 @@ std::optional<uint32_t> TestSerialDevice::WaitEvent(uint32_t mask) {
   return events;
 }
 
-void TestSerialDevice::CancelWait() {
+void FakeSerialDevice::CancelWait() {
   std::lock_guard lock(m_mutex);
   m_cancelled = true;
   m_changed.notify_all();

@@ -9,14 +9,14 @@ namespace kronvik {
 
 // An in-process serial device for tests: the test sets the modem lines or raises events from any
 // thread, injects failures and reads what the port component did with the device.
-class TestSerialDevice : public SerialDevice {
+class FakeSerialDevice : public SerialDevice {
  public:
   // Test side, any thread.
   // New modem status word (kMs* bits); every changed line raises its event.
   void SetModemStatus(uint32_t status);
   // Raises events (kEv* bits) as if the system had reported them in one wait.
   void RaiseEvents(uint32_t events);
-  void SetInQueCount(int count);
+  void SetInputQueueCount(int count);
   // The next Open / Configure fails with `error` (0: succeeds again).
   void FailOpen(int error);
   void FailConfigure(int error);
@@ -32,7 +32,7 @@ class TestSerialDevice : public SerialDevice {
   int Configure(const LineSettings& settings) override;
   void Close() override;
   uint32_t ModemStatus() override;
-  int InQueCount() override;
+  int InputQueueCount() override;
   void PurgeInput() override;
   std::optional<uint32_t> WaitEvent(uint32_t mask) override;
   void CancelWait() override;
@@ -42,7 +42,7 @@ class TestSerialDevice : public SerialDevice {
   std::condition_variable m_changed;
   uint32_t m_status = 0;
   uint32_t m_raised = 0;
-  int m_inQueCount = 0;
+  int m_input_queue_count = 0;
   int m_openError = 0;
   int m_configureError = 0;
   bool m_open = false;

@@ -11,7 +11,7 @@
 namespace kronvik {
 
 // A store held in memory: the stand-in for the real key in tests of the load and save order.
-class MemorySettingsStore : public SettingsStore {
+class FakeSettingsStore : public SettingsStore {
  public:
   // A value of a kind the program never writes (binary data, a list).
   struct OtherKind {

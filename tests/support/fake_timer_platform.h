@@ -121,7 +121,7 @@ class FakeTimerPlatform : public TimerPlatform {
     Advance(milliseconds);
     return true;
   }
-  std::unique_ptr<PeriodicTimer> CreateResumeTimer() override {
+  std::unique_ptr<PeriodicTimer> CreateClockJumpTimer() override {
     return std::make_unique<FakeTimers::Timer>(resumeTimers);
   }
   Scheduling GetScheduling(pid_t thread) override { return scheduling[thread]; }

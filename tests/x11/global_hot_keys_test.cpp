@@ -27,8 +27,8 @@ constexpr int kSentinel = 2;
 bool Xdotool(const QStringList& arguments) { return QProcess::execute("xdotool", arguments) == 0; }
 
 // The program's two hot keys and the sentinel.
-std::unique_ptr<TSysHotKey> ActiveHotKeys() {
-  auto hotKeys = std::make_unique<TSysHotKey>();
+std::unique_ptr<GlobalHotKeys> ActiveHotKeys() {
+  auto hotKeys = std::make_unique<GlobalHotKeys>();
   hotKeys->Add(Qt::Key_F12, kCtrlShift);
   hotKeys->Add(Qt::Key_F11, kCtrlShift);
   hotKeys->Add(Qt::Key_F10, kCtrlShift);
@@ -75,7 +75,7 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
  private slots:
   void initTestCase() {
     m_target = std::make_unique<XClient>();
-    const XKeyMap keyMap = X11HotKeys::ReadKeyMap(m_target->Connection());
+    const X11KeyboardMap keyMap = X11KeyGrabber::ReadKeyMap(m_target->Connection());
     QCOMPARE(keyMap.KeycodesOf(kF11Keysym).size(), size_t(1));
     QCOMPARE(keyMap.KeycodesOf(kF12Keysym).size(), size_t(1));
     m_f11 = keyMap.KeycodesOf(kF11Keysym).front();
@@ -117,7 +117,7 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
     QFETCH(bool, ownWindowFocused);
     QFETCH(QList<int>, raised);
     const auto hotKeys = ActiveHotKeys();
-    QSignalSpy spy(hotKeys.get(), &TSysHotKey::hotKey);
+    QSignalSpy spy(hotKeys.get(), &GlobalHotKeys::pressed);
     if (ownWindowFocused) {
       m_ownWindow.activateWindow();
       QTRY_VERIFY(m_ownWindow.isActiveWindow());
@@ -147,7 +147,7 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
   // X repeats a held key; the hot key still counts one press.
   void heldCombinationRaisesItsEntryOnce() {
     const auto hotKeys = ActiveHotKeys();
-    QSignalSpy spy(hotKeys.get(), &TSysHotKey::hotKey);
+    QSignalSpy spy(hotKeys.get(), &GlobalHotKeys::pressed);
     m_target->Focus();
     m_f12Presses = 0;
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -180,15 +180,15 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
     QFETCH(QStringList, locks);
     QFETCH(int, targetPresses);
     XClient other;
-    std::unique_ptr<X11HotKeys> otherHotKeys;
+    std::unique_ptr<X11KeyGrabber> otherHotKeys;
     if (inEveryLockState) {
-      otherHotKeys = std::make_unique<X11HotKeys>(other.Connection(), other.Root());
+      otherHotKeys = std::make_unique<X11KeyGrabber>(other.Connection(), other.Root());
       QVERIFY(otherHotKeys->Grab(0, Qt::Key_F12, kCtrlShift));
     } else {
       QVERIFY(other.GrabKey(m_f12, kCtrlShiftMask));
     }
     const auto hotKeys = ActiveHotKeys();
-    QSignalSpy spy(hotKeys.get(), &TSysHotKey::hotKey);
+    QSignalSpy spy(hotKeys.get(), &GlobalHotKeys::pressed);
     m_target->Focus();
     const auto locksOff = LocksOn(locks);
     m_target->TakeKeyPresses({});
@@ -213,13 +213,13 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
       hotKeys->SetActive(false);
     {
       XClient other;
-      X11HotKeys otherHotKeys(other.Connection(), other.Root());
+      X11KeyGrabber otherHotKeys(other.Connection(), other.Root());
       QVERIFY(otherHotKeys.Grab(0, Qt::Key_F12, kCtrlShift));
       QVERIFY(otherHotKeys.Grab(1, Qt::Key_F11, kCtrlShift));
     }
     if (destroy) return;
     // Switched on again, it holds its keys again.
-    QSignalSpy spy(hotKeys.get(), &TSysHotKey::hotKey);
+    QSignalSpy spy(hotKeys.get(), &GlobalHotKeys::pressed);
     hotKeys->SetActive(true);
     m_target->Focus();
     QList<int> seen;

@@ -8,33 +8,34 @@
 
 namespace kronvik {
 
-ResumeTimerFd::ResumeTimerFd() : m_fd(timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK)) {}
+ClockJumpTimer::ClockJumpTimer()
+    : m_fd(timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK)) {}
 
-ResumeTimerFd::~ResumeTimerFd() {
+ClockJumpTimer::~ClockJumpTimer() {
   if (m_fd >= 0) close(m_fd);
 }
 
-bool ResumeTimerFd::Start(uint32_t period, uint32_t) {
+bool ClockJumpTimer::Start(uint32_t period, uint32_t) {
   if (m_fd < 0 || period == 0) return false;
   m_period = period;
   return Arm();
 }
 
-void ResumeTimerFd::Kill() {
+void ClockJumpTimer::Kill() {
   if (m_fd < 0) return;
   m_period = 0;
   const itimerspec disarmed = {};
   timerfd_settime(m_fd, 0, &disarmed, nullptr);
 }
 
-void ResumeTimerFd::Acknowledge() {
+void ClockJumpTimer::Acknowledge() {
   // Fails with ECANCELED when the wall clock jumped; either way the timer is spent.
   uint64_t expirations = 0;
   (void)!read(m_fd, &expirations, sizeof expirations);
   if (m_period != 0) Arm();
 }
 
-bool ResumeTimerFd::Arm() {
+bool ClockJumpTimer::Arm() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   itimerspec at = {};

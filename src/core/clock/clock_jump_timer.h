@@ -6,12 +6,12 @@ namespace kronvik {
 
 // A timer on the wall clock that fires when its period has passed and whenever the wall clock
 // jumps against the monotonic one: when it is set, and at every resume from a suspend.
-class ResumeTimerFd : public PeriodicTimer {
+class ClockJumpTimer : public PeriodicTimer {
  public:
-  ResumeTimerFd();
-  ~ResumeTimerFd() override;
-  ResumeTimerFd(const ResumeTimerFd&) = delete;
-  ResumeTimerFd& operator=(const ResumeTimerFd&) = delete;
+  ClockJumpTimer();
+  ~ClockJumpTimer() override;
+  ClockJumpTimer(const ClockJumpTimer&) = delete;
+  ClockJumpTimer& operator=(const ClockJumpTimer&) = delete;
 
   // The accuracy is not used.
   bool Start(uint32_t period, uint32_t accuracy) override;

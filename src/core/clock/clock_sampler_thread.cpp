@@ -7,24 +7,24 @@
 
 namespace kronvik {
 
-TMMTimerThread::TMMTimerThread(ClockReader reader, std::unique_ptr<PeriodicTimer> timer)
+ClockSamplerThread::ClockSamplerThread(ClockReader reader, std::unique_ptr<PeriodicTimer> timer)
     : m_reader(reader), m_timer(std::move(timer)) {}
 
-TMMTimerThread::~TMMTimerThread() { Stop(); }
+ClockSamplerThread::~ClockSamplerThread() { Stop(); }
 
-void TMMTimerThread::SetAccuracy(uint32_t accuracy) {
+void ClockSamplerThread::SetAccuracy(uint32_t accuracy) {
   m_accuracy.store(accuracy);
   m_parametersChanged.store(true);
   m_wake.Signal();
 }
 
-void TMMTimerThread::SetPeriod(uint32_t period) {
+void ClockSamplerThread::SetPeriod(uint32_t period) {
   m_period.store(period);
   m_parametersChanged.store(true);
   m_wake.Signal();
 }
 
-void TMMTimerThread::Start() {
+void ClockSamplerThread::Start() {
   if (m_thread.joinable()) return;
   m_terminated.store(false);
   m_parametersChanged.store(true);  // the first loop pass makes the timer
@@ -33,26 +33,26 @@ void TMMTimerThread::Start() {
   m_threadId.wait(0);
 }
 
-void TMMTimerThread::Stop() {
+void ClockSamplerThread::Stop() {
   if (!m_thread.joinable()) return;
   m_terminated.store(true);
   m_wake.Signal();
   m_thread.join();
 }
 
-int64_t TMMTimerThread::LatestCount() const {
+int64_t ClockSamplerThread::LatestCount() const {
   std::shared_lock lock(m_countLock);
   return m_latestCount;
 }
 
-bool TMMTimerThread::WaitForTick(std::chrono::milliseconds timeout) {
+bool ClockSamplerThread::WaitForTick(std::chrono::milliseconds timeout) {
   std::unique_lock lock(m_tickMutex);
   if (!m_tickEvent.wait_for(lock, timeout, [this] { return m_tickSignalled; })) return false;
   m_tickSignalled = false;
   return true;
 }
 
-void TMMTimerThread::Run() {
+void ClockSamplerThread::Run() {
   m_threadId.store(gettid());
   m_threadId.notify_all();
   while (!m_terminated.load()) {
@@ -76,7 +76,7 @@ void TMMTimerThread::Run() {
   m_timer->Kill();
 }
 
-void TMMTimerThread::Tick() {
+void ClockSamplerThread::Tick() {
   const int64_t count = m_reader();
   {
     std::unique_lock lock(m_countLock);

@@ -20,13 +20,13 @@ namespace kronvik {
 // Worker thread that reads the clock at every period of a periodic timer. It waits on the timer
 // and on a wake-up descriptor together, so a stop request or new parameters reach it at once,
 // also when the timer could not be made.
-class TMMTimerThread {
+class ClockSamplerThread {
  public:
-  TMMTimerThread(ClockReader reader, std::unique_ptr<PeriodicTimer> timer);
+  ClockSamplerThread(ClockReader reader, std::unique_ptr<PeriodicTimer> timer);
   // Stops the thread if it runs.
-  ~TMMTimerThread();
-  TMMTimerThread(const TMMTimerThread&) = delete;
-  TMMTimerThread& operator=(const TMMTimerThread&) = delete;
+  ~ClockSamplerThread();
+  ClockSamplerThread(const ClockSamplerThread&) = delete;
+  ClockSamplerThread& operator=(const ClockSamplerThread&) = delete;
 
   // Hand-overs: take effect before the thread's next wait, with the timer made anew.
   void SetAccuracy(uint32_t accuracy);

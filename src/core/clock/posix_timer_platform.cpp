@@ -95,8 +95,8 @@ bool PosixTimerPlatform::SleepUnlessStopped(uint32_t milliseconds, std::stop_tok
   return !stop.stop_requested();
 }
 
-std::unique_ptr<PeriodicTimer> PosixTimerPlatform::CreateResumeTimer() {
-  return std::make_unique<ResumeTimerFd>();
+std::unique_ptr<PeriodicTimer> PosixTimerPlatform::CreateClockJumpTimer() {
+  return std::make_unique<ClockJumpTimer>();
 }
 
 Scheduling PosixTimerPlatform::GetScheduling(pid_t thread) {

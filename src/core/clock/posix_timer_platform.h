@@ -18,7 +18,7 @@ class PosixTimerPlatform : public TimerPlatform {
   std::unique_ptr<PeriodicTimer> CreatePeriodicTimer() override;
   void Sleep(uint32_t milliseconds) override;
   bool SleepUnlessStopped(uint32_t milliseconds, std::stop_token stop) override;
-  std::unique_ptr<PeriodicTimer> CreateResumeTimer() override;
+  std::unique_ptr<PeriodicTimer> CreateClockJumpTimer() override;
   Scheduling GetScheduling(pid_t thread) override;
   void SetScheduling(pid_t thread, const Scheduling& scheduling) override;
 };

@@ -26,14 +26,14 @@ constexpr uint32_t kInvariantTscBit = 1u << 8;
 
 }  // namespace
 
-THighResTimer::THighResTimer() : THighResTimer(std::make_unique<PosixTimerPlatform>()) {}
+PrecisionClock::PrecisionClock() : PrecisionClock(std::make_unique<PosixTimerPlatform>()) {}
 
-THighResTimer::THighResTimer(std::unique_ptr<TimerPlatform> ownedPlatform)
-    : THighResTimer(*ownedPlatform) {
+PrecisionClock::PrecisionClock(std::unique_ptr<TimerPlatform> ownedPlatform)
+    : PrecisionClock(*ownedPlatform) {
   m_ownedPlatform = std::move(ownedPlatform);
 }
 
-THighResTimer::THighResTimer(TimerPlatform& platform)
+PrecisionClock::PrecisionClock(TimerPlatform& platform)
     : m_platform(platform),
       m_minResolution(platform.MinimumTimerPeriod()),
       m_counter(platform.BootTimeReader(), platform.PerformanceCounterReader(),
@@ -52,13 +52,13 @@ THighResTimer::THighResTimer(TimerPlatform& platform)
     m_countSpeed = PerformanceCountsPerMicrosecond();
     MarkCalibrated();
   }
-  m_resumeWatch = std::make_unique<ResumeWatch>(
-      m_platform.CreateResumeTimer(), kResumeCheckMilliseconds, [this] { m_counter.Check(); });
+  m_suspend_watch = std::make_unique<SuspendWatch>(
+      m_platform.CreateClockJumpTimer(), kResumeCheckMilliseconds, [this] { m_counter.Check(); });
 }
 
-THighResTimer::~THighResTimer() { SetEnabled(false); }
+PrecisionClock::~PrecisionClock() { SetEnabled(false); }
 
-void THighResTimer::Calibrate(uint32_t milliseconds) {
+void PrecisionClock::Calibrate(uint32_t milliseconds) {
   StopRefinement();
   if (!m_useTsc) {
     m_countSpeed = PerformanceCountsPerMicrosecond();
@@ -70,8 +70,8 @@ void THighResTimer::Calibrate(uint32_t milliseconds) {
   const pid_t thread = gettid();
   const Scheduling processWas = m_platform.GetScheduling(process);
   const Scheduling threadWas = m_platform.GetScheduling(thread);
-  m_platform.SetScheduling(process, ClassScheduling(TThreadClass::tcRealTime));
-  m_platform.SetScheduling(thread, PriorityScheduling(TThreadPriority::tpTimeCritical));
+  m_platform.SetScheduling(process, ProcessPriorityScheduling(ProcessPriority::kRealTime));
+  m_platform.SetScheduling(thread, ThreadPriorityScheduling(ThreadPriority::kTimeCritical));
   m_platform.Sleep(kSettleMilliseconds);
 
   const ClockBracket begin = ReadBracket();
@@ -84,36 +84,36 @@ void THighResTimer::Calibrate(uint32_t milliseconds) {
   MarkCalibrated();
 }
 
-bool THighResTimer::WaitForCalibration(std::chrono::milliseconds timeout) {
+bool PrecisionClock::WaitForCalibration(std::chrono::milliseconds timeout) {
   std::unique_lock lock(m_calibrationMutex);
   return m_calibrationDone.wait_for(lock, timeout, [this] { return m_calibrated; });
 }
 
-void THighResTimer::SetAccuracy(uint32_t accuracy) {
+void PrecisionClock::SetAccuracy(uint32_t accuracy) {
   m_accuracy = accuracy;
   if (m_thread) m_thread->SetAccuracy(accuracy);
 }
 
-void THighResTimer::SetResolution(uint32_t resolution) {
+void PrecisionClock::SetResolution(uint32_t resolution) {
   m_resolution = resolution;
   if (m_thread) m_thread->SetPeriod(resolution);
 }
 
-void THighResTimer::SetThreadClass(TThreadClass threadClass) {
+void PrecisionClock::SetWorkerProcessPriority(ProcessPriority threadClass) {
   m_threadClass = threadClass;
   if (!m_thread) return;
   // Linux schedules each thread on its own: the class reaches the process's main thread and,
   // with the thread's own priority, the worker.
-  m_platform.SetScheduling(getpid(), ClassScheduling(threadClass));
+  m_platform.SetScheduling(getpid(), ProcessPriorityScheduling(threadClass));
   ApplyWorkerScheduling();
 }
 
-void THighResTimer::SetThreadPriority(TThreadPriority threadPriority) {
+void PrecisionClock::SetWorkerThreadPriority(ThreadPriority threadPriority) {
   m_threadPriority = threadPriority;
   if (m_thread) ApplyWorkerScheduling();
 }
 
-void THighResTimer::SetUseTSC(bool useTsc) {
+void PrecisionClock::SetUseTsc(bool useTsc) {
   if (useTsc == m_useTsc) return;
   if (!m_tsc) {
     m_useTsc = false;
@@ -126,27 +126,27 @@ void THighResTimer::SetUseTSC(bool useTsc) {
   Calibrate(kCalibrationMilliseconds);
 }
 
-void THighResTimer::SetEnabled(bool enabled) {
+void PrecisionClock::SetEnabled(bool enabled) {
   if (enabled == Enabled()) return;
   if (!enabled) {
     m_thread.reset();
     return;
   }
   auto thread =
-      std::make_unique<TMMTimerThread>(CounterReader(*this), m_platform.CreatePeriodicTimer());
+      std::make_unique<ClockSamplerThread>(CounterReader(*this), m_platform.CreatePeriodicTimer());
   thread->SetAccuracy(m_accuracy);
   thread->SetPeriod(m_resolution);
   thread->Start();
   m_thread = std::move(thread);
 }
 
-int64_t THighResTimer::LatestCount() const { return m_thread ? m_thread->LatestCount() : 0; }
+int64_t PrecisionClock::LatestCount() const { return m_thread ? m_thread->LatestCount() : 0; }
 
-bool THighResTimer::WaitForTick(std::chrono::milliseconds timeout) {
+bool PrecisionClock::WaitForTick(std::chrono::milliseconds timeout) {
   return m_thread && m_thread->WaitForTick(timeout);
 }
 
-bool THighResTimer::DetectTsc() {
+bool PrecisionClock::DetectTsc() {
   const auto highest = m_platform.Cpuid(0);
   if (!highest || highest->eax == 0) return false;
   const auto features = m_platform.Cpuid(1);
@@ -156,24 +156,24 @@ bool THighResTimer::DetectTsc() {
   return power && (power->edx & kInvariantTscBit) != 0;
 }
 
-void THighResTimer::SelectReader() {
+void PrecisionClock::SelectReader() {
   m_reader = m_useTsc ? m_platform.TscReader() : m_platform.PerformanceCounterReader();
   m_counter.Restart(m_reader);
 }
 
-double THighResTimer::PerformanceCountsPerMicrosecond() {
+double PrecisionClock::PerformanceCountsPerMicrosecond() {
   return static_cast<double>(m_platform.PerformanceFrequency()) / kMicrosecondsPerSecond;
 }
 
-ClockBracket THighResTimer::ReadBracket() {
+ClockBracket PrecisionClock::ReadBracket() {
   return ReadTightestBracket(m_reader, m_platform.PerformanceCounterReader(), kBracketTriples);
 }
 
-double THighResTimer::CountSpeedSince(const ClockBracket& begin) {
+double PrecisionClock::CountSpeedSince(const ClockBracket& begin) {
   return CountSpeedBetween(begin, ReadBracket(), PerformanceCountsPerMicrosecond());
 }
 
-void THighResTimer::Refine(ClockBracket begin, std::stop_token stop) {
+void PrecisionClock::Refine(ClockBracket begin, std::stop_token stop) {
   if (!m_platform.SleepUnlessStopped(kCalibrationMilliseconds - kQuickCalibrationMilliseconds,
                                      stop))
     return;
@@ -181,13 +181,13 @@ void THighResTimer::Refine(ClockBracket begin, std::stop_token stop) {
   MarkCalibrated();
 }
 
-void THighResTimer::StopRefinement() {
+void PrecisionClock::StopRefinement() {
   if (!m_refinement.joinable()) return;
   m_refinement.request_stop();
   m_refinement.join();
 }
 
-void THighResTimer::MarkCalibrated() {
+void PrecisionClock::MarkCalibrated() {
   {
     std::lock_guard lock(m_calibrationMutex);
     m_calibrated = true;
@@ -195,7 +195,7 @@ void THighResTimer::MarkCalibrated() {
   m_calibrationDone.notify_all();
 }
 
-void THighResTimer::ApplyWorkerScheduling() {
+void PrecisionClock::ApplyWorkerScheduling() {
   m_platform.SetScheduling(m_thread->ThreadId(), WorkerScheduling(m_threadClass, m_threadPriority));
 }
 

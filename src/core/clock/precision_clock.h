@@ -23,17 +23,17 @@ namespace kronvik {
 // rate in every power state), else the performance counter. A run that spans a suspend to RAM
 // reads the wall time that passed, the sleep included. Optionally runs a periodic worker thread.
 // ReadCounter and CountSpeed serve any thread; everything else belongs to the owner's thread.
-class THighResTimer final : public CounterClock {
+class PrecisionClock final : public CounterClock {
  public:
   // Real clocks and CPUID. Returns after a short calibration of some tens of milliseconds; the
   // full one-second calibration goes on in the background and then replaces CountSpeed.
-  THighResTimer();
+  PrecisionClock();
   // The same on the given platform, which must outlive the timer.
-  explicit THighResTimer(TimerPlatform& platform);
+  explicit PrecisionClock(TimerPlatform& platform);
   // Stops the worker thread first.
-  ~THighResTimer() override;
-  THighResTimer(const THighResTimer&) = delete;
-  THighResTimer& operator=(const THighResTimer&) = delete;
+  ~PrecisionClock() override;
+  PrecisionClock(const PrecisionClock&) = delete;
+  PrecisionClock& operator=(const PrecisionClock&) = delete;
 
   int64_t ReadCounter() override { return m_counter.Read(); }
   double CountSpeed() const override { return m_countSpeed.load(std::memory_order_relaxed); }
@@ -49,15 +49,15 @@ class THighResTimer final : public CounterClock {
   void SetResolution(uint32_t resolution);
   uint32_t MinAccuracy() const { return m_minAccuracy; }
   uint32_t MinResolution() const { return m_minResolution; }
-  TThreadClass ThreadClass() const { return m_threadClass; }
-  void SetThreadClass(TThreadClass threadClass);
-  TThreadPriority ThreadPriority() const { return m_threadPriority; }
-  void SetThreadPriority(TThreadPriority threadPriority);
+  ProcessPriority WorkerProcessPriority() const { return m_threadClass; }
+  void SetWorkerProcessPriority(ProcessPriority threadClass);
+  ThreadPriority WorkerThreadPriority() const { return m_threadPriority; }
+  void SetWorkerThreadPriority(ThreadPriority threadPriority);
   // The processor has an invariant timestamp counter.
-  bool TSC() const { return m_tsc; }
-  bool UseTSC() const { return m_useTsc; }
+  bool HasInvariantTsc() const { return m_tsc; }
+  bool UsesTsc() const { return m_useTsc; }
   // Changes the clock; must not run beside ReadCounter on another thread.
-  void SetUseTSC(bool useTsc);
+  void SetUseTsc(bool useTsc);
   bool Enabled() const { return m_thread != nullptr; }
   void SetEnabled(bool enabled);
 
@@ -69,7 +69,7 @@ class THighResTimer final : public CounterClock {
   // On NT-family systems; Linux has the same 1 ms timer floor.
   static constexpr uint32_t kMinAccuracy = 1;
 
-  explicit THighResTimer(std::unique_ptr<TimerPlatform> ownedPlatform);
+  explicit PrecisionClock(std::unique_ptr<TimerPlatform> ownedPlatform);
   bool DetectTsc();
   void SelectReader();
   double PerformanceCountsPerMicrosecond();
@@ -88,22 +88,22 @@ class THighResTimer final : public CounterClock {
   uint32_t m_minResolution = 0;
   uint32_t m_accuracy = 0;
   uint32_t m_resolution = kMinAccuracy;
-  TThreadClass m_threadClass = TThreadClass::tcNormal;
-  TThreadPriority m_threadPriority = TThreadPriority::tpNormal;
+  ProcessPriority m_threadClass = ProcessPriority::kNormal;
+  ThreadPriority m_threadPriority = ThreadPriority::kNormal;
   bool m_tsc = false;
   bool m_useTsc = false;
   ClockReader m_reader;
   std::atomic<double> m_countSpeed = 0;
-  RebasedCounter m_counter;
+  SuspendAwareCounter m_counter;
 
   std::mutex m_calibrationMutex;
   std::condition_variable m_calibrationDone;
   bool m_calibrated = false;
 
   // Threads last: they use the members above and end before those are destroyed.
-  std::unique_ptr<TMMTimerThread> m_thread;
+  std::unique_ptr<ClockSamplerThread> m_thread;
   std::jthread m_refinement;  // its destructor stops and joins it
-  std::unique_ptr<ResumeWatch> m_resumeWatch;
+  std::unique_ptr<SuspendWatch> m_suspend_watch;
 };
 
 }  // namespace kronvik

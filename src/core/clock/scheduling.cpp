@@ -14,46 +14,45 @@ constexpr int kMaxNice = 19;
 
 }  // namespace
 
-Scheduling ClassScheduling(TThreadClass threadClass) {
+Scheduling ProcessPriorityScheduling(ProcessPriority threadClass) {
   switch (threadClass) {
-    case TThreadClass::tcIdle:
+    case ProcessPriority::kIdle:
       return {SCHED_OTHER, 0, kIdleNice};
-    case TThreadClass::tcNormal:
+    case ProcessPriority::kNormal:
       return {SCHED_OTHER, 0, 0};
-    case TThreadClass::tcHigh:
+    case ProcessPriority::kHigh:
       return {SCHED_OTHER, 0, kHighNice};
-    case TThreadClass::tcRealTime:
+    case ProcessPriority::kRealTime:
       return {SCHED_FIFO, sched_get_priority_min(SCHED_FIFO), 0};
   }
   return {SCHED_OTHER, 0, 0};
 }
 
-Scheduling PriorityScheduling(TThreadPriority threadPriority) {
+Scheduling ThreadPriorityScheduling(ThreadPriority threadPriority) {
   switch (threadPriority) {
-    case TThreadPriority::tpIdle:
+    case ThreadPriority::kIdle:
       return {SCHED_IDLE, 0, 0};
-    case TThreadPriority::tpTimeCritical:
+    case ThreadPriority::kTimeCritical:
       return {SCHED_FIFO, sched_get_priority_max(SCHED_FIFO), 0};
     default:
       // Lowest .. highest are the system priorities -2 .. 2; as nice values they turn round.
       return {SCHED_OTHER, 0,
-              static_cast<int>(TThreadPriority::tpNormal) - static_cast<int>(threadPriority)};
+              static_cast<int>(ThreadPriority::kNormal) - static_cast<int>(threadPriority)};
   }
 }
 
-Scheduling WorkerScheduling(TThreadClass threadClass, TThreadPriority threadPriority) {
-  if (threadClass == TThreadClass::tcRealTime) {
+Scheduling WorkerScheduling(ProcessPriority threadClass, ThreadPriority threadPriority) {
+  if (threadClass == ProcessPriority::kRealTime) {
     // Real-time levels rise from the lowest real-time priority; time-critical is the top one.
-    if (threadPriority == TThreadPriority::tpTimeCritical)
-      return PriorityScheduling(threadPriority);
+    if (threadPriority == ThreadPriority::kTimeCritical)
+      return ThreadPriorityScheduling(threadPriority);
     return {SCHED_FIFO, sched_get_priority_min(SCHED_FIFO) + static_cast<int>(threadPriority), 0};
   }
-  if (threadPriority == TThreadPriority::tpIdle ||
-      threadPriority == TThreadPriority::tpTimeCritical)
-    return PriorityScheduling(threadPriority);
-  Scheduling scheduling = ClassScheduling(threadClass);
-  scheduling.nice =
-      std::clamp(scheduling.nice + PriorityScheduling(threadPriority).nice, kMinNice, kMaxNice);
+  if (threadPriority == ThreadPriority::kIdle || threadPriority == ThreadPriority::kTimeCritical)
+    return ThreadPriorityScheduling(threadPriority);
+  Scheduling scheduling = ProcessPriorityScheduling(threadClass);
+  scheduling.nice = std::clamp(scheduling.nice + ThreadPriorityScheduling(threadPriority).nice,
+                               kMinNice, kMaxNice);
   return scheduling;
 }
 

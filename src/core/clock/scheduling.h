@@ -3,18 +3,10 @@
 namespace kronvik {
 
 // Priority class of the process while the worker thread runs.
-enum class TThreadClass { tcIdle, tcNormal, tcHigh, tcRealTime };
+enum class ProcessPriority { kIdle, kNormal, kHigh, kRealTime };
 
 // Priority of a thread, from idle to time-critical.
-enum class TThreadPriority {
-  tpIdle,
-  tpLowest,
-  tpLower,
-  tpNormal,
-  tpHigher,
-  tpHighest,
-  tpTimeCritical
-};
+enum class ThreadPriority { kIdle, kLowest, kLower, kNormal, kHigher, kHighest, kTimeCritical };
 
 // How the system schedules one thread: policy with its static priority, and the nice value that
 // the time-sharing policies use.
@@ -26,9 +18,9 @@ struct Scheduling {
   bool operator==(const Scheduling&) const = default;
 };
 
-Scheduling ClassScheduling(TThreadClass threadClass);
-Scheduling PriorityScheduling(TThreadPriority threadPriority);
+Scheduling ProcessPriorityScheduling(ProcessPriority threadClass);
+Scheduling ThreadPriorityScheduling(ThreadPriority threadPriority);
 // A thread's priority within its process's class, as the system schedules that thread.
-Scheduling WorkerScheduling(TThreadClass threadClass, TThreadPriority threadPriority);
+Scheduling WorkerScheduling(ProcessPriority threadClass, ThreadPriority threadPriority);
 
 }  // namespace kronvik

@@ -15,14 +15,15 @@ constexpr int kGapReads = 3;
 
 }  // namespace
 
-RebasedCounter::RebasedCounter(ClockReader bootTime, ClockReader monotonic, double perMicrosecond,
-                               const std::atomic<double>& countSpeed)
+SuspendAwareCounter::SuspendAwareCounter(ClockReader bootTime, ClockReader monotonic,
+                                         double perMicrosecond,
+                                         const std::atomic<double>& countSpeed)
     : m_bootTime(bootTime),
       m_monotonic(monotonic),
       m_perMicrosecond(perMicrosecond),
       m_countSpeed(countSpeed) {}
 
-void RebasedCounter::Restart(ClockReader raw) {
+void SuspendAwareCounter::Restart(ClockReader raw) {
   std::lock_guard lock(m_mutex);
   m_raw = raw;
   m_offset.store(0);
@@ -31,18 +32,18 @@ void RebasedCounter::Restart(ClockReader raw) {
   m_floor.store(m_anchor.raw, std::memory_order_release);
 }
 
-void RebasedCounter::Check() {
+void SuspendAwareCounter::Check() {
   std::lock_guard lock(m_mutex);
   CheckLocked();
 }
 
-int64_t RebasedCounter::Recover(int64_t raw) {
+int64_t SuspendAwareCounter::Recover(int64_t raw) {
   std::lock_guard lock(m_mutex);
   CheckLocked();
   return raw + m_offset.load(std::memory_order_relaxed);
 }
 
-void RebasedCounter::CheckLocked() {
+void SuspendAwareCounter::CheckLocked() {
   Anchor now = ReadAnchor();
   int64_t offset = m_offset.load(std::memory_order_relaxed);
   const double slept = static_cast<double>(now.gap - m_anchor.gap) / m_perMicrosecond;
@@ -59,7 +60,7 @@ void RebasedCounter::CheckLocked() {
   m_floor.store(now.raw, std::memory_order_release);
 }
 
-RebasedCounter::Anchor RebasedCounter::ReadAnchor() const {
+SuspendAwareCounter::Anchor SuspendAwareCounter::ReadAnchor() const {
   Anchor anchor;
   const ClockBracket bracket = ReadTightestBracket(m_raw, m_bootTime, kBracketTriples);
   anchor.raw = bracket.counter;

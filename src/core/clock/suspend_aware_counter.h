@@ -15,14 +15,14 @@ namespace kronvik {
 // clock does not, so the growth of their difference tells that and how long the machine slept;
 // the raw clock may have stopped, been reset or gone on counting meanwhile, and the offset is
 // then moved so the counter continues the boot-time clock. It never moves backwards.
-class RebasedCounter {
+class SuspendAwareCounter {
  public:
   // `bootTime` and `monotonic` count `perMicrosecond` units per microsecond; `countSpeed` is the
   // raw clock's counts per microsecond, read at each rebase.
-  RebasedCounter(ClockReader bootTime, ClockReader monotonic, double perMicrosecond,
-                 const std::atomic<double>& countSpeed);
-  RebasedCounter(const RebasedCounter&) = delete;
-  RebasedCounter& operator=(const RebasedCounter&) = delete;
+  SuspendAwareCounter(ClockReader bootTime, ClockReader monotonic, double perMicrosecond,
+                      const std::atomic<double>& countSpeed);
+  SuspendAwareCounter(const SuspendAwareCounter&) = delete;
+  SuspendAwareCounter& operator=(const SuspendAwareCounter&) = delete;
 
   // Counts `raw` from now on, from its own value. Must not run beside Read on another thread.
   void Restart(ClockReader raw);

@@ -6,19 +6,19 @@
 
 namespace kronvik {
 
-ResumeWatch::ResumeWatch(std::unique_ptr<PeriodicTimer> timer, uint32_t periodMilliseconds,
-                         std::function<void()> check)
+SuspendWatch::SuspendWatch(std::unique_ptr<PeriodicTimer> timer, uint32_t periodMilliseconds,
+                           std::function<void()> check)
     : m_timer(std::move(timer)),
       m_period(periodMilliseconds),
       m_check(std::move(check)),
       m_thread([this] { Run(); }) {}
 
-ResumeWatch::~ResumeWatch() {
+SuspendWatch::~SuspendWatch() {
   m_stop.Signal();
   m_thread.join();
 }
 
-void ResumeWatch::Run() {
+void SuspendWatch::Run() {
   // A timer that could not be made (no descriptor) leaves the thread only waiting to be stopped.
   m_timer->Start(m_period, 0);
   while (true) {

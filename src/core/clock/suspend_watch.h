@@ -12,13 +12,13 @@ namespace kronvik {
 
 // A thread that sleeps on a timer and runs `check` each time it fires: the timer fires at every
 // resume from a suspend and at least every period. Stops when destroyed.
-class ResumeWatch {
+class SuspendWatch {
  public:
-  ResumeWatch(std::unique_ptr<PeriodicTimer> timer, uint32_t periodMilliseconds,
-              std::function<void()> check);
-  ~ResumeWatch();
-  ResumeWatch(const ResumeWatch&) = delete;
-  ResumeWatch& operator=(const ResumeWatch&) = delete;
+  SuspendWatch(std::unique_ptr<PeriodicTimer> timer, uint32_t periodMilliseconds,
+               std::function<void()> check);
+  ~SuspendWatch();
+  SuspendWatch(const SuspendWatch&) = delete;
+  SuspendWatch& operator=(const SuspendWatch&) = delete;
 
  private:
   void Run();

@@ -40,7 +40,7 @@ class TimerPlatform {
   // Sleeps like Sleep, but returns false as soon as a stop is requested.
   virtual bool SleepUnlessStopped(uint32_t milliseconds, std::stop_token stop) = 0;
   // A timer that fires at every resume from a suspend and at least every period.
-  virtual std::unique_ptr<PeriodicTimer> CreateResumeTimer() = 0;
+  virtual std::unique_ptr<PeriodicTimer> CreateClockJumpTimer() = 0;
 
   // Scheduling of one kernel thread; the process id names the process's main thread.
   // Setting is best effort: without the right the system refuses silently.

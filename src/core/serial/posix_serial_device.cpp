@@ -74,18 +74,18 @@ tcflag_t CharacterSize(int dataBits) {
 }
 
 // Parity flags of the control modes; nullopt when the system has no mark/space parity.
-std::optional<tcflag_t> ParityFlags(TParity parity) {
+std::optional<tcflag_t> ParityFlags(Parity parity) {
   switch (parity) {
-    case TParity::prNone:
+    case Parity::kNone:
       return 0;
-    case TParity::prOdd:
+    case Parity::kOdd:
       return PARENB | PARODD;
-    case TParity::prEven:
+    case Parity::kEven:
       return PARENB;
 #ifdef CMSPAR
-    case TParity::prMark:
+    case Parity::kMark:
       return PARENB | CMSPAR | PARODD;
-    case TParity::prSpace:
+    case Parity::kSpace:
       return PARENB | CMSPAR;
 #endif
     default:
@@ -135,11 +135,11 @@ int PosixSerialDevice::Configure(const LineSettings& settings) {
   // HUPCL drops DTR when the device is closed.
   line.c_cflag |= CREAD | CLOCAL | HUPCL | CharacterSize(settings.dataBits) | *parity;
   // One and a half stop bits become two; with five data bits a UART sends one and a half.
-  if (settings.stopBits != TStopBits::sbOneStopBit) line.c_cflag |= CSTOPB;
-  if (settings.flowControl == TFlowControl::fcRtsCts) line.c_cflag |= CRTSCTS;
+  if (settings.stopBits != StopBits::kOne) line.c_cflag |= CSTOPB;
+  if (settings.flowControl == FlowControl::kRtsCts) line.c_cflag |= CRTSCTS;
   // Received parity is not checked.
   line.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
-  if (settings.flowControl == TFlowControl::fcXonXoff) line.c_iflag |= IXON | IXOFF;
+  if (settings.flowControl == FlowControl::kXonXoff) line.c_iflag |= IXON | IXOFF;
   line.c_cc[VSTART] = 17;
   line.c_cc[VSTOP] = 19;
   // Reads return at once with what is there.
@@ -160,7 +160,7 @@ int PosixSerialDevice::Configure(const LineSettings& settings) {
   const int dtr = TIOCM_DTR;
   const int rts = TIOCM_RTS;
   ioctl(m_fd, settings.enableDtr ? TIOCMBIS : TIOCMBIC, &dtr);
-  ioctl(m_fd, settings.flowControl == TFlowControl::fcRtsCts ? TIOCMBIS : TIOCMBIC, &rts);
+  ioctl(m_fd, settings.flowControl == FlowControl::kRtsCts ? TIOCMBIS : TIOCMBIC, &rts);
   m_lines = Lines().value_or(0);
   return 0;
 }
@@ -181,7 +181,7 @@ uint32_t PosixSerialDevice::ModemStatus() {
   return status;
 }
 
-int PosixSerialDevice::InQueCount() {
+int PosixSerialDevice::InputQueueCount() {
   int count = 0;
   return ioctl(m_fd, FIONREAD, &count) == 0 ? count : 0;
 }

@@ -23,7 +23,7 @@ class PosixSerialDevice : public SerialDevice {
   int Configure(const LineSettings& settings) override;
   void Close() override;
   uint32_t ModemStatus() override;
-  int InQueCount() override;
+  int InputQueueCount() override;
   void PurgeInput() override;
   std::optional<uint32_t> WaitEvent(uint32_t mask) override;
   void CancelWait() override;

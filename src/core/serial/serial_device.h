@@ -12,12 +12,12 @@ namespace kronvik {
 struct LineSettings {
   int baudRate = 9600;  // bits per second
   int dataBits = 8;     // 5..8
-  TParity parity = TParity::prNone;
-  TStopBits stopBits = TStopBits::sbOneStopBit;
-  TFlowControl flowControl = TFlowControl::fcNone;
+  Parity parity = Parity::kNone;
+  StopBits stopBits = StopBits::kOne;
+  FlowControl flowControl = FlowControl::kNone;
   bool enableDtr = true;
-  int readBufSize = 2048;
-  int writeBufSize = 2048;
+  int read_buffer_size = 2048;
+  int write_buffer_size = 2048;
 
   bool operator==(const LineSettings&) const = default;
 };
@@ -38,7 +38,7 @@ class SerialDevice {
   // Modem status word (kMsCtsOn...); 0 when it cannot be read.
   virtual uint32_t ModemStatus() = 0;
   // Bytes waiting in the receive queue; 0 when it cannot be read.
-  virtual int InQueCount() = 0;
+  virtual int InputQueueCount() = 0;
   // Drops what the receive side holds.
   virtual void PurgeInput() = 0;
 

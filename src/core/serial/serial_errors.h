@@ -6,16 +6,16 @@
 namespace kronvik {
 
 // The device named by Port could not be opened; the message ends in the system error code.
-class EComHandle : public std::runtime_error {
+class SerialOpenError : public std::runtime_error {
  public:
-  explicit EComHandle(int error)
+  explicit SerialOpenError(int error)
       : std::runtime_error("Unable to open com port: " + std::to_string(error)) {}
 };
 
 // The line settings were refused; the message ends in the system error code.
-class EComState : public std::runtime_error {
+class SerialSetupError : public std::runtime_error {
  public:
-  explicit EComState(int error)
+  explicit SerialSetupError(int error)
       : std::runtime_error("Unable to set com state: " + std::to_string(error)) {}
 };
 

@@ -40,11 +40,11 @@ struct SchedAttributes {
 // nothing. Without the right the system refuses silently: real-time needs a privilege, a
 // short slice of the ordinary scheduler a kernel that knows it.
 void RaiseThisThread() {
-  const Scheduling realTime = ClassScheduling(TThreadClass::tcRealTime);
+  const Scheduling realTime = ProcessPriorityScheduling(ProcessPriority::kRealTime);
   const sched_param realTimeParam{realTime.priority};
   if (pthread_setschedparam(pthread_self(), realTime.policy, &realTimeParam) == 0) return;
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()),
-              ClassScheduling(TThreadClass::tcHigh).nice);
+              ProcessPriorityScheduling(ProcessPriority::kHigh).nice);
   SchedAttributes attributes;
   attributes.nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
   attributes.runtime = kShortSliceNs;
@@ -53,8 +53,8 @@ void RaiseThisThread() {
 
 }  // namespace
 
-TComThread::TComThread(TComPort& port, SerialDevice& device, HandOver& handOver, uint32_t eventMask,
-                       ClockReader clock)
+SerialEventThread::SerialEventThread(SerialPort& port, SerialDevice& device, HandOver& handOver,
+                                     uint32_t eventMask, ClockReader clock)
     : m_port(port),
       m_device(device),
       m_handOver(handOver),
@@ -62,11 +62,11 @@ TComThread::TComThread(TComPort& port, SerialDevice& device, HandOver& handOver,
       m_clock(clock),
       m_thread([this] { Run(); }) {}
 
-TComThread::~TComThread() {
+SerialEventThread::~SerialEventThread() {
   if (m_thread.joinable()) Stop();
 }
 
-void TComThread::Stop() {
+void SerialEventThread::Stop() {
   m_stopping = true;
   m_handOver.Notify();  // a hand-over of ours in progress lets the thread go
   m_device.CancelWait();
@@ -84,7 +84,7 @@ void TComThread::Stop() {
   if (failure) std::rethrow_exception(failure);
 }
 
-void TComThread::Run() {
+void SerialEventThread::Run() {
   RaiseThisThread();
   while (!m_stopping) {
     const std::optional<uint32_t> events = m_device.WaitEvent(m_eventMask);
@@ -92,7 +92,7 @@ void TComThread::Run() {
     if (m_clock.read != nullptr) stamp = m_clock();
     if (!events) break;
     if (*events == 0 || m_stopping) continue;
-    TComPort* port = &m_port;
+    SerialPort* port = &m_port;
     m_handOver.Post([port, mask = *events, stamp] { port->DispatchEvents(mask, stamp); },
                     m_stopping);
   }

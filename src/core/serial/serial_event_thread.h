@@ -10,21 +10,21 @@ namespace kronvik {
 
 class HandOver;
 class SerialDevice;
-class TComPort;
+class SerialPort;
 
 // Waits for the events of one open port and hands each completed mask to the interface thread,
 // blocking until the port's handlers have returned. Each mask goes with the count of `clock`
 // read the moment its wait returned, so a handler delayed on the interface thread still knows
 // when the event happened. Starts at construction, and runs ahead of ordinary threads where the
 // system allows it, so that it wakes at once.
-class TComThread {
+class SerialEventThread {
  public:
   // Without a clock (no read function) the masks go unstamped.
-  TComThread(TComPort& port, SerialDevice& device, HandOver& handOver, uint32_t eventMask,
-             ClockReader clock);
-  ~TComThread();
-  TComThread(const TComThread&) = delete;
-  TComThread& operator=(const TComThread&) = delete;
+  SerialEventThread(SerialPort& port, SerialDevice& device, HandOver& handOver, uint32_t eventMask,
+                    ClockReader clock);
+  ~SerialEventThread();
+  SerialEventThread(const SerialEventThread&) = delete;
+  SerialEventThread& operator=(const SerialEventThread&) = delete;
 
   // Interface thread: ends the thread, serving hand-overs while it waits. An exception of a
   // handler served meanwhile is rethrown once the thread has ended.
@@ -33,7 +33,7 @@ class TComThread {
  private:
   void Run();
 
-  TComPort& m_port;
+  SerialPort& m_port;
   SerialDevice& m_device;
   HandOver& m_handOver;
   uint32_t m_eventMask = 0;

@@ -11,36 +11,36 @@
 
 namespace kronvik {
 
-TComPort::TComPort(std::unique_ptr<SerialDevice> device, HandOver& handOver)
+SerialPort::SerialPort(std::unique_ptr<SerialDevice> device, HandOver& handOver)
     : m_device(std::move(device)), m_handOver(handOver) {}
 
-TComPort::~TComPort() { Close(); }
+SerialPort::~SerialPort() { Close(); }
 
-void TComPort::SetDataBits(uint8_t value) {
+void SerialPort::SetDataBits(uint8_t value) {
   if (value == m_dataBits) return;
   m_dataBits = std::clamp<uint8_t>(value, 5, 8);
 }
 
-void TComPort::Open() {
+void SerialPort::Open() {
   Close();
   // A handler served while the port closes cannot open it again before the device is released.
-  if (m_closing) throw EComHandle(EBUSY);
+  if (m_closing) throw SerialOpenError(EBUSY);
   if (int error = m_device->Open("COM" + std::to_string(m_port)); error != 0) {
-    throw EComHandle(error);
+    throw SerialOpenError(error);
   }
   if (int error = m_device->Configure(Settings()); error != 0) {
     // Release the device at once, so the port can be opened again.
     m_device->Close();
-    throw EComState(error);
+    throw SerialSetupError(error);
   }
-  m_thread =
-      std::make_unique<TComThread>(*this, *m_device, m_handOver, EventMask(m_events), m_eventClock);
+  m_thread = std::make_unique<SerialEventThread>(*this, *m_device, m_handOver, EventMask(m_events),
+                                                 m_eventClock);
   m_connected = true;
   ++m_session;
-  if (OnOpen) OnOpen(*this);
+  if (on_open) on_open(*this);
 }
 
-void TComPort::Close() {
+void SerialPort::Close() {
   if (!m_connected || m_closing) return;
   m_closing = true;
   // A handler that failed while Close served it: close all the same, then report the failure.
@@ -55,41 +55,41 @@ void TComPort::Close() {
   m_connected = false;
   m_closing = false;
   ++m_session;
-  if (OnClose) OnClose(*this);
+  if (on_close) on_close(*this);
   if (failure) std::rethrow_exception(failure);
 }
 
-uint32_t TComPort::ModemStatus() const { return m_connected ? m_device->ModemStatus() : 0; }
+uint32_t SerialPort::ModemStatus() const { return m_connected ? m_device->ModemStatus() : 0; }
 
-int TComPort::InQueCount() const { return m_connected ? m_device->InQueCount() : 0; }
+int SerialPort::InputQueueCount() const { return m_connected ? m_device->InputQueueCount() : 0; }
 
-LineSettings TComPort::Settings() const {
-  return {.baudRate = BaudRateValue(m_baudRate, m_baudRateUser),
+LineSettings SerialPort::Settings() const {
+  return {.baudRate = BaudRateValue(m_baudRate, m_custom_baud_rate),
           .dataBits = m_dataBits,
           .parity = m_parity,
           .stopBits = m_stopBits,
           .flowControl = m_flowControl,
           .enableDtr = m_enableDtr,
-          .readBufSize = m_readBufSize,
-          .writeBufSize = m_writeBufSize};
+          .read_buffer_size = m_read_buffer_size,
+          .write_buffer_size = m_write_buffer_size};
 }
 
-void TComPort::DispatchEvents(uint32_t mask, std::optional<int64_t> stamp) {
+void SerialPort::DispatchEvents(uint32_t mask, std::optional<int64_t> stamp) {
   const uint64_t session = m_session;
   m_eventStamp = stamp;
   // A handler may close or reopen the port; the rest of the mask then belongs to the old session.
-  auto call = [&](uint32_t bit, const TNotifyEvent& handler) {
+  auto call = [&](uint32_t bit, const EventHandler& handler) {
     if ((mask & bit) != 0 && handler && session == m_session) handler(*this);
   };
-  if ((mask & kEvRxChar) != 0 && OnRxChar) OnRxChar(*this, InQueCount());
-  call(kEvTxEmpty, OnTxEmpty);
-  call(kEvBreak, OnBreak);
-  call(kEvRing, OnRing);
-  call(kEvCts, OnCTS);
-  call(kEvDsr, OnDSR);
-  call(kEvRxFlag, OnRxFlag);
-  call(kEvRlsd, OnRLSD);
-  call(kEvErr, OnError);
+  if ((mask & kEvRxChar) != 0 && on_rx_char) on_rx_char(*this, InputQueueCount());
+  call(kEvTxEmpty, on_tx_empty);
+  call(kEvBreak, on_break);
+  call(kEvRing, on_ring);
+  call(kEvCts, on_cts);
+  call(kEvDsr, on_dsr);
+  call(kEvRxFlag, on_rx_flag);
+  call(kEvRlsd, on_rlsd);
+  call(kEvErr, on_error);
 }
 
 }  // namespace kronvik

@@ -12,50 +12,50 @@
 namespace kronvik {
 
 class HandOver;
-class TComThread;
+class SerialEventThread;
 
 // Opens a serial port, applies the line settings and reports its line and modem events to
 // handlers on the interface thread. Every member runs on the interface thread. Property changes
 // take effect at the next Open. A handler may close or reopen its port but not destroy it.
-class TComPort {
+class SerialPort {
  public:
-  using TNotifyEvent = std::function<void(TComPort& sender)>;
-  using TRxCharEvent = std::function<void(TComPort& sender, int inQue)>;
+  using EventHandler = std::function<void(SerialPort& sender)>;
+  using RxCharHandler = std::function<void(SerialPort& sender, int inQue)>;
 
   // `handOver` carries events to the interface thread and must outlive the port.
-  TComPort(std::unique_ptr<SerialDevice> device, HandOver& handOver);
-  ~TComPort();
-  TComPort(const TComPort&) = delete;
-  TComPort& operator=(const TComPort&) = delete;
+  SerialPort(std::unique_ptr<SerialDevice> device, HandOver& handOver);
+  ~SerialPort();
+  SerialPort(const SerialPort&) = delete;
+  SerialPort& operator=(const SerialPort&) = delete;
 
-  TBaudRate BaudRate() const { return m_baudRate; }
-  void SetBaudRate(TBaudRate value) { m_baudRate = value; }
-  int BaudRateUser() const { return m_baudRateUser; }
-  void SetBaudRateUser(int value) { m_baudRateUser = value; }
+  BaudRate GetBaudRate() const { return m_baudRate; }
+  void SetBaudRate(BaudRate value) { m_baudRate = value; }
+  int CustomBaudRate() const { return m_custom_baud_rate; }
+  void SetCustomBaudRate(int value) { m_custom_baud_rate = value; }
   uint8_t Port() const { return m_port; }
   void SetPort(uint8_t value) { m_port = value; }
-  TParity Parity() const { return m_parity; }
-  void SetParity(TParity value) { m_parity = value; }
-  TStopBits StopBits() const { return m_stopBits; }
-  void SetStopBits(TStopBits value) { m_stopBits = value; }
-  TFlowControl FlowControl() const { return m_flowControl; }
-  void SetFlowControl(TFlowControl value) { m_flowControl = value; }
+  Parity GetParity() const { return m_parity; }
+  void SetParity(Parity value) { m_parity = value; }
+  StopBits GetStopBits() const { return m_stopBits; }
+  void SetStopBits(StopBits value) { m_stopBits = value; }
+  FlowControl GetFlowControl() const { return m_flowControl; }
+  void SetFlowControl(FlowControl value) { m_flowControl = value; }
   uint8_t DataBits() const { return m_dataBits; }
   // Stores 5 for anything below 5 and 8 for anything above 8.
   void SetDataBits(uint8_t value);
-  TEvents Events() const { return m_events; }
-  void SetEvents(TEvents value) { m_events = value; }
-  bool EnableDTR() const { return m_enableDtr; }
-  void SetEnableDTR(bool value) { m_enableDtr = value; }
-  int WriteBufSize() const { return m_writeBufSize; }
-  void SetWriteBufSize(int value) { m_writeBufSize = value; }
-  int ReadBufSize() const { return m_readBufSize; }
-  void SetReadBufSize(int value) { m_readBufSize = value; }
+  SerialEvents GetEvents() const { return m_events; }
+  void SetEvents(SerialEvents value) { m_events = value; }
+  bool DtrEnabled() const { return m_enableDtr; }
+  void SetDtrEnabled(bool value) { m_enableDtr = value; }
+  int WriteBufferSize() const { return m_write_buffer_size; }
+  void SetWriteBufferSize(int value) { m_write_buffer_size = value; }
+  int ReadBufferSize() const { return m_read_buffer_size; }
+  void SetReadBufferSize(int value) { m_read_buffer_size = value; }
   // The clock the event thread reads the moment a wait returns; none by default. It must serve
   // reads from any thread.
   void SetEventClock(ClockReader clock) { m_eventClock = clock; }
 
-  // Closes the port if open, then opens "COM<Port>". Throws EComHandle or EComState.
+  // Closes the port if open, then opens "COM<Port>". Throws SerialOpenError or SerialSetupError.
   void Open();
   // Serves the event thread's hand-overs until it has ended; an exception of a handler served
   // meanwhile leaves Close after the port was closed.
@@ -63,25 +63,25 @@ class TComPort {
   bool Connected() const { return m_connected; }
   // kMsCtsOn | kMsDsrOn | kMsRingOn | kMsRlsdOn as the device reports them; 0 while closed.
   uint32_t ModemStatus() const;
-  int InQueCount() const;
+  int InputQueueCount() const;
   // The stamp of the latest dispatched event: the event clock's count when the wait that
   // reported it returned; nothing without an event clock.
   std::optional<int64_t> EventStamp() const { return m_eventStamp; }
 
-  TRxCharEvent OnRxChar;
-  TNotifyEvent OnTxEmpty;
-  TNotifyEvent OnBreak;
-  TNotifyEvent OnRing;
-  TNotifyEvent OnCTS;
-  TNotifyEvent OnDSR;
-  TNotifyEvent OnRLSD;
-  TNotifyEvent OnRxFlag;
-  TNotifyEvent OnError;
-  TNotifyEvent OnOpen;
-  TNotifyEvent OnClose;
+  RxCharHandler on_rx_char;
+  EventHandler on_tx_empty;
+  EventHandler on_break;
+  EventHandler on_ring;
+  EventHandler on_cts;
+  EventHandler on_dsr;
+  EventHandler on_rlsd;
+  EventHandler on_rx_flag;
+  EventHandler on_error;
+  EventHandler on_open;
+  EventHandler on_close;
 
  private:
-  friend class TComThread;
+  friend class SerialEventThread;
 
   LineSettings Settings() const;
   // Calls the handlers of the events in `mask`, stamped `stamp`, in their fixed order.
@@ -89,24 +89,24 @@ class TComPort {
 
   std::unique_ptr<SerialDevice> m_device;
   HandOver& m_handOver;
-  TBaudRate m_baudRate = TBaudRate::br9600;
-  int m_baudRateUser = 28800;
+  BaudRate m_baudRate = BaudRate::k9600;
+  int m_custom_baud_rate = 28800;
   uint8_t m_port = 1;
-  TParity m_parity = TParity::prNone;
-  TStopBits m_stopBits = TStopBits::sbOneStopBit;
-  TFlowControl m_flowControl = TFlowControl::fcNone;
+  Parity m_parity = Parity::kNone;
+  StopBits m_stopBits = StopBits::kOne;
+  FlowControl m_flowControl = FlowControl::kNone;
   uint8_t m_dataBits = 8;
-  TEvents m_events = TEvents::All();
+  SerialEvents m_events = SerialEvents::All();
   bool m_enableDtr = true;
-  int m_writeBufSize = 2048;
-  int m_readBufSize = 2048;
+  int m_write_buffer_size = 2048;
+  int m_read_buffer_size = 2048;
   ClockReader m_eventClock;
   std::optional<int64_t> m_eventStamp;
   bool m_connected = false;
   bool m_closing = false;
   // Counts the openings, so a dispatch notices that a handler closed the port.
   uint64_t m_session = 0;
-  std::unique_ptr<TComThread> m_thread;
+  std::unique_ptr<SerialEventThread> m_thread;
 };
 
 }  // namespace kronvik

@@ -5,32 +5,32 @@
 
 namespace kronvik {
 
-enum class TBaudRate {
-  br110,
-  br300,
-  br600,
-  br1200,
-  br2400,
-  br4800,
-  br9600,
-  br14400,
-  br19200,
-  br38400,
-  br56000,
-  br76500,
-  br115200,
-  br128000,
-  br256000,
-  brUser
+enum class BaudRate {
+  k110,
+  k300,
+  k600,
+  k1200,
+  k2400,
+  k4800,
+  k9600,
+  k14400,
+  k19200,
+  k38400,
+  k56000,
+  k76500,
+  k115200,
+  k128000,
+  k256000,
+  kCustom
 };
 
-enum class TParity { prNone, prOdd, prEven, prMark, prSpace };
+enum class Parity { kNone, kOdd, kEven, kMark, kSpace };
 
-enum class TStopBits { sbOneStopBit, sbOne5StopBits, sbTwoStopBits };
+enum class StopBits { kOne, kOneAndHalf, kTwo };
 
-enum class TFlowControl { fcNone, fcRtsCts, fcXonXoff };
+enum class FlowControl { kNone, kRtsCts, kXonXoff };
 
-enum class TEvent { evRxChar, evTxEmpty, evRxFlag, evRing, evBreak, evCTS, evDSR, evError, evRLSD };
+enum class SerialEvent { kRxChar, kTxEmpty, kRxFlag, kRing, kBreak, kCts, kDsr, kError, kRlsd };
 
 // System event mask bits, as a completed wait reports them.
 constexpr uint32_t kEvRxChar = 0x0001;
@@ -49,33 +49,34 @@ constexpr uint32_t kMsDsrOn = 0x20;
 constexpr uint32_t kMsRingOn = 0x40;
 constexpr uint32_t kMsRlsdOn = 0x80;
 
-// A set of TEvent.
-class TEvents {
+// A set of SerialEvent.
+class SerialEvents {
  public:
-  constexpr TEvents() = default;
-  constexpr TEvents(std::initializer_list<TEvent> events) {
-    for (TEvent event : events) Include(event);
+  constexpr SerialEvents() = default;
+  constexpr SerialEvents(std::initializer_list<SerialEvent> events) {
+    for (SerialEvent event : events) Include(event);
   }
-  static constexpr TEvents All() {
-    return {TEvent::evRxChar, TEvent::evTxEmpty, TEvent::evRxFlag, TEvent::evRing, TEvent::evBreak,
-            TEvent::evCTS,    TEvent::evDSR,     TEvent::evError,  TEvent::evRLSD};
+  static constexpr SerialEvents All() {
+    return {SerialEvent::kRxChar, SerialEvent::kTxEmpty, SerialEvent::kRxFlag,
+            SerialEvent::kRing,   SerialEvent::kBreak,   SerialEvent::kCts,
+            SerialEvent::kDsr,    SerialEvent::kError,   SerialEvent::kRlsd};
   }
 
-  constexpr void Include(TEvent event) { m_bits |= Bit(event); }
-  constexpr void Exclude(TEvent event) { m_bits &= ~Bit(event); }
-  constexpr bool Contains(TEvent event) const { return (m_bits & Bit(event)) != 0; }
-  constexpr bool operator==(const TEvents&) const = default;
+  constexpr void Include(SerialEvent event) { m_bits |= Bit(event); }
+  constexpr void Exclude(SerialEvent event) { m_bits &= ~Bit(event); }
+  constexpr bool Contains(SerialEvent event) const { return (m_bits & Bit(event)) != 0; }
+  constexpr bool operator==(const SerialEvents&) const = default;
 
  private:
-  static constexpr uint32_t Bit(TEvent event) { return 1u << static_cast<int>(event); }
+  static constexpr uint32_t Bit(SerialEvent event) { return 1u << static_cast<int>(event); }
 
   uint32_t m_bits = 0;
 };
 
 // The system event mask that watches `events`.
-uint32_t EventMask(TEvents events);
+uint32_t EventMask(SerialEvents events);
 
-// Bits per second programmed for `rate`; brUser programs `user`.
-int BaudRateValue(TBaudRate rate, int user);
+// Bits per second programmed for `rate`; kCustom programs `user`.
+int BaudRateValue(BaudRate rate, int user);
 
 }  // namespace kronvik

@@ -13,11 +13,11 @@ constexpr std::string_view kHeightP = "HeightP";
 
 }  // namespace
 
-LoadedProtocolGeometry LoadProtocolGeometry(SettingsStore& store) {
-  LoadedProtocolGeometry loaded;
+LoadedProtocolWindowGeometry LoadProtocolWindowGeometry(SettingsStore& store) {
+  LoadedProtocolWindowGeometry loaded;
   if (!store.Open(false)) return loaded;
   SettingsReader read(store);
-  ProtocolGeometry& geometry = loaded.geometry;
+  ProtocolWindowGeometry& geometry = loaded.geometry;
   geometry.left = read.Integer(kLeftP).value_or(geometry.left);
   geometry.top = read.Integer(kTopP).value_or(geometry.top);
   geometry.width = read.Integer(kWidthP).value_or(geometry.width);
@@ -27,7 +27,8 @@ LoadedProtocolGeometry LoadProtocolGeometry(SettingsStore& store) {
   return loaded;
 }
 
-std::string SaveProtocolGeometry(SettingsStore& store, const ProtocolGeometry& geometry) {
+std::string SaveProtocolWindowGeometry(SettingsStore& store,
+                                       const ProtocolWindowGeometry& geometry) {
   if (!store.Open(true)) return {};
   SettingsWriter write(store);
   write.Integer(kLeftP, geometry.left);

@@ -28,7 +28,7 @@ constexpr std::string_view kLeaderOn = "LeaderOn";
 
 // Highest values the program offers; a hand-edited value beyond them reads as 0.
 constexpr int32_t kMaxZoom = 3;
-constexpr int32_t kMaxPort = HardwareMenu::kHighestPort;
+constexpr int32_t kMaxPort = HardwareMenuModel::kHighestPort;
 constexpr int32_t kMaxAlg = static_cast<int32_t>(TriggerAlgorithm::kWithLap);
 
 std::optional<int32_t> ZeroOutside(std::optional<int32_t> value, int32_t max) {
@@ -36,23 +36,23 @@ std::optional<int32_t> ZeroOutside(std::optional<int32_t> value, int32_t max) {
   return value;
 }
 
-void ReadRequired(SettingsReader& read, std::string_view today, LoadedMainSettings& loaded) {
+void ReadRequired(SettingsReader& read, std::string_view today, LoadedStopwatchSettings& loaded) {
   loaded.left = read.Integer(kLeft);
   loaded.top = read.Integer(kTop);
-  loaded.count_down = read.Flag(kCountDown);
-  loaded.count_down_t = read.Integer(kCountDownT);
+  loaded.countdown = read.Flag(kCountDown);
+  loaded.countdown_preset_ms = read.Integer(kCountDownT);
   if (auto file_name = read.Text(kFileName); file_name && !file_name->empty()) {
     loaded.file_name = std::move(file_name);
   }
   loaded.color = read.Integer(kColor);
-  loaded.fon = read.Text(kFon);
+  loaded.background_picture = read.Text(kFon);
   loaded.sound = read.Flag(kSound);
-  loaded.day_counter = read.Integer(kDayCounter);
+  loaded.runs_today = read.Integer(kDayCounter);
   // A missing date reads as empty and so also starts a new day.
-  if (const auto date = read.Text(kDate); date && *date != today) loaded.day_counter = 0;
-  if (const auto leader = read.Integer(kLeader);
-      leader && *leader > 0 && *leader < MainSettings::kNoLeader) {
-    loaded.leader = leader;
+  if (const auto date = read.Text(kDate); date && *date != today) loaded.runs_today = 0;
+  if (const auto best_time_ms = read.Integer(kLeader);
+      best_time_ms && *best_time_ms > 0 && *best_time_ms < StopwatchSettings::kNoBestTime) {
+    loaded.best_time_ms = best_time_ms;
   }
   loaded.zoom = ZeroOutside(read.Integer(kZoom), kMaxZoom);
   loaded.port = ZeroOutside(read.Integer(kPort), kMaxPort);
@@ -60,16 +60,16 @@ void ReadRequired(SettingsReader& read, std::string_view today, LoadedMainSettin
 }
 
 // Values added in later versions: a key written before them lacks them, silently.
-void ReadOptional(SettingsReader& read, LoadedMainSettings& loaded) {
+void ReadOptional(SettingsReader& read, LoadedStopwatchSettings& loaded) {
   loaded.laps = read.Integer(kLaps);
-  loaded.transp_w = read.Flag(kTranspW);
-  loaded.leader_on = read.Flag(kLeaderOn);
+  loaded.translucent_when_inactive = read.Flag(kTranspW);
+  loaded.best_time_shown = read.Flag(kLeaderOn);
 }
 
 }  // namespace
 
-LoadedMainSettings LoadMainSettings(SettingsStore& store, std::string_view today) {
-  LoadedMainSettings loaded;
+LoadedStopwatchSettings LoadStopwatchSettings(SettingsStore& store, std::string_view today) {
+  LoadedStopwatchSettings loaded;
   if (!store.Open(false)) return loaded;
   SettingsReader required(store);
   ReadRequired(required, today, loaded);
@@ -83,26 +83,26 @@ LoadedMainSettings LoadMainSettings(SettingsStore& store, std::string_view today
   return loaded;
 }
 
-std::string SaveMainSettings(SettingsStore& store, const MainSettings& settings) {
+std::string SaveStopwatchSettings(SettingsStore& store, const StopwatchSettings& settings) {
   if (!store.Open(true)) return {};
   SettingsWriter write(store);
   write.Integer(kLeft, settings.left);
   write.Integer(kTop, settings.top);
-  write.Flag(kCountDown, settings.count_down);
-  write.Integer(kCountDownT, settings.count_down_t);
+  write.Flag(kCountDown, settings.countdown);
+  write.Integer(kCountDownT, settings.countdown_preset_ms);
   write.Text(kFileName, settings.file_name);
   write.Integer(kColor, settings.color);
-  write.Text(kFon, settings.fon);
+  write.Text(kFon, settings.background_picture);
   write.Flag(kSound, settings.sound);
-  write.Integer(kDayCounter, settings.day_counter);
+  write.Integer(kDayCounter, settings.runs_today);
   write.Text(kDate, settings.date);
-  write.Integer(kLeader, settings.leader);
+  write.Integer(kLeader, settings.best_time_ms);
   write.Integer(kZoom, settings.zoom);
   write.Integer(kPort, settings.port);
   write.Integer(kAlg, settings.alg);
   write.Integer(kLaps, settings.laps);
-  write.Flag(kTranspW, settings.transp_w);
-  write.Flag(kLeaderOn, settings.leader_on);
+  write.Flag(kTranspW, settings.translucent_when_inactive);
+  write.Flag(kLeaderOn, settings.best_time_shown);
   store.Close();
   return write.error();
 }

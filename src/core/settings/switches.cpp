@@ -22,8 +22,8 @@ std::optional<int> ParseValue(std::string_view text) {
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  CommandLine result;
+Switches ParseSwitches(const std::vector<std::string>& arguments) {
+  Switches result;
   for (const std::string& argument : arguments) {
     if (argument.size() < 2 || argument[0] != '/') continue;
     const std::optional<int> value = ParseValue(std::string_view(argument).substr(2));

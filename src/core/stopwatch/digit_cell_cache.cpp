@@ -4,12 +4,12 @@
 
 namespace kronvik {
 
-DisplayCells::DisplayCells(DigitCellPainter& painter, int precision)
+DigitCellCache::DigitCellCache(DigitCellPainter& painter, int precision)
     : m_painter(painter), m_first_cell(std::clamp(4 - precision, 1, 4)) {}
 
-void DisplayCells::Show(std::string_view display_text) {
+void DigitCellCache::Show(std::string_view display_text) {
   for (int cell = m_first_cell; cell <= kDigitCellCount; ++cell) {
-    const auto position = static_cast<size_t>(kTimeCells[cell - 1].text_position);
+    const auto position = static_cast<size_t>(kDisplayCells[cell - 1].text_position);
     // A short text (small digit count) leaves the cell as it is.
     if (position > display_text.size()) continue;
     const int digit = display_text[position - 1] - '0';

@@ -6,7 +6,7 @@
 namespace kronvik {
 
 // One of the twelve picture cells of the time display.
-struct TimeCell {
+struct DisplayCell {
   int base_left;      // pixels inside the display panel at zoom level 0
   int width;          // 16 for a digit, 4 for a separator
   int text_position;  // 1-based position in the full clock text; 0 for a separator
@@ -14,7 +14,7 @@ struct TimeCell {
 
 // Cells 1..9 are digits (thousandths to tens of hours), 10..12 the colon, full stop
 // and comma. Index 0 is cell 1.
-inline constexpr std::array<TimeCell, 12> kTimeCells = {{
+inline constexpr std::array<DisplayCell, 12> kDisplayCells = {{
     {175, 16, 12},
     {157, 16, 11},
     {139, 16, 10},
@@ -41,9 +41,9 @@ class DigitCellPainter {
 
 // The tag cache of the digit cells: each cell remembers the digit it shows, so a
 // refresh redraws only the cells whose digit changed.
-class DisplayCells {
+class DigitCellCache {
  public:
-  DisplayCells(DigitCellPainter& painter, int precision);
+  DigitCellCache(DigitCellPainter& painter, int precision);
 
   // Draws the changed digits of a full-form clock text.
   void Show(std::string_view display_text);

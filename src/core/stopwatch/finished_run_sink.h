@@ -6,9 +6,9 @@
 namespace kronvik {
 
 // Where a finished run goes: the protocol file (and its window, when open).
-class RunProtocolSink {
+class FinishedRunSink {
  public:
-  virtual ~RunProtocolSink() = default;
+  virtual ~FinishedRunSink() = default;
   // Writes the split list entries as one block. Returns whether the file could be opened,
   // that is whether the run counts as written today.
   virtual bool AppendRunToProtocol(const std::vector<std::string>& entries) = 0;

@@ -18,12 +18,12 @@ int64_t CountsToMs(int64_t counts, double count_speed) {
 
 }  // namespace
 
-RunControl::Batch::Batch(RunControl& run, bool changes) : m_run(run) {
+Stopwatch::Batch::Batch(Stopwatch& run, bool changes) : m_run(run) {
   ++m_run.m_depth;
   if (changes) m_run.m_changed = true;
 }
 
-RunControl::Batch::~Batch() {
+Stopwatch::Batch::~Batch() {
   if (--m_run.m_depth > 0 || !m_run.m_changed) return;
   m_run.m_changed = false;
   m_run.m_outputs.StateChanged();
@@ -31,14 +31,14 @@ RunControl::Batch::~Batch() {
 
 // Entry points nest (the countdown expiry runs the command from inside a tick); the view
 // hears about a change once, when the outermost one returns.
-class RunControl::ChangeScope : public Batch {
+class Stopwatch::ChangeScope : public Batch {
  public:
-  ChangeScope(RunControl& run, bool changes) : Batch(run, changes) {}
-  explicit ChangeScope(RunControl& run) : Batch(run, true) {}
+  ChangeScope(Stopwatch& run, bool changes) : Batch(run, changes) {}
+  explicit ChangeScope(Stopwatch& run) : Batch(run, true) {}
 };
 
-RunControl::RunControl(const ClockFormat& format, CounterClock& clock, RunOutputs& outputs,
-                       RunProtocolSink& protocol)
+Stopwatch::Stopwatch(const ClockFormat& format, CounterClock& clock, StopwatchView& outputs,
+                     FinishedRunSink& protocol)
     : m_format(format),
       m_clock(clock),
       m_outputs(outputs),
@@ -46,7 +46,7 @@ RunControl::RunControl(const ClockFormat& format, CounterClock& clock, RunOutput
       m_best(format),
       m_display_text(FormatTime(0, format)) {}
 
-void RunControl::mSSRClick() {
+void Stopwatch::StartStopReset() {
   ChangeScope scope(*this);
   switch (m_run_state_tag) {
     case kReady:
@@ -66,7 +66,7 @@ void RunControl::mSSRClick() {
   ++m_run_state_tag;
 }
 
-void RunControl::Start() {
+void Stopwatch::Start() {
   const int64_t now = CommandCount();
   const bool held = m_countdown && m_pause_mark != 0;
   if (held) {
@@ -89,7 +89,7 @@ void RunControl::Start() {
   m_pause_hint = "Pause";
 }
 
-void RunControl::Stop() {
+void Stopwatch::Stop() {
   SetTimer(false);
   const bool paused = m_pause_tag == 1;
   const int64_t pause_began = m_pause_mark;
@@ -100,7 +100,7 @@ void RunControl::Stop() {
   } else {
     Tick(CommandCount(), false);
   }
-  mLAPClick();  // the timer is off, so this writes the STOP entry
+  RecordLap();  // the timer is off, so this writes the STOP entry
   PlayWave("stop");
   m_pause_visible = false;
   if (m_countdown) {
@@ -116,7 +116,7 @@ void RunControl::Stop() {
   m_lap_counter = 0;
 }
 
-void RunControl::Reset() {
+void Stopwatch::Reset() {
   PlayWave("reset");
   m_led_cursor = Cursor::kHandPoint;
   if (m_countdown) {
@@ -130,7 +130,7 @@ void RunControl::Reset() {
   m_run_state_tag = -1;
 }
 
-void RunControl::mLAPClick() {
+void Stopwatch::RecordLap() {
   ChangeScope scope(*this);
   const int lap = ++m_lap_counter;
   const int tag = m_run_state_tag;
@@ -145,7 +145,7 @@ void RunControl::mLAPClick() {
   m_splits.AddSelected(TrimEntryTime(prefix + m_display_text, m_format));
 }
 
-void RunControl::bPauseClick() {
+void Stopwatch::TogglePause() {
   if (m_run_state_tag != kRunning) return;
   ChangeScope scope(*this);
   m_pause_tag = m_pause_tag >= 1 ? 0 : m_pause_tag + 1;
@@ -166,56 +166,56 @@ void RunControl::bPauseClick() {
   m_outputs.FocusStartButton();
 }
 
-void RunControl::mResetClick() {
+void Stopwatch::ForceReset() {
   ChangeScope scope(*this);
   SetTimer(false);
   m_run_state_tag = kStopped;
-  InvokeSSR();
+  InvokeStartStopReset();
 }
 
-void RunControl::InvokeSSR() { mSSRClick(); }
+void Stopwatch::InvokeStartStopReset() { StartStopReset(); }
 
-void RunControl::InvokeLAP() {
-  if (m_lap_enabled) mLAPClick();
+void Stopwatch::InvokeLap() {
+  if (m_lap_enabled) RecordLap();
 }
 
 // The stamp holds for the whole command, nested ticks and the countdown expiry included.
-class RunControl::StampScope {
+class Stopwatch::StampScope {
  public:
-  StampScope(RunControl& run, int64_t count) : m_run(run) { m_run.m_stamp = count; }
+  StampScope(Stopwatch& run, int64_t count) : m_run(run) { m_run.m_stamp = count; }
   StampScope(const StampScope&) = delete;
   StampScope& operator=(const StampScope&) = delete;
   ~StampScope() { m_run.m_stamp.reset(); }
 
  private:
-  RunControl& m_run;
+  Stopwatch& m_run;
 };
 
-void RunControl::InvokeSSRAt(int64_t count) {
+void Stopwatch::InvokeStartStopResetAt(int64_t count) {
   StampScope stamp(*this, count);
-  InvokeSSR();
+  InvokeStartStopReset();
 }
 
-void RunControl::InvokeLAPAt(int64_t count) {
+void Stopwatch::InvokeLapAt(int64_t count) {
   StampScope stamp(*this, count);
-  InvokeLAP();
+  InvokeLap();
 }
 
-int64_t RunControl::CommandCount() {
+int64_t Stopwatch::CommandCount() {
   const int64_t count =
       m_stamp ? std::max(*m_stamp, m_latest_command_count) : m_clock.ReadCounter();
   m_latest_command_count = count;
   return count;
 }
 
-void RunControl::Timer1Timer() {
+void Stopwatch::OnTick() {
   // A tick that arrives after the timer was switched off must not overwrite the final time.
   if (!m_timer_enabled) return;
   ChangeScope scope(*this, false);
   Tick(m_clock.ReadCounter(), true);
 }
 
-void RunControl::Tick(int64_t now, bool with_jitter) {
+void Stopwatch::Tick(int64_t now, bool with_jitter) {
   const int64_t ms = CountsToMs(now - m_start_count, m_clock.CountSpeed());
   // The jitter only livens up the running display; recorded times stay exact.
   int64_t jitter = with_jitter ? m_outputs.DrawJitter() : 0;
@@ -226,7 +226,7 @@ void RunControl::Tick(int64_t now, bool with_jitter) {
   RefreshDisplay(static_cast<int32_t>(m_elapsed));
 }
 
-void RunControl::RefreshDisplay(int32_t value) {
+void Stopwatch::RefreshDisplay(int32_t value) {
   ChangeScope scope(*this, false);
   int64_t shown = value;
   if (m_countdown) {
@@ -244,10 +244,10 @@ void RunControl::RefreshDisplay(int32_t value) {
   m_outputs.ShowDisplayText(m_display_text);
 }
 
-void RunControl::Expire() {
+void Stopwatch::Expire() {
   m_changed = true;
-  SetTimer(false);  // first, so that the nested refreshes cannot expire again
-  InvokeSSR();      // STOP; in countdown mode it leaves the state READY
+  SetTimer(false);         // first, so that the nested refreshes cannot expire again
+  InvokeStartStopReset();  // STOP; in countdown mode it leaves the state READY
   m_outputs.RestoreApplication();
   PlayWave("cdown");
   m_pause_mark = 0;  // not held: the run is over
@@ -256,97 +256,97 @@ void RunControl::Expire() {
   AppendRun();
 }
 
-void RunControl::Led_CountDownClick() {
+void Stopwatch::ToggleMode() {
   if (m_run_state_tag != kReady) return;
   SetCountDownMode(!m_countdown);
 }
 
-void RunControl::Led_CountDownChange(bool countdown) {
+void Stopwatch::ApplyMode(bool countdown) {
   ChangeScope scope(*this);
   m_countdown = countdown;
-  if (m_best.Visible()) lbl_LeaderDblClick();  // best times of the two modes do not compare
+  if (m_best.Visible()) ClearBestTime();  // best times of the two modes do not compare
   m_pause_mark = 0;
   m_led_hint = countdown ? "CountDown is ON" : "CountDown is OFF";
   RefreshDisplay(0);
   m_splits.HideAndClear();
 }
 
-void RunControl::SetCountDownMode(bool countdown) {
-  if (countdown != m_countdown) Led_CountDownChange(countdown);
+void Stopwatch::SetCountDownMode(bool countdown) {
+  if (countdown != m_countdown) ApplyMode(countdown);
 }
 
-void RunControl::lbl_LeaderDblClick() {
+void Stopwatch::ClearBestTime() {
   ChangeScope scope(*this);
   m_best.Clear();
 }
 
-void RunControl::BestShow1Click() { SetBestVisible(!m_best.Visible()); }
+void Stopwatch::ToggleBestTimeShown() { SetBestVisible(!m_best.Visible()); }
 
-void RunControl::HideAndClearSplits() {
+void Stopwatch::HideAndClearSplits() {
   ChangeScope scope(*this);
   m_splits.HideAndClear();
 }
 
-void RunControl::SetPauseVisible(bool visible) {
+void Stopwatch::SetPauseVisible(bool visible) {
   ChangeScope scope(*this, visible != m_pause_visible);
   m_pause_visible = visible;
 }
 
-void RunControl::DisableLap() {
+void Stopwatch::DisableLap() {
   ChangeScope scope(*this);
   SetLapEnabled(false);
 }
 
-void RunControl::SetCountDownPreset(int32_t ms) {
+void Stopwatch::SetCountDownPreset(int32_t ms) {
   ChangeScope scope(*this);
   m_preset = ms;
 }
 
-void RunControl::SetSoundOn(bool on) {
+void Stopwatch::SetSoundOn(bool on) {
   ChangeScope scope(*this);
   m_sound_on = on;
 }
 
-void RunControl::SetRunCounter(int count) {
+void Stopwatch::SetRunCounter(int count) {
   ChangeScope scope(*this);
   m_run_counter = count;
 }
 
-void RunControl::RestoreBestTime(int32_t value) {
+void Stopwatch::RestoreBestTime(int32_t value) {
   ChangeScope scope(*this);
   m_best.Restore(value);
 }
 
-void RunControl::SetBestVisible(bool visible) {
+void Stopwatch::SetBestVisible(bool visible) {
   ChangeScope scope(*this);
   m_best.SetVisible(visible);
 }
 
-void RunControl::SetLapLimit(int limit) {
+void Stopwatch::SetLapLimit(int limit) {
   ChangeScope scope(*this);
   m_lap_limit = limit;
 }
 
-void RunControl::SetTimer(bool enabled) {
+void Stopwatch::SetTimer(bool enabled) {
   if (enabled == m_timer_enabled) return;
   m_timer_enabled = enabled;
   m_outputs.SetTimerEnabled(enabled);
 }
 
-void RunControl::SetStartStop(std::string_view caption, uint32_t color) {
+void Stopwatch::SetStartStop(std::string_view caption, uint32_t color) {
   m_start_stop_caption = caption;
   m_start_stop_color = color;
 }
 
-void RunControl::PlayWave(std::string_view name) {
+void Stopwatch::PlayWave(std::string_view name) {
   if (m_sound_on) m_outputs.PlaySound(name);
 }
 
-void RunControl::AppendRun() {
+void Stopwatch::AppendRun() {
   if (m_protocol.AppendRunToProtocol(m_splits.Entries())) ++m_run_counter;
 }
 
-std::string RunControl::PauseText(int64_t counts) const {
+std::string Stopwatch::PauseText(int64_t counts) const {
   const auto ms = static_cast<int32_t>(CountsToMs(counts, m_clock.CountSpeed()));
   return TrimEntryTime(FormatTime(ms, m_format), m_format);
 }

@@ -17,8 +17,8 @@ namespace kronvik {
 // The run control of the main window as a plain model: the START/STOP/RESET state machine
 // and its tick, laps and the split list, the best time, pause and countdown. It holds what
 // the window shows (captions, colours, enabled and visible flags, the display text) and
-// tells the window through RunOutputs what to do and when to re-render.
-class RunControl {
+// tells the window through StopwatchView what to do and when to re-render.
+class Stopwatch {
  public:
   // Values of the run state tag of the start button.
   static constexpr int kReady = 0;
@@ -33,58 +33,58 @@ class RunControl {
   enum class PausePicture { kPause, kPlay };
   enum class Cursor { kHandPoint, kArrow };
 
-  RunControl(const ClockFormat& format, CounterClock& clock, RunOutputs& outputs,
-             RunProtocolSink& protocol);
-  RunControl(const RunControl&) = delete;
-  RunControl& operator=(const RunControl&) = delete;
+  Stopwatch(const ClockFormat& format, CounterClock& clock, StopwatchView& outputs,
+            FinishedRunSink& protocol);
+  Stopwatch(const Stopwatch&) = delete;
+  Stopwatch& operator=(const Stopwatch&) = delete;
 
   // Holds back the view's re-render over a group of calls: it hears of their changes once,
   // when the outermost batch or entry point ends. Batches and entry points nest.
   class Batch {
    public:
-    explicit Batch(RunControl& run) : Batch(run, false) {}
+    explicit Batch(Stopwatch& run) : Batch(run, false) {}
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
     ~Batch();
 
    protected:
     // changes: the calls inside change the state even when no nested scope says so.
-    Batch(RunControl& run, bool changes);
+    Batch(Stopwatch& run, bool changes);
 
    private:
-    RunControl& m_run;
+    Stopwatch& m_run;
   };
 
   // The four commands.
-  void mSSRClick();
-  void mLAPClick();
-  void bPauseClick();
-  void mResetClick();
+  void StartStopReset();
+  void RecordLap();
+  void TogglePause();
+  void ForceReset();
   // The routes through the hidden menu items: mSSR is always enabled, mLAP only while the
   // Lap button is.
-  void InvokeSSR();
-  void InvokeLAP();
+  void InvokeStartStopReset();
+  void InvokeLap();
   // The same routes for an event stamped where it happened (a hardware edge): the command takes
   // `count` as the present clock count. A stamp older than the count of a command handled before
   // it counts as that command's moment, so no time comes out negative.
-  void InvokeSSRAt(int64_t count);
-  void InvokeLAPAt(int64_t count);
+  void InvokeStartStopResetAt(int64_t count);
+  void InvokeLapAt(int64_t count);
   // The clock the commands read, for stamping events on other threads.
   CounterClock& Clock() const { return m_clock; }
 
   // A tick of the interface timer; ignored while the timer is off.
-  void Timer1Timer();
+  void OnTick();
   // Shows a time value; in countdown mode the remaining time, with the warning and expiry.
   void RefreshDisplay(int32_t value);
 
   // Mode LED: the click toggles the mode in READY only; the change applies a mode.
-  void Led_CountDownClick();
-  void Led_CountDownChange(bool countdown);
+  void ToggleMode();
+  void ApplyMode(bool countdown);
   // Applies the mode only when it differs, like the LED's change event.
   void SetCountDownMode(bool countdown);
 
-  void lbl_LeaderDblClick();
-  void BestShow1Click();
+  void ClearBestTime();
+  void ToggleBestTimeShown();
 
   // For the hardware trigger: the tag is written without touching caption or colour.
   int RunStateTag() const { return m_run_state_tag; }
@@ -155,8 +155,8 @@ class RunControl {
 
   ClockFormat m_format;
   CounterClock& m_clock;
-  RunOutputs& m_outputs;
-  RunProtocolSink& m_protocol;
+  StopwatchView& m_outputs;
+  FinishedRunSink& m_protocol;
 
   int m_run_state_tag = kReady;
   std::string m_start_stop_caption = "START";

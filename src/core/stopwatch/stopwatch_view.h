@@ -7,9 +7,9 @@ namespace kronvik {
 
 // What the run control needs from the window around it. The main window implements it;
 // tests fake it. Every call comes on the interface thread.
-class RunOutputs {
+class StopwatchView {
  public:
-  virtual ~RunOutputs() = default;
+  virtual ~StopwatchView() = default;
   // Switches the interface timer; its interval is the window's business.
   virtual void SetTimerEnabled(bool enabled) = 0;
   // Plays a sound by name ("start", "stop", "lap", "reset", "cdown"), cutting off one still

@@ -2,22 +2,22 @@
 
 namespace kronvik {
 
-void TriggerAlgorithms::SetAlgorithm(int algorithm) {
+void DsrTrigger::SetAlgorithm(int algorithm) {
   const bool known = algorithm >= 0 && algorithm <= static_cast<int>(TriggerAlgorithm::kWithLap);
   m_algorithm = known ? static_cast<TriggerAlgorithm>(algorithm) : TriggerAlgorithm::kOnOff;
 }
 
-void TriggerAlgorithms::ComPortDSR(uint32_t modem_status) {
+void DsrTrigger::OnDsrEvent(uint32_t modem_status) {
   // The whole word is compared: changes that merged back to the old level are no event.
   if (modem_status == m_last_status) return;
   m_last_status = modem_status;
   const bool dsr_on = (modem_status & kDsrOn) != 0;
   switch (m_algorithm) {
     case TriggerAlgorithm::kOnOff:
-      if (dsr_on) m_target.InvokeSSR();
+      if (dsr_on) m_target.InvokeStartStopReset();
       break;
     case TriggerAlgorithm::kOffOn:
-      if (!dsr_on) m_target.InvokeSSR();
+      if (!dsr_on) m_target.InvokeStartStopReset();
       break;
     case TriggerAlgorithm::kOn:
       dsr_on ? StartingEdge() : StoppingEdge();
@@ -32,24 +32,24 @@ void TriggerAlgorithms::ComPortDSR(uint32_t modem_status) {
 }
 
 // Starts a run; one in progress restarts from zero without a stop being recorded.
-void TriggerAlgorithms::StartingEdge() {
+void DsrTrigger::StartingEdge() {
   if (m_target.RunStateTag() == TriggerTarget::kStopped) m_target.HideAndClearSplitList();
   m_target.SetRunStateTag(TriggerTarget::kReady);
-  m_target.InvokeSSR();
+  m_target.InvokeStartStopReset();
 }
 
 // Stops the run in progress. With no run in progress there is nothing to stop: forcing
 // RUNNING would measure from a stale start and list and log a run that never happened.
-void TriggerAlgorithms::StoppingEdge() {
+void DsrTrigger::StoppingEdge() {
   if (m_target.RunStateTag() != TriggerTarget::kRunning) return;
-  m_target.InvokeSSR();
+  m_target.InvokeStartStopReset();
   // A countdown stop only holds the run (back to READY); resume it at once.
-  if (m_target.RunStateTag() != TriggerTarget::kStopped) m_target.InvokeSSR();
+  if (m_target.RunStateTag() != TriggerTarget::kStopped) m_target.InvokeStartStopReset();
 }
 
-void TriggerAlgorithms::WithLap(bool dsr_on) {
+void DsrTrigger::WithLap(bool dsr_on) {
   if (!m_target.LapEnabled()) {
-    m_target.InvokeSSR();
+    m_target.InvokeStartStopReset();
     return;
   }
   if (!dsr_on) return;
@@ -59,7 +59,7 @@ void TriggerAlgorithms::WithLap(bool dsr_on) {
     m_target.DisableLap();
     return;
   }
-  m_target.InvokeLAP();
+  m_target.InvokeLap();
 }
 
 }  // namespace kronvik

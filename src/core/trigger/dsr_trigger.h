@@ -11,13 +11,13 @@ enum class TriggerAlgorithm { kOnOff = 0, kOffOn = 1, kOn = 2, kOff = 3, kWithLa
 // Turns changes of the serial port's modem status into Start/Stop/Reset and Lap
 // commands according to the chosen trigger algorithm. Lives for the whole program, so
 // the last status word survives port changes.
-class TriggerAlgorithms {
+class DsrTrigger {
  public:
   // A value no modem status word takes, so the first event is always acted upon.
   static constexpr uint32_t kNoModemStatus = 0x55555555;
   static constexpr uint32_t kDsrOn = 0x20;
 
-  explicit TriggerAlgorithms(TriggerTarget& target) : m_target(target) {}
+  explicit DsrTrigger(TriggerTarget& target) : m_target(target) {}
 
   // 0..4; anything else is taken as 0.
   void SetAlgorithm(int algorithm);
@@ -26,7 +26,7 @@ class TriggerAlgorithms {
   uint32_t LastModemStatus() const { return m_last_status; }
 
   // Handler of a DSR event, given the modem status read when it is dispatched.
-  void ComPortDSR(uint32_t modem_status);
+  void OnDsrEvent(uint32_t modem_status);
 
  private:
   void StartingEdge();

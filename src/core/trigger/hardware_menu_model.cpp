@@ -12,7 +12,7 @@ constexpr const char* kAlgorithmCaptions[] = {"0   On/Off", "1   Off/On", "2   O
 
 }  // namespace
 
-HardwareMenu::HardwareMenu(TriggerPort& port, TriggerAlgorithms& trigger)
+HardwareMenuModel::HardwareMenuModel(PortSelector& port, DsrTrigger& trigger)
     : m_port(port), m_trigger(trigger) {
   m_items.push_back({"None", 0, kPortGroup, true, true});
   m_items.push_back({"", 0, kSeparatorGroup, true, false});
@@ -23,7 +23,7 @@ HardwareMenu::HardwareMenu(TriggerPort& port, TriggerAlgorithms& trigger)
   }
 }
 
-void HardwareMenu::BuildHardwareMenu(const std::function<bool(int port)>& port_present) {
+void HardwareMenuModel::BuildHardwareMenu(const std::function<bool(int port)>& port_present) {
   std::vector<HardwareMenuItem> ports;
   int highest = 0;
   for (int n = 1; n <= kHighestPort; ++n) {
@@ -34,7 +34,7 @@ void HardwareMenu::BuildHardwareMenu(const std::function<bool(int port)>& port_p
   m_items.insert(std::next(m_items.begin()), ports.begin(), ports.begin() + highest);
 }
 
-void HardwareMenu::mCOM1Click(int tag) {
+void HardwareMenuModel::ChoosePort(int tag) {
   Check(kPortGroup, tag);
   m_selected_port = tag;
   // None only changes the stored choice; an open port keeps triggering until the end.
@@ -44,39 +44,39 @@ void HardwareMenu::mCOM1Click(int tag) {
   SetAlgorithmItemsEnabled(m_port.Connected());
 }
 
-void HardwareMenu::mALG_Click(int tag) {
+void HardwareMenuModel::ChooseAlgorithm(int tag) {
   m_trigger.SetAlgorithm(tag);
   Check(kAlgorithmGroup, m_trigger.Algorithm());
 }
 
-void HardwareMenu::RestoreSettings(int port, int alg) {
+void HardwareMenuModel::RestoreSettings(int port, int alg) {
   m_selected_port = port;
-  mALG_Click(alg);
+  ChooseAlgorithm(alg);
   if (port > 0) Check(kPortGroup, port);
 }
 
-void HardwareMenu::OpenStoredPort() {
+void HardwareMenuModel::OpenStoredPort() {
   if (m_selected_port > 0) {
     try {
-      mCOM1Click(m_selected_port);
+      ChoosePort(m_selected_port);
       return;
     } catch (const std::exception&) {
       // A stored port that is gone or busy is not worth a message at start-up.
     }
   }
-  mCOM1Click(0);
+  ChoosePort(0);
 }
 
-HardwareSettings HardwareMenu::ExitValues() const {
+HardwareSettings HardwareMenuModel::ExitValues() const {
   return {m_selected_port, m_trigger.Algorithm(), m_trigger.LapLimit()};
 }
 
 // The five algorithm items are always enabled together; the last item is one of them.
-bool HardwareMenu::AlgorithmItemsEnabled() const { return m_items.back().enabled; }
+bool HardwareMenuModel::AlgorithmItemsEnabled() const { return m_items.back().enabled; }
 
 // Checking a radio item unchecks the rest of its group. A tag without an item (a
 // stored port that was not found) leaves the group as it is.
-void HardwareMenu::Check(int group, int tag) {
+void HardwareMenuModel::Check(int group, int tag) {
   HardwareMenuItem* chosen = nullptr;
   for (auto& item : m_items) {
     if (item.radio_group == group && item.tag == tag) chosen = &item;
@@ -88,7 +88,7 @@ void HardwareMenu::Check(int group, int tag) {
   chosen->checked = true;
 }
 
-void HardwareMenu::SetAlgorithmItemsEnabled(bool enabled) {
+void HardwareMenuModel::SetAlgorithmItemsEnabled(bool enabled) {
   for (auto& item : m_items) {
     if (item.radio_group == kAlgorithmGroup) item.enabled = enabled;
   }

@@ -26,15 +26,15 @@ struct HardwareSettings {
 
 // The Hardware submenu and its handlers: None and the probed COM ports (radio group 0),
 // a separator (group 1) and the five trigger algorithms (group 2). A view renders
-// Items() and routes clicks to mCOM1Click and mALG_Click.
-class HardwareMenu {
+// Items() and routes clicks to ChoosePort and ChooseAlgorithm.
+class HardwareMenuModel {
  public:
   static constexpr int kPortGroup = 0;
   static constexpr int kSeparatorGroup = 1;
   static constexpr int kAlgorithmGroup = 2;
   static constexpr int kHighestPort = 16;
 
-  HardwareMenu(TriggerPort& port, TriggerAlgorithms& trigger);
+  HardwareMenuModel(PortSelector& port, DsrTrigger& trigger);
 
   // Probes COM1..COM16 once and lists COM1 up to the highest present port below None;
   // absent ports below it are disabled.
@@ -42,8 +42,8 @@ class HardwareMenu {
 
   // Handler of None (tag 0) and of every port item. Lets the exception of a failed
   // Open through for the caller to show; the chosen item stays checked.
-  void mCOM1Click(int tag);
-  void mALG_Click(int tag);
+  void ChoosePort(int tag);
+  void ChooseAlgorithm(int tag);
 
   // While the settings are read: the stored "Port" and "Alg".
   void RestoreSettings(int port, int alg);
@@ -60,8 +60,8 @@ class HardwareMenu {
   void Check(int group, int tag);
   void SetAlgorithmItemsEnabled(bool enabled);
 
-  TriggerPort& m_port;
-  TriggerAlgorithms& m_trigger;
+  PortSelector& m_port;
+  DsrTrigger& m_trigger;
   std::vector<HardwareMenuItem> m_items;
   int m_selected_port = 0;
 };

@@ -3,9 +3,9 @@
 namespace kronvik {
 
 // The serial port as the Hardware menu uses it.
-class TriggerPort {
+class PortSelector {
  public:
-  virtual ~TriggerPort() = default;
+  virtual ~PortSelector() = default;
   // Port number n names the device COMn; read at the next Open.
   virtual void SetPort(int port) = 0;
   // Closes any open port first. Throws a std::exception whose what() is the message

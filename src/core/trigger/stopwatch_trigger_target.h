@@ -10,9 +10,9 @@ namespace kronvik {
 
 // The run control seen through the hardware trigger's eyes. The commands go by the clock count
 // of the edge being handled, when there is one, not by the moment they run.
-class RunTriggerTarget : public TriggerTarget {
+class StopwatchTriggerTarget : public TriggerTarget {
  public:
-  explicit RunTriggerTarget(RunControl& run) : m_run(run) {}
+  explicit StopwatchTriggerTarget(Stopwatch& run) : m_run(run) {}
 
   // The count the port stamped the event in hand with; nothing: read the clock.
   void SetEdgeCount(std::optional<int64_t> count) { m_edge = count; }
@@ -24,11 +24,13 @@ class RunTriggerTarget : public TriggerTarget {
   int LapLimit() const override { return m_run.LapLimit(); }
   int SplitEntryCount() const override { return m_run.SplitCount(); }
   void HideAndClearSplitList() override { m_run.HideAndClearSplits(); }
-  void InvokeSSR() override { m_edge ? m_run.InvokeSSRAt(*m_edge) : m_run.InvokeSSR(); }
-  void InvokeLAP() override { m_edge ? m_run.InvokeLAPAt(*m_edge) : m_run.InvokeLAP(); }
+  void InvokeStartStopReset() override {
+    m_edge ? m_run.InvokeStartStopResetAt(*m_edge) : m_run.InvokeStartStopReset();
+  }
+  void InvokeLap() override { m_edge ? m_run.InvokeLapAt(*m_edge) : m_run.InvokeLap(); }
 
  private:
-  RunControl& m_run;
+  Stopwatch& m_run;
   std::optional<int64_t> m_edge;
 };
 

@@ -22,9 +22,9 @@ class TriggerTarget {
   virtual int SplitEntryCount() const = 0;
   virtual void HideAndClearSplitList() = 0;
   // The Start/Stop/Reset command through its menu item.
-  virtual void InvokeSSR() = 0;
+  virtual void InvokeStartStopReset() = 0;
   // The Lap command through its menu item: does nothing while that item is disabled.
-  virtual void InvokeLAP() = 0;
+  virtual void InvokeLap() = 0;
 };
 
 }  // namespace kronvik

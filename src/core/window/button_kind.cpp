@@ -7,25 +7,23 @@ namespace {
 
 using enum ModalResult;
 
-// Rows in TBitBtnWithColorKind order; the bkCustom row is never applied.
+// Rows in ButtonKind order; the kCustom row is never applied.
 constexpr std::array<KindPreset, kButtonKindCount> kPresets = {{
-    {false, false, mrNone, ""},
-    {true, false, mrOk, "OK"},
-    {false, true, mrCancel, "Cancel"},
-    {false, false, mrNone, "Help"},
-    {true, false, mrYes, "Yes"},
-    {false, true, mrNo, "No"},
-    {false, false, mrNone, "Close"},
-    {false, false, mrAbort, "Abort"},
-    {false, false, mrRetry, "Retry"},
-    {false, false, mrIgnore, "Ignore"},
-    {false, false, mrAll, "All"},
+    {false, false, kNone, ""},
+    {true, false, kOk, "OK"},
+    {false, true, kCancel, "Cancel"},
+    {false, false, kNone, "Help"},
+    {true, false, kYes, "Yes"},
+    {false, true, kNo, "No"},
+    {false, false, kNone, "Close"},
+    {false, false, kAbort, "Abort"},
+    {false, false, kRetry, "Retry"},
+    {false, false, kIgnore, "Ignore"},
+    {false, false, kAll, "All"},
 }};
 
 }  // namespace
 
-const KindPreset& KindPresetOf(TBitBtnWithColorKind kind) {
-  return kPresets[static_cast<size_t>(kind)];
-}
+const KindPreset& KindPresetOf(ButtonKind kind) { return kPresets[static_cast<size_t>(kind)]; }
 
 }  // namespace kronvik

@@ -4,34 +4,34 @@
 
 namespace kronvik {
 
-// Presets of the coloured button; bkCustom leaves everything as set.
-enum class TBitBtnWithColorKind {
-  bkCustom,
-  bkOK,
-  bkCancel,
-  bkHelp,
-  bkYes,
-  bkNo,
-  bkClose,
-  bkAbort,
-  bkRetry,
-  bkIgnore,
-  bkAll
+// Presets of the coloured button; kCustom leaves everything as set.
+enum class ButtonKind {
+  kCustom,
+  kOk,
+  kCancel,
+  kHelp,
+  kYes,
+  kNo,
+  kClose,
+  kAbort,
+  kRetry,
+  kIgnore,
+  kAll
 };
 
 constexpr int kButtonKindCount = 11;
 
 // Dialog results a button hands to its dialog when clicked.
-enum class ModalResult { mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo, mrAll };
+enum class ModalResult { kNone, kOk, kCancel, kAbort, kRetry, kIgnore, kYes, kNo, kAll };
 
 struct KindPreset {
   bool isDefault = false;
   bool cancel = false;
-  ModalResult modalResult = ModalResult::mrNone;
+  ModalResult GetModalResult = ModalResult::kNone;
   std::string_view caption;
 };
 
-// The preset of a kind other than bkCustom.
-const KindPreset& KindPresetOf(TBitBtnWithColorKind kind);
+// The preset of a kind other than kCustom.
+const KindPreset& KindPresetOf(ButtonKind kind);
 
 }  // namespace kronvik

@@ -2,10 +2,9 @@
 
 namespace kronvik {
 
-ButtonPlacement CalcButtonLayout(BoxSize area, BoxSize glyph, BoxSize text, TButtonLayout layout,
-                                 int margin, int spacing) {
-  const bool horizontal =
-      layout == TButtonLayout::blGlyphLeft || layout == TButtonLayout::blGlyphRight;
+GlyphAndCaptionPlaces PlaceGlyphAndCaption(BoxSize area, BoxSize glyph, BoxSize text,
+                                           GlyphPosition layout, int margin, int spacing) {
+  const bool horizontal = layout == GlyphPosition::kLeft || layout == GlyphPosition::kRight;
   // Sizes along the layout axis and across it.
   const int s = horizontal ? area.width : area.height;
   const int across = horizontal ? area.height : area.width;
@@ -24,8 +23,7 @@ ButtonPlacement CalcButtonLayout(BoxSize area, BoxSize glyph, BoxSize text, TBut
     spacing = (s - margin - g - t) / 2;
   }
 
-  const bool glyphFirst =
-      layout == TButtonLayout::blGlyphLeft || layout == TButtonLayout::blGlyphTop;
+  const bool glyphFirst = layout == GlyphPosition::kLeft || layout == GlyphPosition::kTop;
   const int glyphAlong = glyphFirst ? margin : s - margin - g;
   const int textAlong = glyphFirst ? glyphAlong + g + spacing : glyphAlong - spacing - t;
   const int glyphAcross = (across - gAcross + 1) / 2;

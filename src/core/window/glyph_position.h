@@ -3,7 +3,7 @@
 namespace kronvik {
 
 // Glyph position relative to the caption.
-enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+enum class GlyphPosition { kLeft, kRight, kTop, kBottom };
 
 struct BoxSize {
   int width = 0;
@@ -11,7 +11,7 @@ struct BoxSize {
 };
 
 // Top-left corners of glyph and caption, relative to the content area's top-left corner.
-struct ButtonPlacement {
+struct GlyphAndCaptionPlaces {
   int glyphX = 0;
   int glyphY = 0;
   int textX = 0;
@@ -20,7 +20,7 @@ struct ButtonPlacement {
 
 // Places glyph and caption in an area. Margin -1 centres the pair, Spacing -1 spreads it;
 // a missing glyph or caption (width 0) drops the spacing.
-ButtonPlacement CalcButtonLayout(BoxSize area, BoxSize glyph, BoxSize text, TButtonLayout layout,
-                                 int margin, int spacing);
+GlyphAndCaptionPlaces PlaceGlyphAndCaption(BoxSize area, BoxSize glyph, BoxSize text,
+                                           GlyphPosition layout, int margin, int spacing);
 
 }  // namespace kronvik

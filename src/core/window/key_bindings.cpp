@@ -2,53 +2,49 @@
 
 namespace kronvik {
 
-HiddenCommandMenu::HiddenCommandMenu()
+KeyBindings::KeyBindings()
     : m_items{{
-          {HiddenCommand::kSSR, "mSSR", "SSR"},
-          {HiddenCommand::kLAP, "mLAP", "LAP"},
-          {HiddenCommand::kZoom, "mZoom", "Zoom", kCtrl + 'Z'},
-          {HiddenCommand::kReset, "mReset", "Reset", '0'},
-          {HiddenCommand::kMMenu, "mMMenu", "MMenu", kCtrl + 'M'},
-          {HiddenCommand::kSound, "mSound", "Sound", kCtrl + 'S'},
-          {HiddenCommand::kCFG, "mCFG", "CFG", kCtrl + 'C'},
-          {HiddenCommand::kProtocol, "mProtocol", "Protocol", kCtrl + 'P'},
-          {HiddenCommand::kNotepad, "mNotepad", "Notepad", kCtrl + 'N'},
-          {HiddenCommand::kHide, "mHide", "Hide"},
-          {HiddenCommand::kCloseCal, "mCloseCal", "CloseCal"},
-          {HiddenCommand::kHelp, "Help2", "Help", kKeyF1},
-          {HiddenCommand::kPause, "mPause", "Pause", kKeyNumLock},
-          {HiddenCommand::kAbout, "About2", "About", kCtrl + 'A'},
+          {Command::kStartStopReset},
+          {Command::kLap},
+          {Command::kZoom, kCtrl + 'Z'},
+          {Command::kForcedReset, '0'},
+          {Command::kMenu, kCtrl + 'M'},
+          {Command::kSound, kCtrl + 'S'},
+          {Command::kSettings, kCtrl + 'C'},
+          {Command::kProtocolWindow, kCtrl + 'P'},
+          {Command::kEditProtocol, kCtrl + 'N'},
+          {Command::kMinimize},
+          {Command::kCloseCalendar},
+          {Command::kHelp, kKeyF1},
+          {Command::kPause, kKeyNumLock},
+          {Command::kAbout, kCtrl + 'A'},
       }} {}
 
-void HiddenCommandMenu::AssignStartUpKeys() {
-  SetKey(HiddenCommand::kLAP, kKeySpace);
-  SetKey(HiddenCommand::kHide, kCtrl + kKeySpace);
-  SetKey(HiddenCommand::kCloseCal, kKeyEscape);
-  SetKey(HiddenCommand::kSSR, kKeyReturn);
+void KeyBindings::AssignStartUpKeys() {
+  SetKey(Command::kLap, kKeySpace);
+  SetKey(Command::kMinimize, kCtrl + kKeySpace);
+  SetKey(Command::kCloseCalendar, kKeyEscape);
+  SetKey(Command::kStartStopReset, kKeyReturn);
 }
 
-void HiddenCommandMenu::SetProtocolWindowActive(bool active) {
-  SetEnabled(HiddenCommand::kCFG, !active);
-  SetEnabled(HiddenCommand::kAbout, !active);
+void KeyBindings::SetProtocolWindowActive(bool active) {
+  SetEnabled(Command::kSettings, !active);
+  SetEnabled(Command::kAbout, !active);
 }
 
-std::optional<HiddenCommand> HiddenCommandMenu::Find(ShortcutCode key) const {
+std::optional<Command> KeyBindings::Find(ShortcutCode key) const {
   if (key == 0) return std::nullopt;
   for (const Item& item : m_items)
     if (item.key == key) return item.enabled ? std::optional(item.command) : std::nullopt;
   return std::nullopt;
 }
 
-const HiddenCommandMenu::Item& HiddenCommandMenu::item(HiddenCommand command) const {
+const KeyBindings::Item& KeyBindings::ItemOf(Command command) const {
   return m_items[static_cast<size_t>(command)];
 }
 
-void HiddenCommandMenu::SetEnabled(HiddenCommand command, bool enabled) {
-  Mutable(command).enabled = enabled;
-}
+void KeyBindings::SetEnabled(Command command, bool enabled) { Mutable(command).enabled = enabled; }
 
-void HiddenCommandMenu::SetKey(HiddenCommand command, ShortcutCode key) {
-  Mutable(command).key = key;
-}
+void KeyBindings::SetKey(Command command, ShortcutCode key) { Mutable(command).key = key; }
 
 }  // namespace kronvik

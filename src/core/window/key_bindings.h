@@ -2,48 +2,46 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 #include "core/window/shortcut_code.h"
 
 namespace kronvik {
 
 // The commands of the main window's hidden menu, in menu order.
-enum class HiddenCommand {
-  kSSR,
-  kLAP,
+enum class Command {
+  kStartStopReset,
+  kLap,
   kZoom,
-  kReset,
-  kMMenu,
+  kForcedReset,
+  kMenu,
   kSound,
-  kCFG,
-  kProtocol,
-  kNotepad,
-  kHide,
-  kCloseCal,
+  kSettings,
+  kProtocolWindow,
+  kEditProtocol,
+  kMinimize,
+  kCloseCalendar,
   kHelp,
   kPause,  // Num Lock: takes its key and runs nothing
   kAbout,
 };
 
-// The hidden command menu `MainMenu1`: one item per command, each with its key and an
+// The keys of the stopwatch window's commands: one item per command, each with its key and an
 // enabled flag. It is the one place that knows the program's keys: a key press is looked
 // up here before the focused control sees it.
-class HiddenCommandMenu {
+class KeyBindings {
  public:
   struct Item {
-    HiddenCommand command;
-    std::string_view name;     // mSSR, mLAP, ...
-    std::string_view caption;  // "SSR", "LAP", ...
-    ShortcutCode key = 0;      // 0: none
+    Command command;
+    ShortcutCode key = 0;  // 0: none
     bool enabled = true;
   };
   static constexpr size_t kItemCount = 14;
 
   // The items with the keys they have before start-up assigns the rest.
-  HiddenCommandMenu();
+  KeyBindings();
 
-  // Start-up gives Lap Space, Hide Ctrl+Space, CloseCal Esc and SSR Enter.
+  // Start-up gives the lap Space, minimising Ctrl+Space, closing the calendar Esc and
+  // START/STOP/RESET Enter.
   void AssignStartUpKeys();
 
   // While the protocol window is active its text takes Ctrl+C and Ctrl+A: Configuration
@@ -52,16 +50,16 @@ class HiddenCommandMenu {
 
   // The command whose enabled item has this key. A key of a disabled item, like a key of
   // no item, is left to the focused control.
-  std::optional<HiddenCommand> Find(ShortcutCode key) const;
+  std::optional<Command> Find(ShortcutCode key) const;
 
-  const Item& item(HiddenCommand command) const;
-  bool Enabled(HiddenCommand command) const { return item(command).enabled; }
-  void SetEnabled(HiddenCommand command, bool enabled);
-  ShortcutCode Key(HiddenCommand command) const { return item(command).key; }
-  void SetKey(HiddenCommand command, ShortcutCode key);
+  bool Enabled(Command command) const { return ItemOf(command).enabled; }
+  void SetEnabled(Command command, bool enabled);
+  ShortcutCode Key(Command command) const { return ItemOf(command).key; }
+  void SetKey(Command command, ShortcutCode key);
 
  private:
-  Item& Mutable(HiddenCommand command) { return m_items[static_cast<size_t>(command)]; }
+  const Item& ItemOf(Command command) const;
+  Item& Mutable(Command command) { return m_items[static_cast<size_t>(command)]; }
 
   std::array<Item, kItemCount> m_items;
 };

@@ -59,7 +59,7 @@ constexpr uint32_t kWhite = Rgb(255, 255, 255);
 constexpr uint32_t kGrey = Rgb(128, 128, 128);
 constexpr uint32_t kBlack = Rgb(0, 0, 0);
 
-// Rows in TLedKind order; the rims, body and glint are the same for every kind.
+// Rows in LedColor order; the rims, body and glint are the same for every kind.
 constexpr std::array<std::array<uint32_t, kLedEntryCount>, 7> kPalette = {{
     {kWhite, kGrey, kBlack, Rgb(255, 0, 0), Rgb(255, 0, 255), kWhite},
     {kWhite, kGrey, kBlack, Rgb(0, 255, 0), Rgb(255, 255, 0), kWhite},
@@ -70,19 +70,19 @@ constexpr std::array<std::array<uint32_t, kLedEntryCount>, 7> kPalette = {{
     {kWhite, kGrey, kBlack, Rgb(128, 128, 128), Rgb(192, 192, 192), kWhite},
 }};
 
-const Picture& PictureOf(TLedShape shape, bool value) {
-  if (shape == TLedShape::lsCircle) return value ? kCircleOn : kCircleOff;
+const Picture& PictureOf(LedShape shape, bool value) {
+  if (shape == LedShape::kCircle) return value ? kCircleOn : kCircleOff;
   return value ? kRectangleOn : kRectangleOff;
 }
 
 }  // namespace
 
-int LedPictureEntry(TLedShape shape, bool value, int column, int row) {
+int LedPictureEntry(LedShape shape, bool value, int column, int row) {
   const char letter = PictureOf(shape, value)[row][column];
   return static_cast<int>(kEntryLetters.find(letter));
 }
 
-uint32_t LedPaletteColor(TLedKind kind, int entry) {
+uint32_t LedPaletteColor(LedColor kind, int entry) {
   return kPalette[static_cast<size_t>(kind)][entry - 1];
 }
 

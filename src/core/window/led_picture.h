@@ -5,10 +5,10 @@
 namespace kronvik {
 
 // Colour sets of the LED, one row of the palette each.
-enum class TLedKind { lkRed, lkGreen, lkYellow, lkCyan, lkMagenta, lkBlue, lkWhite };
+enum class LedColor { kRed, kGreen, kYellow, kCyan, kMagenta, kBlue, kWhite };
 
 // Picture sets of the LED.
-enum class TLedShape { lsCircle, lsRectangle };
+enum class LedShape { kCircle, kRectangle };
 
 // The pictures are square, drawn unscaled at the top-left corner.
 constexpr int kLedSize = 16;
@@ -17,9 +17,9 @@ constexpr int kLedSize = 16;
 constexpr int kLedEntryCount = 6;
 
 // Entry 0..6 of the picture for shape and value at (column, row), both 0..15.
-int LedPictureEntry(TLedShape shape, bool value, int column, int row);
+int LedPictureEntry(LedShape shape, bool value, int column, int row);
 
 // Colour value (0x00BBGGRR) of palette entry 1..6 of kind.
-uint32_t LedPaletteColor(TLedKind kind, int entry);
+uint32_t LedPaletteColor(LedColor kind, int entry);
 
 }  // namespace kronvik

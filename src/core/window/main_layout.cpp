@@ -24,7 +24,7 @@ MainLayout ComputeMainLayout(int zoom_level, int precision) {
   layout.start_stop = ScaledRect(a, 122, 126, 58, 25);
   layout.start_stop_font = 9 * a;
   layout.pause = ScaledRect(a, 180, 126, 19, 25);
-  layout.leader = ScaledRect(a, 80, 71, 46, 20);
+  layout.best_time = ScaledRect(a, 80, 71, 46, 20);
   layout.split_list = ScaledRect(a, 44, 154, 138, 21);
   layout.split_list_font = 12 * (a - 1) + 8;
   layout.lap = ScaledRect(a, 85, 179, 57, 25);
@@ -38,8 +38,8 @@ MainLayout ComputeMainLayout(int zoom_level, int precision) {
   layout.best = {46 * a, 72 * a};
   layout.calendar = ScaledRect(a, 19, 36, 185, 145);
   layout.calendar_font = 11 * (a - 1) + 8;
-  for (size_t i = 0; i < kTimeCells.size(); ++i) {
-    const TimeCell& cell = kTimeCells[i];
+  for (size_t i = 0; i < kDisplayCells.size(); ++i) {
+    const DisplayCell& cell = kDisplayCells[i];
     layout.cells[i] = ScaledRect(a, cell.base_left, kCellTop, cell.width, kCellHeight);
   }
   return layout;

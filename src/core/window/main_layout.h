@@ -39,7 +39,7 @@ struct MainLayout {
   LayoutRect start_stop;
   int start_stop_font = 9;
   LayoutRect pause;
-  LayoutRect leader;  // font: date_font
+  LayoutRect best_time;  // font: date_font
   LayoutRect split_list;
   int split_list_font = 8;
   LayoutRect lap;

@@ -21,7 +21,7 @@ PanelLayout ComputePanelLayout(int factor, int width) {
   layout.laps_label = ScaledRect(c, 91, 140, 32, 13);
   layout.laps = ScaledRect(c, 128, 136, 57, 22);
   layout.timer_label = ScaledRect(c, 60, 164, 38, 13);
-  layout.count_down = ScaledRect(c, 100, 160, 72, 21);
+  layout.countdown = ScaledRect(c, 100, 160, 72, 21);
   layout.transparent = {130 * c, layout.ok.top};
   return layout;
 }

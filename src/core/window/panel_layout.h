@@ -21,7 +21,7 @@ struct PanelLayout {
   LayoutRect laps_label;  // Label5
   LayoutRect laps;
   LayoutRect timer_label;  // Label1
-  LayoutRect count_down;
+  LayoutRect countdown;
   LayoutPoint transparent;  // the check box beside OK
 };
 

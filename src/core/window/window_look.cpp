@@ -2,30 +2,30 @@
 
 namespace kronvik {
 
-WindowLook::WindowLook(HiddenCommandMenu& menu, LookOutputs& outputs)
+WindowLook::WindowLook(KeyBindings& menu, WindowLookView& outputs)
     : m_menu(menu), m_outputs(outputs) {}
 
-void WindowLook::FormActivate() {
+void WindowLook::OnWindowActivated() {
   m_buttons_visible = true;
-  m_menu.SetEnabled(HiddenCommand::kReset, true);
-  m_menu.SetEnabled(HiddenCommand::kHide, true);
+  m_menu.SetEnabled(Command::kForcedReset, true);
+  m_menu.SetEnabled(Command::kMinimize, true);
   m_pause_enabled = true;
-  m_menu.SetKey(HiddenCommand::kLAP, kKeySpace);
+  m_menu.SetKey(Command::kLap, kKeySpace);
   if (m_transparency) m_outputs.SetMainTranslucent(false);
 }
 
-void WindowLook::FormDeactivate(bool panel_visible) {
+void WindowLook::OnWindowDeactivated(bool panel_visible) {
   if (panel_visible) return;
   m_buttons_visible = false;
   // Space belongs to the active window now; Alt+Space still records a lap.
-  m_menu.SetKey(HiddenCommand::kLAP, kAlt + kKeySpace);
-  m_menu.SetEnabled(HiddenCommand::kReset, false);
-  m_menu.SetEnabled(HiddenCommand::kHide, false);
+  m_menu.SetKey(Command::kLap, kAlt + kKeySpace);
+  m_menu.SetEnabled(Command::kForcedReset, false);
+  m_menu.SetEnabled(Command::kMinimize, false);
   m_pause_enabled = false;
   if (m_transparency) m_outputs.SetMainTranslucent(true);
 }
 
-void WindowLook::AppActivate(const ActivationState& state) {
+void WindowLook::OnAppActivated(const ActivationState& state) {
   const bool visible = state.protocol_window_hidden || state.main_window_focused;
   m_buttons_visible = visible;
   m_outputs.SetPauseVisible(visible && state.timer_running);
@@ -36,7 +36,7 @@ void WindowLook::AppActivate(const ActivationState& state) {
   }
 }
 
-void WindowLook::AppDeactivate(const ActivationState& state) {
+void WindowLook::OnAppDeactivated(const ActivationState& state) {
   m_buttons_visible = state.main_window_focused;
   m_outputs.SetPauseVisible(state.main_window_focused);
   if (m_transparency) m_outputs.SetMainTranslucent(true);
@@ -46,7 +46,7 @@ void WindowLook::AppDeactivate(const ActivationState& state) {
   }
 }
 
-void WindowLook::AppRestore() {
+void WindowLook::OnAppRestored() {
   if (m_transparency) m_outputs.SetMainTranslucent(false);
 }
 

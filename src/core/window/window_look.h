@@ -13,9 +13,9 @@ struct ActivationState {
 };
 
 // What changes outside the main window's controls when the look changes.
-class LookOutputs {
+class WindowLookView {
  public:
-  virtual ~LookOutputs() = default;
+  virtual ~WindowLookView() = default;
   // Translucent or opaque main window and configuration panel.
   virtual void SetMainTranslucent(bool translucent) = 0;
   virtual void SetPanelTranslucent(bool translucent) = 0;
@@ -30,7 +30,7 @@ class LookOutputs {
 // when the transparency setting is on. The Lap key, Reset and Hide follow the look.
 class WindowLook {
  public:
-  WindowLook(HiddenCommandMenu& menu, LookOutputs& outputs);
+  WindowLook(KeyBindings& menu, WindowLookView& outputs);
 
   bool Transparency() const { return m_transparency; }
   void SetTransparency(bool on) { m_transparency = on; }
@@ -39,18 +39,18 @@ class WindowLook {
   bool PauseEnabled() const { return m_pause_enabled; }
 
   // Another window of the program was active and the main window is again.
-  void FormActivate();
+  void OnWindowActivated();
   // Another window of the program became active; nothing changes under the open panel.
-  void FormDeactivate(bool panel_visible);
+  void OnWindowDeactivated(bool panel_visible);
   // The program became active, or another program did.
-  void AppActivate(const ActivationState& state);
-  void AppDeactivate(const ActivationState& state);
+  void OnAppActivated(const ActivationState& state);
+  void OnAppDeactivated(const ActivationState& state);
   // The program came back from being minimised.
-  void AppRestore();
+  void OnAppRestored();
 
  private:
-  HiddenCommandMenu& m_menu;
-  LookOutputs& m_outputs;
+  KeyBindings& m_menu;
+  WindowLookView& m_outputs;
   bool m_transparency = true;
   bool m_buttons_visible = true;
   bool m_pause_enabled = true;

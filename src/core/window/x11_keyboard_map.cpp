@@ -12,8 +12,9 @@ constexpr uint32_t kNoSymbol = 0;
 
 }  // namespace
 
-XKeyMap::XKeyMap(uint8_t minKeycode, int keysymsPerKeycode, std::vector<uint32_t> keysyms,
-                 int keycodesPerModifier, std::vector<uint8_t> modifierKeycodes)
+X11KeyboardMap::X11KeyboardMap(uint8_t minKeycode, int keysymsPerKeycode,
+                               std::vector<uint32_t> keysyms, int keycodesPerModifier,
+                               std::vector<uint8_t> modifierKeycodes)
     : m_minKeycode(minKeycode),
       m_keysymsPerKeycode(keysymsPerKeycode),
       m_keysyms(std::move(keysyms)),
@@ -21,7 +22,7 @@ XKeyMap::XKeyMap(uint8_t minKeycode, int keysymsPerKeycode, std::vector<uint32_t
       m_modifierKeycodes(std::move(modifierKeycodes)),
       m_lockMask(kCapsLockMask | ModifierMaskOf(kNumLockKeysym)) {}
 
-std::vector<uint8_t> XKeyMap::KeycodesOf(uint32_t keysym) const {
+std::vector<uint8_t> X11KeyboardMap::KeycodesOf(uint32_t keysym) const {
   std::vector<uint8_t> keycodes;
   // Unused slots hold NoSymbol; it names no key.
   if (keysym == kNoSymbol || m_keysymsPerKeycode <= 0) return keycodes;
@@ -34,7 +35,7 @@ std::vector<uint8_t> XKeyMap::KeycodesOf(uint32_t keysym) const {
   return keycodes;
 }
 
-uint16_t XKeyMap::ModifierMaskOf(uint32_t keysym) const {
+uint16_t X11KeyboardMap::ModifierMaskOf(uint32_t keysym) const {
   const std::vector<uint8_t> keycodes = KeycodesOf(keysym);
   if (m_keycodesPerModifier <= 0) return 0;
   uint16_t mask = 0;
@@ -47,7 +48,7 @@ uint16_t XKeyMap::ModifierMaskOf(uint32_t keysym) const {
   return mask;
 }
 
-std::vector<uint16_t> XKeyMap::LockVariants(uint16_t modifiers) const {
+std::vector<uint16_t> X11KeyboardMap::LockVariants(uint16_t modifiers) const {
   const unsigned locks = LockMask();
   const unsigned base = modifiers & ~locks;
   std::vector<uint16_t> variants;

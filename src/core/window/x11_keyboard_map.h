@@ -7,13 +7,13 @@ namespace kronvik {
 
 // The X server's keyboard and modifier mappings as the core protocol reports them, read for
 // grabbing keys: which key codes carry a key symbol and which modifier bits the lock keys set.
-class XKeyMap {
+class X11KeyboardMap {
  public:
   // `keysyms` holds `keysymsPerKeycode` symbols for each key code from `minKeycode` on;
   // `modifierKeycodes` holds `keycodesPerModifier` key codes (0 = none) for each of the eight
   // modifiers Shift, Lock, Control, Mod1 ... Mod5.
-  XKeyMap(uint8_t minKeycode, int keysymsPerKeycode, std::vector<uint32_t> keysyms,
-          int keycodesPerModifier, std::vector<uint8_t> modifierKeycodes);
+  X11KeyboardMap(uint8_t minKeycode, int keysymsPerKeycode, std::vector<uint32_t> keysyms,
+                 int keycodesPerModifier, std::vector<uint8_t> modifierKeycodes);
 
   // Every key code that produces `keysym` in some group or level, ascending.
   std::vector<uint8_t> KeycodesOf(uint32_t keysym) const;

@@ -41,13 +41,13 @@ xcb_window_t DefaultRoot(xcb_connection_t* connection) {
 
 }  // namespace
 
-std::unique_ptr<X11HotKeys> X11HotKeys::ForApplication() {
+std::unique_ptr<X11KeyGrabber> X11KeyGrabber::ForApplication() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !x11->connection()) return nullptr;
-  return std::make_unique<X11HotKeys>(x11->connection(), DefaultRoot(x11->connection()));
+  return std::make_unique<X11KeyGrabber>(x11->connection(), DefaultRoot(x11->connection()));
 }
 
-XKeyMap X11HotKeys::ReadKeyMap(xcb_connection_t* connection) {
+X11KeyboardMap X11KeyGrabber::ReadKeyMap(xcb_connection_t* connection) {
   const xcb_setup_t* setup = xcb_get_setup(connection);
   const auto keyboardCookie = xcb_get_keyboard_mapping(connection, setup->min_keycode,
                                                        setup->max_keycode - setup->min_keycode + 1);
@@ -69,19 +69,19 @@ XKeyMap X11HotKeys::ReadKeyMap(xcb_connection_t* connection) {
     keycodesPerModifier = reply->keycodes_per_modifier;
     std::free(reply);
   }
-  return XKeyMap(setup->min_keycode, keysymsPerKeycode, std::move(keysyms), keycodesPerModifier,
-                 std::move(modifierKeycodes));
+  return X11KeyboardMap(setup->min_keycode, keysymsPerKeycode, std::move(keysyms),
+                        keycodesPerModifier, std::move(modifierKeycodes));
 }
 
-X11HotKeys::X11HotKeys(xcb_connection_t* connection, xcb_window_t root)
+X11KeyGrabber::X11KeyGrabber(xcb_connection_t* connection, xcb_window_t root)
     : m_connection(connection), m_root(root), m_keyMap(ReadKeyMap(connection)) {}
 
-X11HotKeys::~X11HotKeys() {
+X11KeyGrabber::~X11KeyGrabber() {
   for (const Grabbed& grabbed : m_grabbed) Ungrab(grabbed.keycode, grabbed.modifiers);
   xcb_flush(m_connection);
 }
 
-bool X11HotKeys::Grab(int index, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+bool X11KeyGrabber::Grab(int index, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   const std::vector<uint8_t> keycodes = m_keyMap.KeycodesOf(KeysymOf(key));
   if (keycodes.empty()) return false;
   const uint16_t mask = XModifiersOf(modifiers);
@@ -114,7 +114,7 @@ bool X11HotKeys::Grab(int index, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   return granted;
 }
 
-std::optional<int> X11HotKeys::Pressed(const xcb_generic_event_t& event) {
+std::optional<int> X11KeyGrabber::Pressed(const xcb_generic_event_t& event) {
   const uint8_t type = event.response_type & ~0x80;
   if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return std::nullopt;
   const auto& key = reinterpret_cast<const xcb_key_press_event_t&>(event);
@@ -131,7 +131,7 @@ std::optional<int> X11HotKeys::Pressed(const xcb_generic_event_t& event) {
   return std::nullopt;
 }
 
-void X11HotKeys::Ungrab(uint8_t keycode, uint16_t modifiers) {
+void X11KeyGrabber::Ungrab(uint8_t keycode, uint16_t modifiers) {
   // Ungrabbing touches only this client's grabs, never the other client's that failed ours.
   for (uint16_t variant : m_keyMap.LockVariants(modifiers))
     xcb_ungrab_key(m_connection, keycode, m_root, variant);

@@ -15,17 +15,17 @@ namespace kronvik {
 // System-wide hot keys on X11: a passive grab of each combination on the root window, in every
 // Caps Lock and Num Lock state, and the key presses those grabs deliver. Grabs on the root window
 // leave the input focus where it is. Destruction ungrabs everything.
-class X11HotKeys {
+class X11KeyGrabber {
  public:
   // Hot keys on the running Qt application's X connection; none when it does not run on X11.
-  static std::unique_ptr<X11HotKeys> ForApplication();
+  static std::unique_ptr<X11KeyGrabber> ForApplication();
   // The server's current key and modifier mappings.
-  static XKeyMap ReadKeyMap(xcb_connection_t* connection);
+  static X11KeyboardMap ReadKeyMap(xcb_connection_t* connection);
 
-  X11HotKeys(xcb_connection_t* connection, xcb_window_t root);
-  ~X11HotKeys();
-  X11HotKeys(const X11HotKeys&) = delete;
-  X11HotKeys& operator=(const X11HotKeys&) = delete;
+  X11KeyGrabber(xcb_connection_t* connection, xcb_window_t root);
+  ~X11KeyGrabber();
+  X11KeyGrabber(const X11KeyGrabber&) = delete;
+  X11KeyGrabber& operator=(const X11KeyGrabber&) = delete;
 
   // Grabs `key` with `modifiers` for entry `index`. False, holding nothing of it, when another
   // client holds the combination in any lock state or no key of the keyboard produces `key`.
@@ -45,7 +45,7 @@ class X11HotKeys {
 
   xcb_connection_t* m_connection = nullptr;
   xcb_window_t m_root = 0;
-  XKeyMap m_keyMap;
+  X11KeyboardMap m_keyMap;
   KeyRepeatFilter m_repeats;
   std::vector<Grabbed> m_grabbed;
 };

@@ -35,7 +35,7 @@ QStringList Entries(const QComboBox* box) {
 
 }  // namespace
 
-class MainWindowTest : public QObject, private MainWindowRig {
+class MainWindowTest : public QObject, private StopwatchWindowRig {
   Q_OBJECT
 
  private slots:
@@ -45,93 +45,93 @@ class MainWindowTest : public QObject, private MainWindowRig {
   void init() {
     QFile::remove(m_folder.filePath("Protocol.txt"));
     m_clock = FakeClock();
-    m_store = MemorySettingsStore();
-    m_dialogs = RecordingDialogs();
+    m_store = FakeSettingsStore();
+    m_dialogs = RecordingPrompts();
     Start();
   }
 
   void cleanup() { m_window.reset(); }
 
   void starts_ready_at_its_base_rectangles() {
-    const MainWidgets& w = m_window->Widgets();
+    const StopwatchControls& w = m_window->Widgets();
     QCOMPARE(m_window->size(), QSize(224, 224));
-    QCOMPARE(w.lbl_StopUhr->geometry(), QRect(15, 91, 195, 33));
-    QCOMPARE(w.cmd_StartStop->geometry(), QRect(122, 126, 58, 25));
-    QCOMPARE(w.cmd_LAP->geometry(), QRect(85, 179, 57, 25));
-    QCOMPARE(w.cmd_StartStop->text(), QString("START"));
-    QCOMPARE(w.cmd_StartStop->color(), RunControl::kLime);
-    QVERIFY(!w.cmd_LAP->isEnabled());
-    QVERIFY(w.bPause->isHidden());
-    QVERIFY(w.cmb_Zwischenzeit->isHidden());
-    QCOMPARE(m_window->Timer1()->interval(), 5);
-    for (int cell = 1; cell <= 9; ++cell) QCOMPARE(w.lbl_StopUhr->Tag(cell), 0);
+    QCOMPARE(w.time_display->geometry(), QRect(15, 91, 195, 33));
+    QCOMPARE(w.start_stop_button->geometry(), QRect(122, 126, 58, 25));
+    QCOMPARE(w.lap_button->geometry(), QRect(85, 179, 57, 25));
+    QCOMPARE(w.start_stop_button->text(), QString("START"));
+    QCOMPARE(w.start_stop_button->color(), Stopwatch::kLime);
+    QVERIFY(!w.lap_button->isEnabled());
+    QVERIFY(w.pause_button->isHidden());
+    QVERIFY(w.split_list->isHidden());
+    QCOMPARE(m_window->TickTimer()->interval(), 5);
+    for (int cell = 1; cell <= 9; ++cell) QCOMPARE(w.time_display->Tag(cell), 0);
   }
 
   void enter_space_enter_records_a_run_at_the_clocks_times() {
-    const MainWidgets& w = m_window->Widgets();
+    const StopwatchControls& w = m_window->Widgets();
     QTest::keyClick(m_window.get(), Qt::Key_Space);  // nothing before START
-    QVERIFY(w.cmb_Zwischenzeit->isHidden());
+    QVERIFY(w.split_list->isHidden());
 
     QTest::keyClick(m_window.get(), Qt::Key_Return);
-    QCOMPARE(w.cmd_StartStop->text(), QString("STOP"));
-    QVERIFY(m_window->Timer1()->isActive());
+    QCOMPARE(w.start_stop_button->text(), QString("STOP"));
+    QVERIFY(m_window->TickTimer()->isActive());
     m_clock.now += 5'123'000;
     QTest::keyClick(m_window.get(), Qt::Key_Space);
     m_clock.now += 61'005'000 - 5'123'000;
     QTest::keyClick(m_window.get(), Qt::Key_Return);
 
-    const QStringList entries = Entries(w.cmb_Zwischenzeit);
+    const QStringList entries = Entries(w.split_list);
     QCOMPARE(entries.size(), 3);
     QVERIFY2(entries[0].startsWith("START 1 = "), qPrintable(entries[0]));
     QCOMPARE(entries[1], QString("LAP 1 = 5,123"));
     QCOMPARE(entries[2], QString("STOP: = 1.01,005"));
-    QCOMPARE(w.cmb_Zwischenzeit->currentIndex(), 2);
-    QVERIFY(w.cmb_Zwischenzeit->isVisible());
-    QCOMPARE(w.cmd_StartStop->text(), QString("RESET"));
-    QCOMPARE(w.cmd_StartStop->color(), RunControl::kYellow);
-    QCOMPARE(w.lbl_Leader->text(), QString("1.01,005"));
-    QVERIFY(!m_window->Timer1()->isActive());
+    QCOMPARE(w.split_list->currentIndex(), 2);
+    QVERIFY(w.split_list->isVisible());
+    QCOMPARE(w.start_stop_button->text(), QString("RESET"));
+    QCOMPARE(w.start_stop_button->color(), Stopwatch::kYellow);
+    QCOMPARE(w.best_time->text(), QString("1.01,005"));
+    QVERIFY(!m_window->TickTimer()->isActive());
   }
 
   void pause_key_pauses_and_continues_and_space_waits_meanwhile() {
-    const MainWidgets& w = m_window->Widgets();
+    const StopwatchControls& w = m_window->Widgets();
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     m_clock.now += 1'000'000;
-    QTest::keyClick(w.cmd_StartStop, Qt::Key_Pause);
+    QTest::keyClick(w.start_stop_button, Qt::Key_Pause);
     QCOMPARE(m_window->Run().PauseTag(), 1);
-    QCOMPARE(w.bPause->toolTip(), QString("Continue"));
-    QVERIFY(!m_window->Timer1()->isActive());
-    QVERIFY(!w.cmd_LAP->isEnabled());
+    QCOMPARE(w.pause_button->toolTip(), QString("Continue"));
+    QVERIFY(!m_window->TickTimer()->isActive());
+    QVERIFY(!w.lap_button->isEnabled());
     QTest::keyClick(m_window.get(), Qt::Key_Space);  // no lap while paused
     m_clock.now += 2'000'000;
-    QTest::keyClick(w.cmb_Zwischenzeit, Qt::Key_Pause);
+    QTest::keyClick(w.split_list, Qt::Key_Pause);
     QCOMPARE(m_window->Run().PauseTag(), 0);
-    QVERIFY(m_window->Timer1()->isActive());
-    QVERIFY(w.cmd_LAP->isEnabled());
-    QCOMPARE(Entries(w.cmb_Zwischenzeit).mid(1), QStringList{"PAUSE = 2,000"});
+    QVERIFY(m_window->TickTimer()->isActive());
+    QVERIFY(w.lap_button->isEnabled());
+    QCOMPARE(Entries(w.split_list).mid(1), QStringList{"PAUSE = 2,000"});
   }
 
   void any_mouse_button_acts_on_the_press() {
-    const MainWidgets& w = m_window->Widgets();
-    QTest::mousePress(w.cmd_StartStop, Qt::RightButton);
-    QCOMPARE(w.cmd_StartStop->text(), QString("STOP"));
-    QTest::mouseRelease(w.cmd_StartStop, Qt::RightButton);
-    QCOMPARE(w.cmd_StartStop->text(), QString("STOP"));
+    const StopwatchControls& w = m_window->Widgets();
+    QTest::mousePress(w.start_stop_button, Qt::RightButton);
+    QCOMPARE(w.start_stop_button->text(), QString("STOP"));
+    QTest::mouseRelease(w.start_stop_button, Qt::RightButton);
+    QCOMPARE(w.start_stop_button->text(), QString("STOP"));
     m_clock.now += 3'000'000;
-    QTest::mousePress(w.cmd_LAP, Qt::LeftButton);
-    QCOMPARE(Entries(w.cmb_Zwischenzeit).last(), QString("LAP 1 = 3,000"));
-    QTest::mousePress(w.bPause, Qt::MiddleButton);
+    QTest::mousePress(w.lap_button, Qt::LeftButton);
+    QCOMPARE(Entries(w.split_list).last(), QString("LAP 1 = 3,000"));
+    QTest::mousePress(w.pause_button, Qt::MiddleButton);
     QCOMPARE(m_window->Run().PauseTag(), 1);
   }
 
   void zero_key_forces_a_reset_during_a_run() {
-    const MainWidgets& w = m_window->Widgets();
+    const StopwatchControls& w = m_window->Widgets();
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     m_clock.now += 4'000'000;
     QTest::keyClick(m_window.get(), Qt::Key_0);
-    QCOMPARE(w.cmd_StartStop->text(), QString("START"));
-    QVERIFY(w.cmb_Zwischenzeit->isHidden());
-    QCOMPARE(w.cmb_Zwischenzeit->count(), 0);
+    QCOMPARE(w.start_stop_button->text(), QString("START"));
+    QVERIFY(w.split_list->isHidden());
+    QCOMPARE(w.split_list->count(), 0);
     QCOMPARE(m_window->Run().DisplayText(), std::string("00:00.00,000"));
   }
 
@@ -143,7 +143,7 @@ class MainWindowTest : public QObject, private MainWindowRig {
     m_window->Run().SetCountDownPreset(5000);
     m_window.reset();
     QCOMPARE(m_store.writes().size(), size_t(17));
-    QCOMPARE(m_store.values().at("Leader"), MemorySettingsStore::Value(1234));
+    QCOMPARE(m_store.values().at("Leader"), FakeSettingsStore::Value(1234));
     QFile protocol(m_folder.filePath("Protocol.txt"));
     QVERIFY(protocol.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = protocol.readAll().split('\n');
@@ -155,16 +155,16 @@ class MainWindowTest : public QObject, private MainWindowRig {
     // time survives.
     m_store.Set("CountDown", 1);
     Start();
-    const MainWidgets& w = m_window->Widgets();
+    const StopwatchControls& w = m_window->Widgets();
     QVERIFY(m_dialogs.errors.isEmpty());
-    QVERIFY(w.Led_CountDown->value());
-    QCOMPARE(w.LabelSC->text(), QString("CountDown"));
+    QVERIFY(w.countdown_led->value());
+    QCOMPARE(w.mode_caption->text(), QString("CountDown"));
     QCOMPARE(m_window->Run().CountDownPreset(), 5000);
-    QCOMPARE(w.lbl_Leader->text(), QString("1,234"));
+    QCOMPARE(w.best_time->text(), QString("1,234"));
     QCOMPARE(m_window->Run().DisplayText(), std::string("00:00.05,000"));
     QTest::keyClick(m_window.get(), Qt::Key_Return);
-    QVERIFY2(Entries(w.cmb_Zwischenzeit)[0].startsWith("START 2 = "),
-             qPrintable(Entries(w.cmb_Zwischenzeit)[0]));
+    QVERIFY2(Entries(w.split_list)[0].startsWith("START 2 = "),
+             qPrintable(Entries(w.split_list)[0]));
   }
 
   void a_missing_required_value_is_reported_and_start_up_completes() {
@@ -174,13 +174,13 @@ class MainWindowTest : public QObject, private MainWindowRig {
     Start();
     QCOMPARE(m_dialogs.errors, QStringList{"Failed to get data for 'Zoom'"});
     QCOMPARE(m_window->Run().CountDownPreset(), 7000);
-    QCOMPARE(m_window->Widgets().cmd_StartStop->geometry(), QRect(122, 126, 58, 25));
+    QCOMPARE(m_window->Widgets().start_stop_button->geometry(), QRect(122, 126, 58, 25));
     QTest::keyClick(m_window.get(), Qt::Key_Return);  // the window works
-    QCOMPARE(m_window->Widgets().cmd_StartStop->text(), QString("STOP"));
+    QCOMPARE(m_window->Widgets().start_stop_button->text(), QString("STOP"));
   }
 
   void the_protocol_window_follows_runs_and_leaves_enter_to_the_timer() {
-    TFormProtocol protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
+    ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
     m_window->SetProtocolWindow(&protocol);
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     QTest::keyClick(m_window.get(), Qt::Key_Return);  // the first run makes the file
@@ -188,12 +188,12 @@ class MainWindowTest : public QObject, private MainWindowRig {
     QVERIFY(protocol.isVisible());
     QApplication::setActiveWindow(&protocol);
     QVERIFY(QTest::qWaitForWindowActive(&protocol));
-    auto* memo = protocol.findChild<QPlainTextEdit*>("Memo1");
+    auto* memo = protocol.findChild<QPlainTextEdit*>("ProtocolText");
     const QString loaded = memo->toPlainText();
 
     // Enter resets, starts and stops the timer and breaks no line.
     for (int i = 0; i < 3; ++i) QTest::keyClick(memo, Qt::Key_Return);
-    QCOMPARE(m_window->Widgets().cmd_StartStop->text(), QString("RESET"));
+    QCOMPARE(m_window->Widgets().start_stop_button->text(), QString("RESET"));
     QVERIFY(memo->toPlainText().startsWith(loaded));
     QVERIFY(memo->toPlainText().contains("\nSTART 2 = "));
     QVERIFY(memo->toPlainText().trimmed().endsWith("STOP: = 0,000"));
@@ -208,22 +208,22 @@ class MainWindowTest : public QObject, private MainWindowRig {
   }
 
   void zoom_doubles_the_layout_in_place_and_toggles_back() {
-    const MainWidgets& w = m_window->Widgets();
+    const StopwatchControls& w = m_window->Widgets();
     const QPoint corner = m_window->pos();
-    m_window->RunHiddenCommand(HiddenCommand::kZoom);
+    m_window->RunCommand(Command::kZoom);
     QCOMPARE(m_window->size(), QSize(448, 448));
     QCOMPARE(m_window->pos(), corner);
-    QCOMPARE(w.cmd_StartStop->geometry(), QRect(244, 252, 116, 50));
-    QCOMPARE(w.cmd_StartStop->font().pointSize(), 18);
-    QCOMPARE(w.cmb_Zwischenzeit->font().pointSize(), 20);
-    QCOMPARE(w.PanelDate->geometry(), QRect(90, 92, 262, 50));
-    QCOMPARE(w.lbl_StopUhr->CellRect(9), QRect(8, 8, 32, 50));
+    QCOMPARE(w.start_stop_button->geometry(), QRect(244, 252, 116, 50));
+    QCOMPARE(w.start_stop_button->font().pointSize(), 18);
+    QCOMPARE(w.split_list->font().pointSize(), 20);
+    QCOMPARE(w.date_label->geometry(), QRect(90, 92, 262, 50));
+    QCOMPARE(w.time_display->CellRect(9), QRect(8, 8, 32, 50));
     QCOMPARE(m_window->mask().boundingRect(), QRect(1, 1, 447, 447));
-    QCOMPARE(m_window->Background().ImageFon()->size(), QSize(448, 448));
-    m_window->RunHiddenCommand(HiddenCommand::kZoom);
+    QCOMPARE(m_window->Background().DefaultDial()->size(), QSize(448, 448));
+    m_window->RunCommand(Command::kZoom);
     QCOMPARE(m_window->size(), QSize(224, 224));
-    QCOMPARE(w.cmd_StartStop->geometry(), QRect(122, 126, 58, 25));
-    QCOMPARE(w.cmd_StartStop->font().pointSize(), 9);
+    QCOMPARE(w.start_stop_button->geometry(), QRect(122, 126, 58, 25));
+    QCOMPARE(w.start_stop_button->font().pointSize(), 9);
     QCOMPARE(m_window->mask().boundingRect(), QRect(1, 1, 223, 223));
 
     // A stored level 2 toggles between factors 3 and 4.
@@ -231,23 +231,23 @@ class MainWindowTest : public QObject, private MainWindowRig {
     m_store.Set("Zoom", 2);
     Start();
     QCOMPARE(m_window->size(), QSize(672, 672));
-    m_window->RunHiddenCommand(HiddenCommand::kZoom);
+    m_window->RunCommand(Command::kZoom);
     QCOMPARE(m_window->size(), QSize(896, 896));
     QCOMPARE(m_window->ZoomLevel(), 3);
   }
 
   void first_start_shows_the_dial_and_keeps_the_button_face_colour() {
     const QPalette& palette = m_window->palette();
-    QVERIFY(!m_window->Background().ImageFon()->isHidden());
+    QVERIFY(!m_window->Background().DefaultDial()->isHidden());
     QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
-    QVERIFY(m_window->Popup().BestShow1->isChecked());  // the best time shows from the start
-    QVERIFY(m_window->Popup().BestReset1->isEnabled());
-    QCOMPARE(m_window->Widgets().PanelDate->text(), DayAndDate(QDate::currentDate(), QLocale()));
+    QVERIFY(m_window->Popup().show_best_action->isChecked());  // the best time shows from the start
+    QVERIFY(m_window->Popup().clear_best_action->isEnabled());
+    QCOMPARE(m_window->Widgets().date_label->text(), DayAndDate(QDate::currentDate(), QLocale()));
 
     // Once settings exist the background is loaded: the dial gives its centre colour.
     m_window.reset();
     Start();
-    const QImage& dial = m_window->Background().ImageFon()->picture();
+    const QImage& dial = m_window->Background().DefaultDial()->picture();
     QCOMPARE(m_window->palette().color(QPalette::Window), dial.pixelColor(112, 112));
   }
 
@@ -255,10 +255,10 @@ class MainWindowTest : public QObject, private MainWindowRig {
   // stays open with them.
   void failed_save_at_the_end_keeps_the_window_open() {
     QVERIFY(QDir(m_folder.path()).mkdir("Protocol.txt"));  // no file can be written there
-    TFormProtocol protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
+    ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
     m_window->SetProtocolWindow(&protocol);
     QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
-    QTest::keyClicks(protocol.findChild<QPlainTextEdit*>("Memo1"), "x");
+    QTest::keyClicks(protocol.findChild<QPlainTextEdit*>("ProtocolText"), "x");
     m_dialogs.answer = SaveAnswer::kSave;
     QVERIFY(!m_window->close());
     QVERIFY(m_window->isVisible());
@@ -273,53 +273,53 @@ class MainWindowTest : public QObject, private MainWindowRig {
   }
 
   void popup_menu_lists_the_commands_in_order_and_protocol_needs_the_file() {
-    const PopupMenu& m = m_window->Popup();
+    const MainMenu& m = m_window->Popup();
     QStringList captions;
-    for (const QAction* action : m.PopupMenu1->actions()) captions << action->text();
+    for (const QAction* action : m.menu->actions()) captions << action->text();
     QCOMPARE(captions, (QStringList{"Configuration ..\tCtrl+C", "Protocol ..\tCtrl+P",
                                     "Export CSV ..", "Notepad ..\tCtrl+N", "Reset\t0",
                                     "Zoom\tCtrl+Z", "Best", "Hardware", "Help", "", "Exit"}));
-    QVERIFY(!m.Notepad1->isVisible());
+    QVERIFY(!m.edit_protocol_action->isVisible());
     QStringList help;
-    for (const QAction* action : m.Help1->actions()) help << action->text();
+    for (const QAction* action : m.help_menu->actions()) help << action->text();
     QCOMPARE(help, (QStringList{"Kronvik Help\tF1", "Calendar", "", "About\tCtrl+A"}));
 
-    emit m.PopupMenu1->aboutToShow();
-    QVERIFY(!m.Protocol1->isEnabled());
+    emit m.menu->aboutToShow();
+    QVERIFY(!m.protocol_action->isEnabled());
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     QTest::keyClick(m_window.get(), Qt::Key_Return);  // the first run makes the file
-    emit m.PopupMenu1->aboutToShow();
-    QVERIFY(m.Protocol1->isEnabled());
-    QVERIFY(m.ExportCsv1->isEnabled());
+    emit m.menu->aboutToShow();
+    QVERIFY(m.protocol_action->isEnabled());
+    QVERIFY(m.export_csv_action->isEnabled());
   }
 
   void sound_and_calendar_toggle_and_come_back() {
-    const MainWidgets& w = m_window->Widgets();
-    const QImage on = w.sbSound->icon().pixmap(16).toImage();
+    const StopwatchControls& w = m_window->Widgets();
+    const QImage on = w.sound_button->icon().pixmap(16).toImage();
     QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!m_window->Run().SoundOn());
-    QVERIFY(w.sbSound->icon().pixmap(16).toImage() != on);
-    QTest::mouseClick(w.sbSound, Qt::LeftButton);
+    QVERIFY(w.sound_button->icon().pixmap(16).toImage() != on);
+    QTest::mouseClick(w.sound_button, Qt::LeftButton);
     QVERIFY(m_window->Run().SoundOn());
-    QCOMPARE(w.sbSound->icon().pixmap(16).toImage(), on);
+    QCOMPARE(w.sound_button->icon().pixmap(16).toImage(), on);
 
     QTest::keyClick(m_window.get(), Qt::Key_Escape);  // nothing to close yet
-    QTest::mouseClick(w.PanelDate, Qt::LeftButton);
-    QVERIFY(w.MonthCalendar1->isVisible());
-    QVERIFY(m_window->Popup().Calendar1->isChecked());
-    QCOMPARE(w.MonthCalendar1->selectedDate(), QDate::currentDate());
-    QTest::mouseClick(w.PanelDate, Qt::MiddleButton);  // the left button only
-    QVERIFY(w.MonthCalendar1->isVisible());
-    QTest::keyClick(w.MonthCalendar1, Qt::Key_Escape);
-    QVERIFY(w.MonthCalendar1->isHidden());
-    QVERIFY(!m_window->Popup().Calendar1->isChecked());
+    QTest::mouseClick(w.date_label, Qt::LeftButton);
+    QVERIFY(w.calendar->isVisible());
+    QVERIFY(m_window->Popup().calendar_action->isChecked());
+    QCOMPARE(w.calendar->selectedDate(), QDate::currentDate());
+    QTest::mouseClick(w.date_label, Qt::MiddleButton);  // the left button only
+    QVERIFY(w.calendar->isVisible());
+    QTest::keyClick(w.calendar, Qt::Key_Escape);
+    QVERIFY(w.calendar->isHidden());
+    QVERIFY(!m_window->Popup().calendar_action->isChecked());
   }
 
   void best_time_clears_on_a_left_double_click_only() {
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     m_clock.now += 2'000'000;
     QTest::keyClick(m_window.get(), Qt::Key_Return);
-    QLabel* leader = m_window->Widgets().lbl_Leader;
+    QLabel* leader = m_window->Widgets().best_time;
     QTest::mouseDClick(leader, Qt::RightButton);
     QCOMPARE(leader->text(), QString("2,000"));
     QTest::mouseDClick(leader, Qt::LeftButton);
@@ -328,7 +328,7 @@ class MainWindowTest : public QObject, private MainWindowRig {
 
   void protocol_window_keys_reach_its_text_unless_the_timer_takes_them() {
     QTest::qWait(300);  // the program's activation settles first
-    TFormProtocol protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
+    ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_window->ProtocolPath(); });
     m_window->SetProtocolWindow(&protocol);
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     QTest::keyClick(m_window.get(), Qt::Key_Return);
@@ -337,8 +337,8 @@ class MainWindowTest : public QObject, private MainWindowRig {
     QApplication::setActiveWindow(&protocol);
     QVERIFY(QTest::qWaitForWindowActive(&protocol));
     // The main window takes its inactive look: Space and 0 belong to the text now.
-    QTRY_VERIFY(!m_window->MainMenu1().Enabled(HiddenCommand::kReset));
-    auto* memo = protocol.findChild<QPlainTextEdit*>("Memo1");
+    QTRY_VERIFY(!m_window->Bindings().Enabled(Command::kForcedReset));
+    auto* memo = protocol.findChild<QPlainTextEdit*>("ProtocolText");
     memo->clear();
     QTest::keyClick(memo, Qt::Key_Return);  // starts the timer
     QTest::keyClicks(memo, "0 ");
@@ -347,18 +347,18 @@ class MainWindowTest : public QObject, private MainWindowRig {
     m_clock.now += 1'000'000;
     QTest::keyClick(memo, Qt::Key_Space, Qt::AltModifier);  // a lap
     QVERIFY(memo->toPlainText().startsWith("0 "));
-    QCOMPARE(Entries(m_window->Widgets().cmb_Zwischenzeit).last(), QString("LAP 1 = 1,000"));
+    QCOMPARE(Entries(m_window->Widgets().split_list).last(), QString("LAP 1 = 1,000"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     m_window->SetProtocolWindow(nullptr);
   }
 
   void precision_one_hides_cell_one_and_ticks_slower() {
     Start({"/a1"});
-    const MainWidgets& w = m_window->Widgets();
-    QCOMPARE(m_window->Timer1()->interval(), 36);
-    QVERIFY(!w.lbl_StopUhr->CellVisible(1));
-    QCOMPARE(w.lbl_StopUhr->geometry(), QRect(23, 91, 177, 33));
-    QCOMPARE(w.lbl_Leader->text(), QString("0,0"));
+    const StopwatchControls& w = m_window->Widgets();
+    QCOMPARE(m_window->TickTimer()->interval(), 36);
+    QVERIFY(!w.time_display->CellVisible(1));
+    QCOMPARE(w.time_display->geometry(), QRect(23, 91, 177, 33));
+    QCOMPARE(w.best_time->text(), QString("0,0"));
   }
 
  private:

@@ -15,8 +15,8 @@ class SysHotKeyTest : public QObject {
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
     {
-      TSysHotKey hotKeys;
-      QSignalSpy spy(&hotKeys, &TSysHotKey::hotKey);
+      GlobalHotKeys hotKeys;
+      QSignalSpy spy(&hotKeys, &GlobalHotKeys::pressed);
       hotKeys.Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
       hotKeys.SetActive(true);
       hotKeys.Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);

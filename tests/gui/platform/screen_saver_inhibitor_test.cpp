@@ -165,8 +165,8 @@ class ScreenSaverInhibitorTest : public QObject {
   void aRunOfTheMainWindowHoldsTheScreenWhileItCounts() {
     StartFake();
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
-    MainWindowRig rig;
-    Tfrm_StopUhr& window = rig.Make();
+    StopwatchWindowRig rig;
+    StopwatchWindow& window = rig.Make();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(&window, Qt::Key_Return);

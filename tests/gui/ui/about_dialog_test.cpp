@@ -21,13 +21,13 @@ QIcon RedIcon() {
 }
 
 // A box whose addresses land in opened instead of on the desktop.
-std::unique_ptr<Tfm_About> MakeAbout(const AboutDetails& details, QList<QUrl>& opened,
-                                     QWidget* owner = nullptr) {
-  return std::make_unique<Tfm_About>(
+std::unique_ptr<AboutDialog> MakeAbout(const AboutDetails& details, QList<QUrl>& opened,
+                                       QWidget* owner = nullptr) {
+  return std::make_unique<AboutDialog>(
       details, RedIcon(), [&opened](const QUrl& url) { opened << url; }, owner);
 }
 
-QLabel* Label(const Tfm_About& about, const char* name) {
+QLabel* Label(const AboutDialog& about, const char* name) {
   auto* label = about.findChild<QLabel*>(name);
   if (!label) qFatal("no label %s", name);
   return label;
@@ -47,18 +47,17 @@ class FmAboutTest : public QObject {
     const QString any = "-";
     QTest::newRow("Panel3") << "Panel3" << QRect(30, 2, 36, 36) << any << false;
     QTest::newRow("Icon") << "Icon" << QRect(1, 1, 32, 32) << "" << false;
-    QTest::newRow("Label4") << "Label4" << QRect(80, 2, 90, 20) << "Kronvik" << false;
-    QTest::newRow("Label5") << "Label5" << QRect(96, 24, 0, 0) << "Version 2.6" << false;
-    QTest::newRow("Panel1") << "Panel1" << QRect(8, 40, 182, 114) << any << false;
+    QTest::newRow("Title") << "Title" << QRect(80, 2, 90, 20) << "Kronvik" << false;
+    QTest::newRow("Version") << "Version" << QRect(96, 24, 0, 0) << "Version 2.6" << false;
+    QTest::newRow("Picture") << "Picture" << QRect(8, 40, 182, 114) << any << false;
     QTest::newRow("Image1") << "Image1" << QRect(4, 4, 173, 105) << "" << false;
-    QTest::newRow("Label6") << "Label6" << QRect(16, 160, 56, 26) << "Ann Example\nBo Example"
+    QTest::newRow("Makers") << "Makers" << QRect(16, 160, 56, 26) << "Ann Example\nBo Example"
                             << true;
-    QTest::newRow("Label2") << "Label2" << QRect(96, 160, 95, 26) << "E-mail\nteam@example.org"
-                            << true;
-    QTest::newRow("Label1") << "Label1" << QRect(24, 168, 0, 0) << "" << true;
+    QTest::newRow("Mail") << "Mail" << QRect(96, 160, 95, 26) << "E-mail\nteam@example.org" << true;
+    QTest::newRow("MailIcon") << "MailIcon" << QRect(24, 168, 0, 0) << "" << true;
     QTest::newRow("Panel2") << "Panel2" << QRect(8, 192, 185, 3) << any << false;
-    QTest::newRow("Label3") << "Label3" << QRect(24, 200, 141, 16) << "www.example.org" << true;
-    QTest::newRow("bn_OK") << "bn_OK" << QRect(64, 224, 65, 25) << "OK" << false;
+    QTest::newRow("Web") << "Web" << QRect(24, 200, 141, 16) << "www.example.org" << true;
+    QTest::newRow("OkButton") << "OkButton" << QRect(64, 224, 65, 25) << "OK" << false;
   }
 
   void controlsAtTheirPlaces() {
@@ -95,18 +94,18 @@ class FmAboutTest : public QObject {
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon.pixelColor(16, 16), QColor(Qt::red));
 
-    const QFont title = Label(*about, "Label4")->font();
+    const QFont title = Label(*about, "Title")->font();
     QVERIFY(title.bold());
     QCOMPARE(title.pointSize(), 12);
-    const QFont web = Label(*about, "Label3")->font();
+    const QFont web = Label(*about, "Web")->font();
     QVERIFY(web.underline());
     QCOMPARE(web.pointSize(), 10);
     QCOMPARE(about->font().pointSize(), 8);
   }
 
   void versionOfTheBuild() {
-    const Tfm_About about;
-    QCOMPARE(Label(about, "Label5")->text(), "Version 2.6");
+    const AboutDialog about;
+    QCOMPARE(Label(about, "Version")->text(), "Version 2.6");
   }
 
   void centredOnItsOwnerEachTimeItShows() {
@@ -139,11 +138,11 @@ class FmAboutTest : public QObject {
     QFETCH(int, result);
     QList<QUrl> opened;
     const auto about = MakeAbout(kWithAddresses, opened);
-    QSignalSpy closed(about.get(), &Tfm_About::closed);
+    QSignalSpy closed(about.get(), &AboutDialog::closed);
     about->show();
     switch (way) {
       case 0:
-        QTest::mouseClick(about->findChild<QPushButton*>("bn_OK"), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
         break;
       case 1:
         QTest::keyClick(about.get(), Qt::Key_Return);
@@ -163,10 +162,10 @@ class FmAboutTest : public QObject {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QUrl>("url");
     const QUrl mail("mailto:team@example.org");
-    QTest::newRow("Label6") << "Label6" << mail;
-    QTest::newRow("Label2") << "Label2" << mail;
-    QTest::newRow("Label1") << "Label1" << mail;
-    QTest::newRow("Label3") << "Label3" << QUrl("http://www.example.org");
+    QTest::newRow("Makers") << "Makers" << mail;
+    QTest::newRow("Mail") << "Mail" << mail;
+    QTest::newRow("MailIcon") << "MailIcon" << mail;
+    QTest::newRow("Web") << "Web" << QUrl("http://www.example.org");
   }
 
   void addressesOpenOnTheDesktop() {
@@ -174,7 +173,7 @@ class FmAboutTest : public QObject {
     QFETCH(QUrl, url);
     QList<QUrl> opened;
     const auto about = MakeAbout(kWithAddresses, opened);
-    QSignalSpy help(about.get(), &Tfm_About::helpRequested);
+    QSignalSpy help(about.get(), &AboutDialog::helpRequested);
     about->show();
     QTest::mouseClick(Label(*about, label.toLatin1()), Qt::LeftButton);
     QCOMPARE(opened, QList<QUrl>{url});
@@ -186,7 +185,7 @@ class FmAboutTest : public QObject {
     QList<QUrl> opened;
     const auto about = MakeAbout(kWithAddresses, opened);
     about->show();
-    QLabel* label = Label(*about, "Label2");
+    QLabel* label = Label(*about, "Mail");
     QTest::mousePress(label, Qt::LeftButton);
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-10, -10));
     QVERIFY(opened.isEmpty());
@@ -195,18 +194,18 @@ class FmAboutTest : public QObject {
   void withoutAddressesTheWebLabelAsksForHelp() {
     QList<QUrl> opened;
     const auto about = MakeAbout(kWithoutAddresses, opened);
-    QSignalSpy closed(about.get(), &Tfm_About::closed);
-    QSignalSpy help(about.get(), &Tfm_About::helpRequested);
+    QSignalSpy closed(about.get(), &AboutDialog::closed);
+    QSignalSpy help(about.get(), &AboutDialog::helpRequested);
     about->show();
-    QVERIFY(!Label(*about, "Label2")->isVisible());
-    QVERIFY(!Label(*about, "Label1")->isVisible());
+    QVERIFY(!Label(*about, "Mail")->isVisible());
+    QVERIFY(!Label(*about, "MailIcon")->isVisible());
     // The makers are still named, but there is nowhere to write to.
-    QLabel* makers = Label(*about, "Label6");
+    QLabel* makers = Label(*about, "Makers");
     QVERIFY(makers->isVisible());
     QCOMPARE(makers->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseClick(makers, Qt::LeftButton);
 
-    QLabel* web = Label(*about, "Label3");
+    QLabel* web = Label(*about, "Web");
     QCOMPARE(web->text(), "Kronvik Help");
     QTest::mouseClick(web, Qt::LeftButton);
     QVERIFY(opened.isEmpty());
@@ -220,7 +219,7 @@ class FmAboutTest : public QObject {
     QList<QUrl> opened;
     const auto about = MakeAbout({"2.6", "", "", ""}, opened);
     about->show();
-    QVERIFY(!Label(*about, "Label6")->isVisible());
+    QVERIFY(!Label(*about, "Makers")->isVisible());
   }
 };
 

@@ -30,7 +30,7 @@ class CsvExportDialogTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> m_dir;
-  RecordingDialogs m_dialogs;
+  RecordingPrompts m_dialogs;
   QWidget m_owner;
 
   QString Path(const QString& name) const { return m_dir->filePath(name); }

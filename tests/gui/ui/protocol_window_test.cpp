@@ -54,11 +54,11 @@ class FormProtocolTest : public QObject {
  private:
   QTemporaryDir m_dir;
   QString m_path;
-  MemorySettingsStore m_store;
-  RecordingDialogs m_dialogs;
-  std::unique_ptr<TFormProtocol> m_form;
+  FakeSettingsStore m_store;
+  RecordingPrompts m_dialogs;
+  std::unique_ptr<ProtocolWindow> m_form;
 
-  QPlainTextEdit* Memo() { return m_form->findChild<QPlainTextEdit*>("Memo1"); }
+  QPlainTextEdit* Memo() { return m_form->findChild<QPlainTextEdit*>("ProtocolText"); }
   QString Panel(const char* name) { return m_form->findChild<QLabel*>(name)->text(); }
   QByteArray FileBytes() {
     QFile file(m_path);
@@ -74,15 +74,15 @@ class FormProtocolTest : public QObject {
     return Memo()->textCursor().position() == Memo()->document()->characterCount() - 1;
   }
   void NewForm() {
-    m_form = std::make_unique<TFormProtocol>(m_store, m_dialogs, [this] { return m_path; });
+    m_form = std::make_unique<ProtocolWindow>(m_store, m_dialogs, [this] { return m_path; });
   }
 
  private slots:
   void init() {
     m_path = m_dir.filePath("Protocol.txt");
     WriteFile(kTwoRuns);
-    m_store = MemorySettingsStore();
-    m_dialogs = RecordingDialogs();
+    m_store = FakeSettingsStore();
+    m_dialogs = RecordingPrompts();
     m_dialogs.answer = SaveAnswer::kSave;
     NewForm();
   }
@@ -96,8 +96,8 @@ class FormProtocolTest : public QObject {
         Memo()->toPlainText(),
         "1. 09:15:02  START\n00:01.02,345  STOP\n\n2. 09:20:00  START\n00:00.59,999  STOP\n\n");
     QVERIFY(CaretAtEnd());
-    QCOMPARE(Panel("Panel0"), QString());
-    QCOMPARE(Panel("Panel1"), "1:7");
+    QCOMPARE(Panel("EditedMark"), QString());
+    QCOMPARE(Panel("CaretPosition"), "1:7");
     QCOMPARE(m_form->windowTitle(), m_path);
     QVERIFY(m_dialogs.errors.isEmpty());
   }
@@ -120,7 +120,7 @@ class FormProtocolTest : public QObject {
       m_dialogs.answer = row.answer;
       m_form->show();
       Type("x");
-      QCOMPARE(Panel("Panel0"), "E");
+      QCOMPARE(Panel("EditedMark"), "E");
       if (row.by_escape) {
         QTest::keyClick(Memo(), Qt::Key_Escape);
       } else {
@@ -137,10 +137,10 @@ class FormProtocolTest : public QObject {
     m_form->show();
     Type("x");
     QTest::keyClick(Memo(), Qt::Key_Backspace);  // back to the text as loaded
-    QCOMPARE(Panel("Panel0"), "E");
+    QCOMPARE(Panel("EditedMark"), "E");
     QTest::keyClick(Memo(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(Memo(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Panel("Panel0"), QString());
+    QCOMPARE(Panel("EditedMark"), QString());
     m_form->close();
     QCOMPARE(m_dialogs.questions, 0);
     QVERIFY(!m_form->isVisible());
@@ -155,7 +155,7 @@ class FormProtocolTest : public QObject {
     Memo()->verticalScrollBar()->setValue(0);
     m_form->AppendRun({"61. 10:00:00  START", "00:00.01,000  STOP"});
     QVERIFY(Memo()->toPlainText().endsWith("STOP\n\n\n61. 10:00:00  START\n00:00.01,000  STOP\n"));
-    QCOMPARE(Panel("Panel0"), QString());
+    QCOMPARE(Panel("EditedMark"), QString());
     QVERIFY(CaretAtEnd());
     QScrollBar* bar = Memo()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
@@ -169,7 +169,7 @@ class FormProtocolTest : public QObject {
     m_form->show();
     Type("x");
     m_form->AppendRun({"3. START", "STOP"});
-    QCOMPARE(Panel("Panel0"), "E");
+    QCOMPARE(Panel("EditedMark"), "E");
     QVERIFY(Memo()->toPlainText().endsWith("STOP\n\nx\n3. START\nSTOP\n"));
     m_form->close();
     QCOMPARE(m_dialogs.questions, 1);
@@ -180,17 +180,17 @@ class FormProtocolTest : public QObject {
     WriteFile("ab\r\ncd\r\n" + QByteArray(70000, 'z') + "\r\n");
     m_form->show();
     QTest::keyClick(Memo(), Qt::Key_Home, Qt::ControlModifier);
-    QCOMPARE(Panel("Panel1"), "1:1");
+    QCOMPARE(Panel("CaretPosition"), "1:1");
     QTest::keyClick(Memo(), Qt::Key_Down);
     QTest::keyClick(Memo(), Qt::Key_Down);
-    QCOMPARE(Panel("Panel1"), "1:3");
+    QCOMPARE(Panel("CaretPosition"), "1:3");
     QTest::keyClick(Memo(), Qt::Key_End);
-    QCOMPARE(Panel("Panel1"), QString::number((70000 + 1) % 65536) + ":3");
+    QCOMPARE(Panel("CaretPosition"), QString::number((70000 + 1) % 65536) + ":3");
     // The end of a selection counts, not its start.
     QTest::keyClick(Memo(), Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(Memo(), Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(Memo(), Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(Panel("Panel1"), "3:1");
+    QCOMPARE(Panel("CaretPosition"), "3:1");
   }
 
   void hidingByCommandOffersToSaveEdits() {
@@ -236,7 +236,7 @@ class FormProtocolTest : public QObject {
     }
     QCOMPARE(m_dialogs.questions, 3);
     QVERIFY(m_form->isVisible());
-    QCOMPARE(Panel("Panel0"), "E");
+    QCOMPARE(Panel("EditedMark"), "E");
     QVERIFY(Memo()->toPlainText().endsWith("more text than the disk takes"));
     QCOMPARE(FileBytes(), kTwoRuns);
     QCOMPARE(m_dialogs.errors.size(), 3);
@@ -316,7 +316,7 @@ class FormProtocolTest : public QObject {
     Type("x");
     QVERIFY(m_form->ConfirmDiscardOrSave());
     QCOMPARE(m_dialogs.questions, 1);
-    QCOMPARE(Panel("Panel0"), QString());
+    QCOMPARE(Panel("EditedMark"), QString());
     m_form->close();
     QCOMPARE(m_dialogs.questions, 1);
     QCOMPARE(FileBytes(), kTwoRuns + "x");
@@ -355,8 +355,8 @@ class FormProtocolTest : public QObject {
   }
 
   void activationIsSignalled() {
-    QSignalSpy activated(m_form.get(), &TFormProtocol::activated);
-    QSignalSpy deactivated(m_form.get(), &TFormProtocol::deactivated);
+    QSignalSpy activated(m_form.get(), &ProtocolWindow::activated);
+    QSignalSpy deactivated(m_form.get(), &ProtocolWindow::deactivated);
     QEvent activate(QEvent::WindowActivate);
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(m_form.get(), &activate);

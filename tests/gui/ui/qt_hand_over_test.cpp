@@ -33,12 +33,12 @@ class QtHandOverTest : public QObject {
 
   void dsrChangesReachTheHandlerThroughTheEventLoop() {
     QtHandOver handOver;
-    auto device = std::make_unique<TestSerialDevice>();
-    TestSerialDevice& lines = *device;
-    TComPort port(std::move(device), handOver.Core());
-    port.SetEvents({TEvent::evDSR});
+    auto device = std::make_unique<FakeSerialDevice>();
+    FakeSerialDevice& lines = *device;
+    SerialPort port(std::move(device), handOver.Core());
+    port.SetEvents({SerialEvent::kDsr});
     QList<uint32_t> seen;
-    port.OnDSR = [&](TComPort& sender) {
+    port.on_dsr = [&](SerialPort& sender) {
       QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
       seen.append(sender.ModemStatus());
     };
@@ -54,13 +54,13 @@ class QtHandOverTest : public QObject {
   // the queued wake-up finds nothing left to do.
   void closeServesAPendingPostInsteadOfWaitingForTheLoop() {
     QtHandOver handOver;
-    auto device = std::make_unique<TestSerialDevice>();
-    TestSerialDevice& lines = *device;
-    TComPort port(std::move(device), handOver.Core());
+    auto device = std::make_unique<FakeSerialDevice>();
+    FakeSerialDevice& lines = *device;
+    SerialPort port(std::move(device), handOver.Core());
     int dsr = 0;
     int closed = 0;
-    port.OnDSR = [&](TComPort&) { ++dsr; };
-    port.OnClose = [&](TComPort&) { ++closed; };
+    port.on_dsr = [&](SerialPort&) { ++dsr; };
+    port.on_close = [&](SerialPort&) { ++closed; };
     port.Open();
     lines.SetModemStatus(kMsDsrOn);
     // No events are processed here until the event thread has posted.

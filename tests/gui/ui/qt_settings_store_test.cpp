@@ -60,9 +60,9 @@ class QtSettingsStoreTest : public QObject {
     QCOMPARE(left.value, -2147483647 - 1);
     QCOMPARE(store.ReadFlag("Sound").value, true);
     QCOMPARE(store.ReadText("FileName").value, std::string("/home/j\xC3\xBCrgen/a, b=c.txt"));
-    const StoreRead<std::string> fon = store.ReadText("Fon");
-    QCOMPARE(fon.status, ReadStatus::kOk);
-    QCOMPARE(fon.value, std::string());
+    const StoreRead<std::string> background_picture = store.ReadText("Fon");
+    QCOMPARE(background_picture.status, ReadStatus::kOk);
+    QCOMPARE(background_picture.value, std::string());
     QCOMPARE(store.ReadText("Date").value, std::string("15.12.2026"));
     store.Close();
   }

@@ -22,7 +22,7 @@ namespace kronvik {
 namespace {
 
 // Answers the panel's dialogs with what the test prepared.
-class ScriptedDialogs : public ConfigDialogs {
+class ScriptedDialogs : public PickerDialogs {
  public:
   std::optional<QString> ChooseProtocolFile(QWidget*, const QString&) override { return file; }
   std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return colour; }
@@ -32,13 +32,13 @@ class ScriptedDialogs : public ConfigDialogs {
 };
 
 template <typename T>
-T* Control(const TFormConfig& panel, const char* name) {
+T* Control(const SettingsPanel& panel, const char* name) {
   return panel.findChild<T*>(name);
 }
 
 }  // namespace
 
-class FormConfigTest : public QObject, private MainWindowRig {
+class FormConfigTest : public QObject, private StopwatchWindowRig {
   Q_OBJECT
 
  private slots:
@@ -46,7 +46,7 @@ class FormConfigTest : public QObject, private MainWindowRig {
 
   void init() {
     // A first run writes every value; the test then changes some of them.
-    m_store = MemorySettingsStore();
+    m_store = FakeSettingsStore();
     Start({});
     m_window.reset();
     m_store.Set("CountDownT", 90500);
@@ -58,33 +58,33 @@ class FormConfigTest : public QObject, private MainWindowRig {
   void cleanup() { m_window.reset(); }
 
   void showing_fills_every_control_and_enter_at_once_cancels() {
-    WhilePanelIsModal([this](TFormConfig& panel) {
-      QVERIFY(!Control<QCheckBox>(panel, "cbTransparent")->isChecked());
-      QCOMPARE(Control<QLineEdit>(panel, "Edit_ProtocolName")->text(), m_window->ProtocolPath());
-      QCOMPARE(Control<QLineEdit>(panel, "Edit_ProtocolName")->toolTip(), m_window->ProtocolPath());
-      QCOMPARE(Control<QSpinBox>(panel, "seLAPs")->value(), 7);
-      QCOMPARE(Control<QLineEdit>(panel, "meCountDown")->displayText(), QString("00:01.30,500"));
-      QCOMPARE(Control<QLineEdit>(panel, "Edit_PictureName")->text(), QString());
-      QCOMPARE(panel.focusWidget(), Control<TBitBtnWithColor>(panel, "bClose"));
+    WhilePanelIsModal([this](SettingsPanel& panel) {
+      QVERIFY(!Control<QCheckBox>(panel, "TranslucentBox")->isChecked());
+      QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->text(), m_window->ProtocolPath());
+      QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->toolTip(), m_window->ProtocolPath());
+      QCOMPARE(Control<QSpinBox>(panel, "LapsBox")->value(), 7);
+      QCOMPARE(Control<QLineEdit>(panel, "CountdownEdit")->displayText(), QString("00:01.30,500"));
+      QCOMPARE(Control<QLineEdit>(panel, "PictureEdit")->text(), QString());
+      QCOMPARE(panel.focusWidget(), Control<ColorButton>(panel, "CancelButton"));
       QTest::keyClick(&panel, Qt::Key_Return);
     });
     QCOMPARE(m_window->Run().CountDownPreset(), 90500);
   }
 
   void ok_applies_the_values_and_a_zero_preset_is_one_minute() {
-    WhilePanelIsModal([](TFormConfig& panel) {
-      Control<QCheckBox>(panel, "cbTransparent")->setChecked(true);
-      Control<QLineEdit>(panel, "Edit_ProtocolName")->clear();
+    WhilePanelIsModal([](SettingsPanel& panel) {
+      Control<QCheckBox>(panel, "TranslucentBox")->setChecked(true);
+      Control<QLineEdit>(panel, "ProtocolEdit")->clear();
       // Cleared, and letters are refused: an empty box reads 0.
-      QSpinBox* laps = Control<QSpinBox>(panel, "seLAPs");
+      QSpinBox* laps = Control<QSpinBox>(panel, "LapsBox");
       laps->setFocus();
       QTest::keyClick(laps, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClick(laps, Qt::Key_Delete);
       QTest::keyClicks(laps, "abc");
-      QLineEdit* count_down = Control<QLineEdit>(panel, "meCountDown");
-      count_down->setText("00:00.00,000");
-      count_down->setFocus();
-      QTest::keyClick(count_down, Qt::Key_Return);  // in an edit box Enter means OK
+      QLineEdit* countdown = Control<QLineEdit>(panel, "CountdownEdit");
+      countdown->setText("00:00.00,000");
+      countdown->setFocus();
+      QTest::keyClick(countdown, Qt::Key_Return);  // in an edit box Enter means OK
     });
     QVERIFY(m_window->Look().Transparency());
     QCOMPARE(m_window->ProtocolPath(), QDir(m_folder.path()).filePath("Protocol.txt"));
@@ -94,45 +94,45 @@ class FormConfigTest : public QObject, private MainWindowRig {
 
   void typed_preset_and_colour_apply_and_refresh_the_display() {
     m_window->Run().SetCountDownMode(true);
-    WhilePanelIsModal([](TFormConfig& panel) {
-      QLineEdit* count_down = Control<QLineEdit>(panel, "meCountDown");
-      count_down->setFocus();
-      count_down->setCursorPosition(0);
-      QTest::keyClicks(count_down, "0000050");
-      QTest::keyClick(count_down, Qt::Key_Enter);
+    WhilePanelIsModal([](SettingsPanel& panel) {
+      QLineEdit* countdown = Control<QLineEdit>(panel, "CountdownEdit");
+      countdown->setFocus();
+      countdown->setCursorPosition(0);
+      QTest::keyClicks(countdown, "0000050");
+      QTest::keyClick(countdown, Qt::Key_Enter);
     });
     QCOMPARE(m_window->Run().CountDownPreset(), 5000);
     QCOMPARE(m_window->Run().DisplayText(), std::string("00:00.05,000"));
   }
 
   void cancel_after_changing_every_field_changes_nothing() {
-    WhilePanelIsModal([](TFormConfig& panel) {
-      Control<QCheckBox>(panel, "cbTransparent")->setChecked(true);
-      Control<QLineEdit>(panel, "Edit_ProtocolName")->setText("/elsewhere/P.txt");
-      Control<QLineEdit>(panel, "Edit_PictureName")->setText("/elsewhere/face.png");
-      Control<QSpinBox>(panel, "seLAPs")->setValue(99);
-      Control<QLineEdit>(panel, "meCountDown")->setText("00:00.07,000");
+    WhilePanelIsModal([](SettingsPanel& panel) {
+      Control<QCheckBox>(panel, "TranslucentBox")->setChecked(true);
+      Control<QLineEdit>(panel, "ProtocolEdit")->setText("/elsewhere/P.txt");
+      Control<QLineEdit>(panel, "PictureEdit")->setText("/elsewhere/face.png");
+      Control<QSpinBox>(panel, "LapsBox")->setValue(99);
+      Control<QLineEdit>(panel, "CountdownEdit")->setText("00:00.07,000");
       QTest::keyClick(&panel, Qt::Key_Escape);
     });
     QVERIFY(!m_window->Look().Transparency());
     QCOMPARE(m_window->Run().LapLimit(), 7);
     QCOMPARE(m_window->Run().CountDownPreset(), 90500);
     QVERIFY(m_window->Background().FileName().isEmpty());
-    WhilePanelIsModal([](TFormConfig& panel) {
-      QCOMPARE(Control<QSpinBox>(panel, "seLAPs")->value(), 7);
-      QCOMPARE(Control<QLineEdit>(panel, "Edit_PictureName")->text(), QString());
+    WhilePanelIsModal([](SettingsPanel& panel) {
+      QCOMPARE(Control<QSpinBox>(panel, "LapsBox")->value(), 7);
+      QCOMPARE(Control<QLineEdit>(panel, "PictureEdit")->text(), QString());
       panel.reject();
     });
   }
 
   void the_countdown_mask_follows_the_precision() {
-    QCOMPARE(Control<QLineEdit>(m_window->FormConfig(), "meCountDown")->inputMask(),
+    QCOMPARE(Control<QLineEdit>(m_window->FormConfig(), "CountdownEdit")->inputMask(),
              QString("99:99.99,999;_"));
     Start({"/A2"});
-    WhilePanelIsModal([](TFormConfig& panel) {
-      QLineEdit* count_down = Control<QLineEdit>(panel, "meCountDown");
-      QCOMPARE(count_down->inputMask(), QString("99:99.99,99;_"));
-      QCOMPARE(count_down->displayText(), QString("00:01.30,50"));
+    WhilePanelIsModal([](SettingsPanel& panel) {
+      QLineEdit* countdown = Control<QLineEdit>(panel, "CountdownEdit");
+      QCOMPARE(countdown->inputMask(), QString("99:99.99,99;_"));
+      QCOMPARE(countdown->displayText(), QString("00:01.30,50"));
       panel.accept();
     });
     QCOMPARE(m_window->Run().CountDownPreset(), 90500);
@@ -148,7 +148,7 @@ class FormConfigTest : public QObject, private MainWindowRig {
       QCOMPARE(m_window->FormConfig().size(), QSize(width, width));
       const int out = zoom == 0 ? 37 * 4 : 74 * 4;
       const int back = zoom == 0 ? 73 * 2 : 148 * 2;
-      WhilePanelIsModal([&](TFormConfig& panel) {
+      WhilePanelIsModal([&](SettingsPanel& panel) {
         QCOMPARE(panel.x(), m_window->x() + out);
         panel.reject();
       });
@@ -162,16 +162,16 @@ class FormConfigTest : public QObject, private MainWindowRig {
     m_window.reset();
     m_store.Set("Left", screen - 100);
     Start({});
-    WhilePanelIsModal([](TFormConfig& panel) { panel.reject(); });
+    WhilePanelIsModal([](SettingsPanel& panel) { panel.reject(); });
     QCOMPARE(m_window->x(), screen - 224 - 148);
   }
 
   void picture_and_colour_dialogs_fill_the_boxes_and_the_preview() {
     QWidget main_window;
     main_window.resize(224, 224);
-    MainBackground background(&main_window, 100);
+    WindowFace background(&main_window, 100);
     ScriptedDialogs dialogs;
-    TFormConfig panel(&main_window, background, ClockFormat{}, 100, 1, dialogs);
+    SettingsPanel panel(&main_window, background, ClockFormat{}, 100, 1, dialogs);
     panel.SetPace(0);
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::blue);
@@ -184,7 +184,7 @@ class FormConfigTest : public QObject, private MainWindowRig {
     int result = -1;
     WhenModal(
         panel,
-        [](TFormConfig& shown) {
+        [](SettingsPanel& shown) {
           Choose(shown);
           shown.accept();
         },
@@ -196,17 +196,17 @@ class FormConfigTest : public QObject, private MainWindowRig {
   }
 
  private:
-  static void Choose(TFormConfig& panel) {
-    const auto preview = [&] { return panel.findChild<StretchImage*>("Image1")->picture(); };
-    QTest::mouseDClick(Control<QLineEdit>(panel, "Edit_ProtocolName"), Qt::LeftButton);
-    QCOMPARE(Control<QLineEdit>(panel, "Edit_ProtocolName")->text(), QString("/runs/P.txt"));
-    QTest::mouseClick(panel.findChild<QWidget*>("PanelColor"), Qt::LeftButton);
+  static void Choose(SettingsPanel& panel) {
+    const auto preview = [&] { return panel.findChild<StretchedImage*>("Preview")->picture(); };
+    QTest::mouseDClick(Control<QLineEdit>(panel, "ProtocolEdit"), Qt::LeftButton);
+    QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->text(), QString("/runs/P.txt"));
+    QTest::mouseClick(panel.findChild<QWidget*>("ColourSwatch"), Qt::LeftButton);
     QCOMPARE(preview().pixelColor(112, 112), QColor(Qt::red));  // a face over the dial
     // A picture turns the swatch black and shows; the colour chosen then wins again.
-    QTest::mouseDClick(Control<QLineEdit>(panel, "Edit_PictureName"), Qt::LeftButton);
+    QTest::mouseDClick(Control<QLineEdit>(panel, "PictureEdit"), Qt::LeftButton);
     QCOMPARE(preview().size(), QSize(40, 30));
     QCOMPARE(panel.Values().colour, 0u);
-    QTest::mouseClick(panel.findChild<QWidget*>("PanelColor"), Qt::LeftButton);
+    QTest::mouseClick(panel.findChild<QWidget*>("ColourSwatch"), Qt::LeftButton);
     QCOMPARE(preview().size(), QSize(225, 224));  // the main window's dial with the face
     QCOMPARE(preview().pixelColor(112, 112), QColor(Qt::red));
   }
@@ -218,21 +218,20 @@ class FormConfigTest : public QObject, private MainWindowRig {
   }
 
   // Opens the panel with Ctrl+C's command and runs act once it shows modally.
-  void WhilePanelIsModal(const std::function<void(TFormConfig&)>& act) {
-    WhenModal(m_window->FormConfig(), act,
-              [this] { m_window->RunHiddenCommand(HiddenCommand::kCFG); });
+  void WhilePanelIsModal(const std::function<void(SettingsPanel&)>& act) {
+    WhenModal(m_window->FormConfig(), act, [this] { m_window->RunCommand(Command::kSettings); });
   }
 
   // Runs open, and act once the panel shows modally; a panel a failed check left open is
   // cancelled.
-  static void WhenModal(TFormConfig& panel, const std::function<void(TFormConfig&)>& act,
+  static void WhenModal(SettingsPanel& panel, const std::function<void(SettingsPanel&)>& act,
                         const std::function<void()>& open) {
     bool acted = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &panel, [&] {
       // Modal once its buttons show: the slide out has ended.
       const bool shown = QApplication::activeModalWidget() == &panel &&
-                         !panel.findChild<TBitBtnWithColor*>("bOK")->isHidden();
+                         !panel.findChild<ColorButton*>("OkButton")->isHidden();
       if (acted || !shown) return;
       acted = true;
       act(panel);

@@ -23,14 +23,14 @@ class MainBackgroundTest : public QObject {
     m_window = std::make_unique<QWidget>();
     m_window->resize(224, 224);
     m_start_colour = WindowColour(*m_window);
-    m_background = new MainBackground(m_window.get(), 100);
+    m_background = new WindowFace(m_window.get(), 100);
   }
 
   void starts_with_the_dial_over_the_window_sized_surface() {
-    QVERIFY(!m_background->ImageFon()->isHidden());
-    QCOMPARE(m_background->ImageFon()->picture().size(), QSize(225, 224));
-    QCOMPARE(m_background->Image1()->picture().size(), QSize(224, 224));
-    QCOMPARE(m_background->ImageFon()->geometry(), QRect(0, 0, 224, 224));
+    QVERIFY(!m_background->DefaultDial()->isHidden());
+    QCOMPARE(m_background->DefaultDial()->picture().size(), QSize(225, 224));
+    QCOMPARE(m_background->CustomFace()->picture().size(), QSize(224, 224));
+    QCOMPARE(m_background->DefaultDial()->geometry(), QRect(0, 0, 224, 224));
     QCOMPARE(WindowColour(*m_window), m_start_colour);
   }
 
@@ -38,8 +38,8 @@ class MainBackgroundTest : public QObject {
     const QString file = SavePicture("face.png", QSize(60, 50), Qt::blue);
     m_background->SetColor(kRed);
     m_background->LoadBackground(file);
-    QVERIFY(m_background->ImageFon()->isHidden());
-    const QImage face = m_background->Image1()->picture();
+    QVERIFY(m_background->DefaultDial()->isHidden());
+    const QImage face = m_background->CustomFace()->picture();
     QCOMPARE(face.size(), QSize(224, 224));  // the file was not loaded
     QCOMPARE(face.pixelColor(112, 112), QColor(Qt::red));
     QCOMPARE(face.pixelColor(0, 112), QColor(Qt::black));
@@ -54,8 +54,8 @@ class MainBackgroundTest : public QObject {
     const QString file = m_folder.filePath("face.bmp");
     QVERIFY(picture.save(file));
     m_background->LoadBackground(file);
-    QVERIFY(m_background->ImageFon()->isHidden());
-    QCOMPARE(m_background->Image1()->picture().size(), QSize(61, 41));
+    QVERIFY(m_background->DefaultDial()->isHidden());
+    QCOMPARE(m_background->CustomFace()->picture().size(), QSize(61, 41));
     QCOMPARE(WindowColour(*m_window), QColor(10, 20, 30));
   }
 
@@ -65,8 +65,8 @@ class MainBackgroundTest : public QObject {
     junk.close();
     for (const QString& file : {junk.fileName(), m_folder.filePath("missing.png")}) {
       m_background->LoadBackground(file);
-      QVERIFY(!m_background->ImageFon()->isHidden());
-      QCOMPARE(m_background->Image1()->picture().size(), QSize(224, 224));
+      QVERIFY(!m_background->DefaultDial()->isHidden());
+      QCOMPARE(m_background->CustomFace()->picture().size(), QSize(224, 224));
       QCOMPARE(WindowColour(*m_window), m_start_colour);
     }
   }
@@ -74,8 +74,8 @@ class MainBackgroundTest : public QObject {
   void no_colour_and_no_file_show_the_dial_in_its_centre_colour() {
     m_background->LoadBackground(SavePicture("face.png", QSize(8, 8), Qt::blue));
     m_background->LoadBackground(QString());
-    QVERIFY(!m_background->ImageFon()->isHidden());
-    const QImage& dial = m_background->ImageFon()->picture();
+    QVERIFY(!m_background->DefaultDial()->isHidden());
+    const QImage& dial = m_background->DefaultDial()->picture();
     QCOMPARE(WindowColour(*m_window), dial.pixelColor(112, 112));
     QCOMPARE(m_background->VisiblePicture(), dial);
   }
@@ -84,7 +84,7 @@ class MainBackgroundTest : public QObject {
     m_background->LoadBackground(SavePicture("face.png", QSize(100, 80), Qt::blue));
     m_background->SetColor(kRed);
     m_background->LoadBackground(QString());
-    const QImage face = m_background->Image1()->picture();
+    const QImage face = m_background->CustomFace()->picture();
     QCOMPARE(face.size(), QSize(100, 80));
     QCOMPARE(face.pixelColor(50, 40), QColor(Qt::red));
     QCOMPARE(face.pixelColor(0, 0), QColor(Qt::blue));  // outside the round face
@@ -101,7 +101,7 @@ class MainBackgroundTest : public QObject {
 
   QTemporaryDir m_folder;
   std::unique_ptr<QWidget> m_window;
-  MainBackground* m_background = nullptr;
+  WindowFace* m_background = nullptr;
   QColor m_start_colour;
 };
 

@@ -56,50 +56,50 @@ class BitBtnWithColorTest : public QObject {
 
  private slots:
   void layoutPlacesGlyphAndCaption() {
-    using enum TButtonLayout;
+    using enum GlyphPosition;
     struct Case {
       const char* name;
       BoxSize area, glyph, text;
-      TButtonLayout layout;
+      GlyphPosition layout;
       int margin, spacing;
-      ButtonPlacement expected;
+      GlyphAndCaptionPlaces expected;
     };
     const Case cases[] = {
         {"caption only: no spacing, centred",
          {100, 30},
          {0, 0},
          {40, 14},
-         blGlyphLeft,
+         kLeft,
          -1,
          4,
          {30, 15, 30, 8}},
-        {"glyph only: centred", {13, 19}, {9, 13}, {0, 0}, blGlyphLeft, -1, 4, {2, 3, 11, 10}},
-        {"left", {100, 30}, {16, 16}, {30, 12}, blGlyphLeft, -1, 4, {25, 7, 45, 9}},
-        {"right", {100, 30}, {16, 16}, {30, 12}, blGlyphRight, -1, 4, {59, 7, 25, 9}},
-        {"top", {60, 60}, {16, 16}, {30, 12}, blGlyphTop, -1, 4, {22, 14, 15, 34}},
-        {"bottom", {60, 60}, {16, 16}, {30, 12}, blGlyphBottom, -1, 4, {22, 30, 15, 14}},
+        {"glyph only: centred", {13, 19}, {9, 13}, {0, 0}, kLeft, -1, 4, {2, 3, 11, 10}},
+        {"left", {100, 30}, {16, 16}, {30, 12}, kLeft, -1, 4, {25, 7, 45, 9}},
+        {"right", {100, 30}, {16, 16}, {30, 12}, kRight, -1, 4, {59, 7, 25, 9}},
+        {"top", {60, 60}, {16, 16}, {30, 12}, kTop, -1, 4, {22, 14, 15, 34}},
+        {"bottom", {60, 60}, {16, 16}, {30, 12}, kBottom, -1, 4, {22, 30, 15, 14}},
         {"margin and spacing computed",
          {100, 30},
          {16, 16},
          {30, 12},
-         blGlyphLeft,
+         kLeft,
          -1,
          -1,
          {18, 7, 52, 9}},
-        {"spacing computed", {100, 30}, {16, 16}, {30, 12}, blGlyphLeft, 5, -1, {5, 7, 45, 9}},
-        {"fixed margin", {100, 30}, {16, 16}, {30, 12}, blGlyphLeft, 2, 4, {2, 7, 22, 9}},
+        {"spacing computed", {100, 30}, {16, 16}, {30, 12}, kLeft, 5, -1, {5, 7, 45, 9}},
+        {"fixed margin", {100, 30}, {16, 16}, {30, 12}, kLeft, 2, 4, {2, 7, 22, 9}},
         {"glyph wider than area truncates toward zero",
          {10, 10},
          {16, 16},
          {0, 0},
-         blGlyphLeft,
+         kLeft,
          -1,
          4,
          {-2, -2, 14, 5}},
     };
     for (const Case& c : cases) {
-      const ButtonPlacement p =
-          CalcButtonLayout(c.area, c.glyph, c.text, c.layout, c.margin, c.spacing);
+      const GlyphAndCaptionPlaces p =
+          PlaceGlyphAndCaption(c.area, c.glyph, c.text, c.layout, c.margin, c.spacing);
       const auto got = QList<int>{p.glyphX, p.glyphY, p.textX, p.textY};
       const auto want =
           QList<int>{c.expected.glyphX, c.expected.glyphY, c.expected.textX, c.expected.textY};
@@ -115,7 +115,7 @@ class BitBtnWithColorTest : public QObject {
   }
 
   void glyphOnlyButtonIsCentredAndMovesWhenPressed() {
-    TBitBtnWithColor button;  // the pause button's shape
+    ColorButton button;  // the pause button's shape
     button.setPalette(TestPalette());
     button.resize(19, 25);
     button.setGlyph(BlockGlyph(9, 13, QRect(0, 0, 9, 12)));
@@ -132,20 +132,20 @@ class BitBtnWithColorTest : public QObject {
     const Case cases[] = {
         {{72, 18}, 1, 4}, {{90, 18}, 2, 1}, {{30, 18}, 3, 3}, {{36, 18}, 1, 2}, {{18, 18}, 3, 1}};
     for (const Case& c : cases) {
-      TBitBtnWithColor button;
-      button.setNumGlyphs(c.before);
+      ColorButton button;
+      button.SetGlyphCount(c.before);
       button.setGlyph(BlockGlyph(c.bitmap.width(), c.bitmap.height(), QRect()));
-      QCOMPARE(button.numGlyphs(), c.after);
+      QCOMPARE(button.GlyphCount(), c.after);
     }
-    TBitBtnWithColor button;
-    button.setNumGlyphs(7);
-    QCOMPARE(button.numGlyphs(), 4);
-    button.setNumGlyphs(0);
-    QCOMPARE(button.numGlyphs(), 4);
+    ColorButton button;
+    button.SetGlyphCount(7);
+    QCOMPARE(button.GlyphCount(), 4);
+    button.SetGlyphCount(0);
+    QCOMPARE(button.GlyphCount(), 4);
   }
 
   void marginBelowMinusOneIsIgnored() {
-    TBitBtnWithColor button;
+    ColorButton button;
     QCOMPARE(button.margin(), -1);
     QCOMPARE(button.spacing(), 4);
     button.setMargin(5);
@@ -157,9 +157,9 @@ class BitBtnWithColorTest : public QObject {
 
   void kindPresetsAndFallBackToCustom() {
     for (int k = 1; k < kButtonKindCount; ++k) {
-      const auto kind = static_cast<TBitBtnWithColorKind>(k);
-      const QImage& bitmap = KindBitmap(kind);
-      QCOMPARE(bitmap.size(), QSize(36, kind == TBitBtnWithColorKind::bkAll ? 19 : 18));
+      const auto kind = static_cast<ButtonKind>(k);
+      const QImage& bitmap = ButtonKindGlyph(kind);
+      QCOMPARE(bitmap.size(), QSize(36, kind == ButtonKind::kAll ? 19 : 18));
       QCOMPARE(bitmap.pixelColor(0, bitmap.height() - 1), kOlive);
       // A symbol in each glyph, the disabled one only in white and grey.
       int normal = 0;
@@ -178,38 +178,38 @@ class BitBtnWithColorTest : public QObject {
       QVERIFY(Find(bitmap, QColor(128, 128, 128)).left() >= 18);
     }
 
-    TBitBtnWithColor ok;
-    ok.setKind(TBitBtnWithColorKind::bkOK);
-    QCOMPARE(ok.kind(), TBitBtnWithColorKind::bkOK);
+    ColorButton ok;
+    ok.setKind(ButtonKind::kOk);
+    QCOMPARE(ok.kind(), ButtonKind::kOk);
     QVERIFY(ok.isDefault());
     QVERIFY(!ok.cancel());
-    QCOMPARE(ok.modalResult(), ModalResult::mrOk);
+    QCOMPARE(ok.GetModalResult(), ModalResult::kOk);
     QCOMPARE(ok.text(), QString("OK"));
-    QCOMPARE(ok.numGlyphs(), 2);
+    QCOMPARE(ok.GlyphCount(), 2);
     ok.setColor(ok.color());  // unchanged colour: still the preset
-    QCOMPARE(ok.kind(), TBitBtnWithColorKind::bkOK);
+    QCOMPARE(ok.kind(), ButtonKind::kOk);
     ok.setColor(kLime);
-    QCOMPARE(ok.kind(), TBitBtnWithColorKind::bkCustom);
+    QCOMPARE(ok.kind(), ButtonKind::kCustom);
 
-    TBitBtnWithColor all;
-    all.setKind(TBitBtnWithColorKind::bkAll);
-    QCOMPARE(all.numGlyphs(), 2);  // 36 by 19 is no multiple; the preset count stays
+    ColorButton all;
+    all.setKind(ButtonKind::kAll);
+    QCOMPARE(all.GlyphCount(), 2);  // 36 by 19 is no multiple; the preset count stays
     all.setGlyph(all.glyph());
-    QCOMPARE(all.kind(), TBitBtnWithColorKind::bkCustom);
+    QCOMPARE(all.kind(), ButtonKind::kCustom);
 
-    TBitBtnWithColor no;
-    no.setKind(TBitBtnWithColorKind::bkNo);
+    ColorButton no;
+    no.setKind(ButtonKind::kNo);
     no.setCancel(false);
-    QCOMPARE(no.kind(), TBitBtnWithColorKind::bkCustom);
-    no.setKind(TBitBtnWithColorKind::bkNo);  // applies the preset again
+    QCOMPARE(no.kind(), ButtonKind::kCustom);
+    no.setKind(ButtonKind::kNo);  // applies the preset again
     QVERIFY(no.cancel());
-    QCOMPARE(no.kind(), TBitBtnWithColorKind::bkNo);
+    QCOMPARE(no.kind(), ButtonKind::kNo);
   }
 
   void faceIsPaintedInItsColour() {
     for (uint32_t value : {kLime, kRed, kYellow}) {
       const QColor face = ToQColor(value);
-      TBitBtnWithColor button;
+      ColorButton button;
       button.setPalette(TestPalette());
       button.resize(75, 25);
       button.setColor(value);
@@ -229,7 +229,7 @@ class BitBtnWithColorTest : public QObject {
   }
 
   void newColourRebuildsGlyphImages() {
-    TBitBtnWithColor button;
+    ColorButton button;
     button.resize(40, 30);
     button.setGlyph(BlockGlyph(18, 18, QRect(6, 6, 6, 6), Qt::black));
     button.setColor(kLime);
@@ -244,24 +244,24 @@ class BitBtnWithColorTest : public QObject {
   void disabledGlyphIsEmbossedOrRecoloured() {
     const QPalette palette = TestPalette();
     const QColor face(0, 255, 0);
-    TButtonGlyph single;
+    ButtonGlyph single;
     single.setGlyph(BlockGlyph(10, 10, QRect(2, 2, 3, 3)));
-    const QImage emboss = single.stateImage(TButtonState::bsDisabled, face, palette);
+    const QImage emboss = single.stateImage(ButtonState::kDisabled, face, palette);
     QCOMPARE(Find(emboss, palette.color(QPalette::Dark)), QRect(2, 2, 3, 3));
     QCOMPARE(emboss.pixelColor(5, 5), palette.color(QPalette::Light));
     QCOMPARE(emboss.pixelColor(0, 0), face);
     // One picture: the down state shows it unchanged.
-    QCOMPARE(Find(single.stateImage(TButtonState::bsDown, face, palette), Qt::blue),
+    QCOMPARE(Find(single.stateImage(ButtonState::kDown, face, palette), Qt::blue),
              QRect(2, 2, 3, 3));
 
     // Two pictures: the second one with white and grey taking the system colours.
     QImage pair = BlockGlyph(20, 10, QRect(12, 2, 2, 2), Qt::white);
     pair.setPixelColor(15, 5, QColor(128, 128, 128));
     pair.setPixelColor(16, 5, Qt::red);
-    TButtonGlyph twin;
+    ButtonGlyph twin;
     twin.setGlyph(pair);
-    QCOMPARE(twin.numGlyphs(), 2);
-    const QImage disabled = twin.stateImage(TButtonState::bsDisabled, face, palette);
+    QCOMPARE(twin.GlyphCount(), 2);
+    const QImage disabled = twin.stateImage(ButtonState::kDisabled, face, palette);
     QCOMPARE(Find(disabled, palette.color(QPalette::Light)), QRect(2, 2, 2, 2));
     QCOMPARE(disabled.pixelColor(5, 5), palette.color(QPalette::Dark));
     QCOMPARE(disabled.pixelColor(6, 5), QColor(Qt::red));
@@ -269,8 +269,8 @@ class BitBtnWithColorTest : public QObject {
   }
 
   void everyMouseButtonActsOnPress() {
-    TBitBtnWithColor button;
-    QSignalSpy down(&button, &TBitBtnWithColor::mouseDown);
+    ColorButton button;
+    QSignalSpy down(&button, &ColorButton::mouseDown);
     QSignalSpy clicked(&button, &QAbstractButton::clicked);
 
     QTest::mousePress(&button, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 6));

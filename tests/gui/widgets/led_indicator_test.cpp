@@ -38,19 +38,19 @@ constexpr Picture kRectangleOn = {
 };
 
 struct KindColours {
-  TLedKind kind;
+  LedColor kind;
   QRgb colour;     // C
   QRgb highlight;  // H
 };
 
 constexpr std::array<KindColours, 7> kKinds = {{
-    {TLedKind::lkRed, qRgb(255, 0, 0), qRgb(255, 0, 255)},
-    {TLedKind::lkGreen, qRgb(0, 255, 0), qRgb(255, 255, 0)},
-    {TLedKind::lkYellow, qRgb(255, 255, 0), qRgb(255, 255, 255)},
-    {TLedKind::lkCyan, qRgb(0, 128, 128), qRgb(0, 255, 255)},
-    {TLedKind::lkMagenta, qRgb(255, 0, 255), qRgb(255, 255, 255)},
-    {TLedKind::lkBlue, qRgb(0, 0, 255), qRgb(0, 255, 255)},
-    {TLedKind::lkWhite, qRgb(128, 128, 128), qRgb(192, 192, 192)},
+    {LedColor::kRed, qRgb(255, 0, 0), qRgb(255, 0, 255)},
+    {LedColor::kGreen, qRgb(0, 255, 0), qRgb(255, 255, 0)},
+    {LedColor::kYellow, qRgb(255, 255, 0), qRgb(255, 255, 255)},
+    {LedColor::kCyan, qRgb(0, 128, 128), qRgb(0, 255, 255)},
+    {LedColor::kMagenta, qRgb(255, 0, 255), qRgb(255, 255, 255)},
+    {LedColor::kBlue, qRgb(0, 0, 255), qRgb(0, 255, 255)},
+    {LedColor::kWhite, qRgb(128, 128, 128), qRgb(192, 192, 192)},
 }};
 
 QRgb Expected(char letter, const KindColours& kind, QRgb background) {
@@ -80,15 +80,15 @@ class LedTest : public QObject {
  private slots:
   void paintsEveryPicturePixelByPixel() {
     struct Case {
-      TLedShape shape;
+      LedShape shape;
       bool value;
       const Picture* picture;
     };
-    const Case cases[] = {{TLedShape::lsCircle, false, &kCircleOff},
-                          {TLedShape::lsCircle, true, &kCircleOn},
-                          {TLedShape::lsRectangle, false, &kRectangleOff},
-                          {TLedShape::lsRectangle, true, &kRectangleOn}};
-    TLed led;
+    const Case cases[] = {{LedShape::kCircle, false, &kCircleOff},
+                          {LedShape::kCircle, true, &kCircleOn},
+                          {LedShape::kRectangle, false, &kRectangleOff},
+                          {LedShape::kRectangle, true, &kRectangleOn}};
+    LedIndicator led;
     // A distinct background shows that entry 0 is left unpainted.
     QPalette palette = led.palette();
     palette.setColor(led.backgroundRole(), QColor(10, 20, 30));
@@ -126,14 +126,14 @@ class LedTest : public QObject {
   }
 
   void valueKeepsLinkedCaptionAndSignalsOnlyOnChange() {
-    TLed led;
+    LedIndicator led;
     QLabel label("before");
-    QSignalSpy changed(&led, &TLed::changed);
+    QSignalSpy changed(&led, &LedIndicator::changed);
     led.setLabelOnText("CountDown");
     led.setLabelOffText("Kronvik");
     QCOMPARE(label.text(), QString("before"));  // no label linked yet
 
-    led.setLabelLinked(&label);
+    led.SetLinkedLabel(&label);
     QCOMPARE(label.text(), QString("Kronvik"));
     QCOMPARE(changed.count(), 0);
 
@@ -157,23 +157,23 @@ class LedTest : public QObject {
   }
 
   void linkingToLitLedShowsOnTextAndSurvivesLabelDeletion() {
-    TLed led;
+    LedIndicator led;
     led.setValue(true);
     led.setLabelOnText("CountDown");
     auto label = std::make_unique<QLabel>();
-    led.setLabelLinked(label.get());
+    led.SetLinkedLabel(label.get());
     QCOMPARE(label->text(), QString("CountDown"));
 
     label.reset();
-    QCOMPARE(led.labelLinked(), nullptr);
+    QCOMPARE(led.LinkedLabel(), nullptr);
     led.setValue(false);  // must not touch the deleted label
     QVERIFY(!led.value());
   }
 
   void clickSignalsWithoutChangingValue() {
-    TLed led;
-    QSignalSpy clicked(&led, &TLed::clicked);
-    QSignalSpy changed(&led, &TLed::changed);
+    LedIndicator led;
+    QSignalSpy clicked(&led, &LedIndicator::clicked);
+    QSignalSpy changed(&led, &LedIndicator::changed);
     QTest::mouseClick(&led, Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(clicked.count(), 1);
     QTest::mouseClick(&led, Qt::RightButton, {}, QPoint(8, 8));

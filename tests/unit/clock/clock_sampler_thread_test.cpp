@@ -21,15 +21,15 @@ class NoTscPlatform : public PosixTimerPlatform {
   std::optional<CpuidRegisters> Cpuid(uint32_t) override { return std::nullopt; }
 };
 
-milliseconds TimeToDisable(THighResTimer& timer) {
+milliseconds TimeToDisable(PrecisionClock& timer) {
   const auto start = steady_clock::now();
   timer.SetEnabled(false);
   return std::chrono::duration_cast<milliseconds>(steady_clock::now() - start);
 }
 
-TEST(TMMTimerThread, TicksOnTheRealTimerAndStopsWithoutWaitingForAPeriod) {
+TEST(ClockSamplerThread, TicksOnTheRealTimerAndStopsWithoutWaitingForAPeriod) {
   NoTscPlatform platform;
-  THighResTimer timer(platform);
+  PrecisionClock timer(platform);
   EXPECT_DOUBLE_EQ(timer.CountSpeed(), 1000.0);
   timer.SetEnabled(true);
   ASSERT_TRUE(timer.WaitForTick(kTickWait));
@@ -43,9 +43,9 @@ TEST(TMMTimerThread, TicksOnTheRealTimerAndStopsWithoutWaitingForAPeriod) {
   EXPECT_LT(TimeToDisable(timer), kPrompt);
 }
 
-TEST(TMMTimerThread, StaysStoppableWhenTheTimerCannotBeMadeAndRecoversWithAValidPeriod) {
+TEST(ClockSamplerThread, StaysStoppableWhenTheTimerCannotBeMadeAndRecoversWithAValidPeriod) {
   NoTscPlatform platform;
-  THighResTimer timer(platform);
+  PrecisionClock timer(platform);
   timer.SetResolution(0);
   timer.SetEnabled(true);
   EXPECT_FALSE(timer.WaitForTick(milliseconds(20)));

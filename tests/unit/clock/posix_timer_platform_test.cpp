@@ -35,7 +35,7 @@ TEST(PosixTimerPlatform, ReadersCountUpward) {
 }
 
 TEST(PosixTimerPlatform, CalibratedCountSpeedMeasures200MillisecondsToTheMillisecond) {
-  THighResTimer timer;  // calibrates the real clock for about a second
+  PrecisionClock timer;  // calibrates the real clock for about a second
   const int64_t count0 = timer.ReadCounter();
   const int64_t nanoseconds0 = MonotonicNanoseconds();
   std::this_thread::sleep_for(std::chrono::milliseconds(200));

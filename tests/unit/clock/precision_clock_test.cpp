@@ -22,7 +22,7 @@ Leaves WithTsc() {
           {0x80000007, FakeTimerPlatform::kInvariantTscBit}};
 }
 
-TEST(THighResTimer, ChoosesTheTimestampCounterOnlyWhenItIsInvariant) {
+TEST(PrecisionClock, ChoosesTheTimestampCounterOnlyWhenItIsInvariant) {
   struct Row {
     const char* name;
     Leaves leaves;
@@ -45,10 +45,10 @@ TEST(THighResTimer, ChoosesTheTimestampCounterOnlyWhenItIsInvariant) {
     SCOPED_TRACE(row.name);
     FakeTimerPlatform platform;
     platform.leaves = row.leaves;
-    THighResTimer timer(platform);
+    PrecisionClock timer(platform);
     ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
-    EXPECT_EQ(timer.TSC(), row.tsc);
-    EXPECT_EQ(timer.UseTSC(), row.tsc);
+    EXPECT_EQ(timer.HasInvariantTsc(), row.tsc);
+    EXPECT_EQ(timer.UsesTsc(), row.tsc);
     EXPECT_EQ(timer.ReadCounter(), row.tsc ? platform.tsc : platform.performanceCounter);
     if (row.tsc) {
       EXPECT_DOUBLE_EQ(timer.CountSpeed(), kTscSpeed);
@@ -66,11 +66,11 @@ TEST(THighResTimer, ChoosesTheTimestampCounterOnlyWhenItIsInvariant) {
   }
 }
 
-TEST(THighResTimer, TheFullCalibrationReplacesTheQuickOneInTheBackground) {
+TEST(PrecisionClock, TheFullCalibrationReplacesTheQuickOneInTheBackground) {
   FakeTimerPlatform platform;
   platform.leaves = WithTsc();
   platform.SetGate(false);
-  THighResTimer timer(platform);
+  PrecisionClock timer(platform);
   EXPECT_DOUBLE_EQ(timer.CountSpeed(), kTscSpeed);  // the quick calibration
   EXPECT_FALSE(timer.WaitForCalibration(std::chrono::milliseconds(0)));
 
@@ -83,18 +83,18 @@ TEST(THighResTimer, TheFullCalibrationReplacesTheQuickOneInTheBackground) {
   EXPECT_DOUBLE_EQ(timer.CountSpeed(), (kTscSpeed * 20 + kLater * 980) / 1000);
 }
 
-TEST(THighResTimer, ABackgroundCalibrationInFlightEndsWithoutWaitingForIt) {
+TEST(PrecisionClock, ABackgroundCalibrationInFlightEndsWithoutWaitingForIt) {
   {
     FakeTimerPlatform platform;
     platform.leaves = WithTsc();
     platform.SetGate(false);
-    THighResTimer timer(platform);  // destroyed while its calibration waits
+    PrecisionClock timer(platform);  // destroyed while its calibration waits
   }
   FakeTimerPlatform platform;
   platform.leaves = WithTsc();
   platform.SetGate(false);
-  THighResTimer timer(platform);
-  timer.SetUseTSC(false);
+  PrecisionClock timer(platform);
+  timer.SetUseTsc(false);
   platform.SetGate(true);
   ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
   // The ended calibration of the timestamp counter never overwrites the new clock's rate.
@@ -102,12 +102,12 @@ TEST(THighResTimer, ABackgroundCalibrationInFlightEndsWithoutWaitingForIt) {
   EXPECT_EQ(timer.ReadCounter(), platform.performanceCounter);
 }
 
-TEST(THighResTimer, ReadCounterIsOneReadOfTheSelectedClock) {
+TEST(PrecisionClock, ReadCounterIsOneReadOfTheSelectedClock) {
   for (const bool tsc : {false, true}) {
     SCOPED_TRACE(tsc);
     FakeTimerPlatform platform;
     if (tsc) platform.leaves = WithTsc();
-    THighResTimer timer(platform);
+    PrecisionClock timer(platform);
     ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
     const int tscReads = platform.tscReads;
     const int performanceCounterReads = platform.performanceCounterReads;
@@ -117,13 +117,13 @@ TEST(THighResTimer, ReadCounterIsOneReadOfTheSelectedClock) {
   }
 }
 
-TEST(THighResTimer, ARunAcrossASuspendReadsTheWallTimeWithTheSleep) {
+TEST(PrecisionClock, ARunAcrossASuspendReadsTheWallTimeWithTheSleep) {
   constexpr int64_t kSleepNs = 3600LL * 1000000000;
   for (const bool tsc : {false, true}) {
     SCOPED_TRACE(tsc);
     FakeTimerPlatform platform;
     if (tsc) platform.leaves = WithTsc();
-    THighResTimer timer(platform);
+    PrecisionClock timer(platform);
     ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
     const int64_t start = timer.ReadCounter();
     platform.Advance(5000);
@@ -143,7 +143,7 @@ TEST(THighResTimer, ARunAcrossASuspendReadsTheWallTimeWithTheSleep) {
   }
 }
 
-TEST(THighResTimer, CalibrateRunsAtTopPriorityAndRestoresTheOldOne) {
+TEST(PrecisionClock, CalibrateRunsAtTopPriorityAndRestoresTheOldOne) {
   FakeTimerPlatform platform;
   platform.leaves = WithTsc();
   const Scheduling processWas = {SCHED_OTHER, 0, 3};
@@ -154,36 +154,36 @@ TEST(THighResTimer, CalibrateRunsAtTopPriorityAndRestoresTheOldOne) {
   std::thread([&] {
     thread = gettid();
     platform.scheduling[thread] = threadWas;
-    THighResTimer timer(platform);
+    PrecisionClock timer(platform);
     platform.sleeps.clear();
     timer.Calibrate(1000);
   }).join();
 
   const std::vector<std::pair<pid_t, Scheduling>> expected = {
-      {getpid(), ClassScheduling(TThreadClass::tcRealTime)},
-      {thread, PriorityScheduling(TThreadPriority::tpTimeCritical)},
+      {getpid(), ProcessPriorityScheduling(ProcessPriority::kRealTime)},
+      {thread, ThreadPriorityScheduling(ThreadPriority::kTimeCritical)},
       {thread, threadWas},
       {getpid(), processWas},
   };
   EXPECT_EQ(platform.schedulingSet, expected);
   EXPECT_EQ(platform.sleeps, (std::vector<uint32_t>{10, 1000}));
-  EXPECT_EQ(ClassScheduling(TThreadClass::tcRealTime).policy, SCHED_FIFO);
+  EXPECT_EQ(ProcessPriorityScheduling(ProcessPriority::kRealTime).policy, SCHED_FIFO);
 }
 
-TEST(THighResTimer, StartsWithResolutionMinAccuracyNotMinResolution) {
+TEST(PrecisionClock, StartsWithResolutionMinAccuracyNotMinResolution) {
   FakeTimerPlatform platform;
   platform.minimumPeriod = 5;
-  THighResTimer timer(platform);
+  PrecisionClock timer(platform);
   EXPECT_EQ(timer.MinAccuracy(), 1u);
   EXPECT_EQ(timer.MinResolution(), 5u);
   EXPECT_EQ(timer.Resolution(), 1u);
   EXPECT_EQ(timer.Accuracy(), 0u);
-  EXPECT_EQ(timer.ThreadClass(), TThreadClass::tcNormal);
-  EXPECT_EQ(timer.ThreadPriority(), TThreadPriority::tpNormal);
+  EXPECT_EQ(timer.WorkerProcessPriority(), ProcessPriority::kNormal);
+  EXPECT_EQ(timer.WorkerThreadPriority(), ThreadPriority::kNormal);
   EXPECT_FALSE(timer.Enabled());
 }
 
-TEST(THighResTimer, UseTscWriteRules) {
+TEST(PrecisionClock, UseTscWriteRules) {
   struct Row {
     const char* name;
     bool tsc;
@@ -207,23 +207,23 @@ TEST(THighResTimer, UseTscWriteRules) {
     SCOPED_TRACE(row.name);
     FakeTimerPlatform platform;
     if (row.tsc) platform.leaves = WithTsc();
-    THighResTimer timer(platform);
+    PrecisionClock timer(platform);
     ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
     timer.SetEnabled(row.enabled);
     platform.frequency *= 2;
     platform.sleeps.clear();
-    for (const bool value : row.writes) timer.SetUseTSC(value);
+    for (const bool value : row.writes) timer.SetUseTsc(value);
 
-    EXPECT_EQ(timer.UseTSC(), row.useTsc);
+    EXPECT_EQ(timer.UsesTsc(), row.useTsc);
     EXPECT_EQ(platform.sleeps, row.waits);
     EXPECT_DOUBLE_EQ(timer.CountSpeed(), row.countSpeed);
     EXPECT_EQ(timer.ReadCounter(), row.useTsc ? platform.tsc : platform.performanceCounter);
   }
 }
 
-TEST(THighResTimer, EnablingTwiceMakesOneThreadAndDisablingTwiceFreesItOnce) {
+TEST(PrecisionClock, EnablingTwiceMakesOneThreadAndDisablingTwiceFreesItOnce) {
   FakeTimerPlatform platform;
-  THighResTimer timer(platform);
+  PrecisionClock timer(platform);
   EXPECT_EQ(timer.LatestCount(), 0);
   EXPECT_FALSE(timer.WaitForTick(std::chrono::milliseconds(0)));
 
@@ -240,19 +240,19 @@ TEST(THighResTimer, EnablingTwiceMakesOneThreadAndDisablingTwiceFreesItOnce) {
   EXPECT_EQ(platform.timers.made, 2);
 }
 
-TEST(THighResTimer, DestructionStopsTheThread) {
+TEST(PrecisionClock, DestructionStopsTheThread) {
   FakeTimerPlatform platform;
   {
-    THighResTimer timer(platform);
+    PrecisionClock timer(platform);
     timer.SetEnabled(true);
   }
   EXPECT_EQ(platform.timers.freed, 1);
 }
 
-TEST(THighResTimer, ChangingAccuracyOrResolutionRemakesTheTimerOnceBeforeTheNextWait) {
+TEST(PrecisionClock, ChangingAccuracyOrResolutionRemakesTheTimerOnceBeforeTheNextWait) {
   FakeTimerPlatform platform;
   platform.performanceCounter = 42;
-  THighResTimer timer(platform);
+  PrecisionClock timer(platform);
   // Two ticks: the loop pass after the first one has been through its parameter check.
   const auto tickTwice = [&] {
     for (int tick = 0; tick < 2; ++tick) {
@@ -276,45 +276,45 @@ TEST(THighResTimer, ChangingAccuracyOrResolutionRemakesTheTimerOnceBeforeTheNext
   EXPECT_EQ(platform.timers.Starts(), (std::vector<Start>{{1, 0}, {7, 0}, {7, 3}}));
 }
 
-TEST(THighResTimer, PrioritiesApplyAtOnceOnlyWhileTheThreadRuns) {
+TEST(PrecisionClock, PrioritiesApplyAtOnceOnlyWhileTheThreadRuns) {
   FakeTimerPlatform platform;
-  THighResTimer timer(platform);
-  timer.SetThreadClass(TThreadClass::tcHigh);
-  timer.SetThreadPriority(TThreadPriority::tpHighest);
+  PrecisionClock timer(platform);
+  timer.SetWorkerProcessPriority(ProcessPriority::kHigh);
+  timer.SetWorkerThreadPriority(ThreadPriority::kHighest);
   EXPECT_TRUE(platform.schedulingSet.empty());
-  EXPECT_EQ(timer.ThreadPriority(), TThreadPriority::tpHighest);
+  EXPECT_EQ(timer.WorkerThreadPriority(), ThreadPriority::kHighest);
 
   timer.SetEnabled(true);
   EXPECT_TRUE(platform.schedulingSet.empty());  // a new thread keeps the system's defaults
-  timer.SetThreadClass(TThreadClass::tcIdle);
-  timer.SetThreadPriority(TThreadPriority::tpLowest);
+  timer.SetWorkerProcessPriority(ProcessPriority::kIdle);
+  timer.SetWorkerThreadPriority(ThreadPriority::kLowest);
   ASSERT_EQ(platform.schedulingSet.size(), 3u);
   // The class reaches the process and the worker, which keeps its own level within it.
   const pid_t worker = platform.schedulingSet[1].first;
   EXPECT_NE(worker, gettid());
   EXPECT_GT(worker, 0);
   const std::vector<std::pair<pid_t, Scheduling>> expected = {
-      {getpid(), ClassScheduling(TThreadClass::tcIdle)},
-      {worker, WorkerScheduling(TThreadClass::tcIdle, TThreadPriority::tpHighest)},
-      {worker, WorkerScheduling(TThreadClass::tcIdle, TThreadPriority::tpLowest)},
+      {getpid(), ProcessPriorityScheduling(ProcessPriority::kIdle)},
+      {worker, WorkerScheduling(ProcessPriority::kIdle, ThreadPriority::kHighest)},
+      {worker, WorkerScheduling(ProcessPriority::kIdle, ThreadPriority::kLowest)},
   };
   EXPECT_EQ(platform.schedulingSet, expected);
 }
 
 TEST(Scheduling, PriorityLevelsMapOntoTheSystem) {
-  EXPECT_EQ(PriorityScheduling(TThreadPriority::tpIdle).policy, SCHED_IDLE);
-  EXPECT_EQ(PriorityScheduling(TThreadPriority::tpLowest), (Scheduling{SCHED_OTHER, 0, 2}));
-  EXPECT_EQ(PriorityScheduling(TThreadPriority::tpNormal), (Scheduling{SCHED_OTHER, 0, 0}));
-  EXPECT_EQ(PriorityScheduling(TThreadPriority::tpHighest), (Scheduling{SCHED_OTHER, 0, -2}));
-  EXPECT_EQ(PriorityScheduling(TThreadPriority::tpTimeCritical),
+  EXPECT_EQ(ThreadPriorityScheduling(ThreadPriority::kIdle).policy, SCHED_IDLE);
+  EXPECT_EQ(ThreadPriorityScheduling(ThreadPriority::kLowest), (Scheduling{SCHED_OTHER, 0, 2}));
+  EXPECT_EQ(ThreadPriorityScheduling(ThreadPriority::kNormal), (Scheduling{SCHED_OTHER, 0, 0}));
+  EXPECT_EQ(ThreadPriorityScheduling(ThreadPriority::kHighest), (Scheduling{SCHED_OTHER, 0, -2}));
+  EXPECT_EQ(ThreadPriorityScheduling(ThreadPriority::kTimeCritical),
             (Scheduling{SCHED_FIFO, sched_get_priority_max(SCHED_FIFO), 0}));
-  EXPECT_LT(ClassScheduling(TThreadClass::tcHigh).nice, 0);
-  EXPECT_GT(ClassScheduling(TThreadClass::tcIdle).nice, 0);
+  EXPECT_LT(ProcessPriorityScheduling(ProcessPriority::kHigh).nice, 0);
+  EXPECT_GT(ProcessPriorityScheduling(ProcessPriority::kIdle).nice, 0);
 }
 
 TEST(Scheduling, AWorkersLevelCountsWithinItsClass) {
-  using C = TThreadClass;
-  using P = TThreadPriority;
+  using C = ProcessPriority;
+  using P = ThreadPriority;
   const int fifoMin = sched_get_priority_min(SCHED_FIFO);
   struct Row {
     C threadClass;
@@ -322,14 +322,14 @@ TEST(Scheduling, AWorkersLevelCountsWithinItsClass) {
     Scheduling scheduling;
   };
   const Row rows[] = {
-      {C::tcNormal, P::tpNormal, {SCHED_OTHER, 0, 0}},
-      {C::tcHigh, P::tpHighest, {SCHED_OTHER, 0, -12}},
-      {C::tcIdle, P::tpLowest, {SCHED_OTHER, 0, 19}},  // within the nice range
-      {C::tcHigh, P::tpIdle, {SCHED_IDLE, 0, 0}},
-      {C::tcNormal, P::tpTimeCritical, PriorityScheduling(P::tpTimeCritical)},
-      {C::tcRealTime, P::tpIdle, {SCHED_FIFO, fifoMin, 0}},
-      {C::tcRealTime, P::tpNormal, {SCHED_FIFO, fifoMin + 3, 0}},
-      {C::tcRealTime, P::tpTimeCritical, PriorityScheduling(P::tpTimeCritical)},
+      {C::kNormal, P::kNormal, {SCHED_OTHER, 0, 0}},
+      {C::kHigh, P::kHighest, {SCHED_OTHER, 0, -12}},
+      {C::kIdle, P::kLowest, {SCHED_OTHER, 0, 19}},  // within the nice range
+      {C::kHigh, P::kIdle, {SCHED_IDLE, 0, 0}},
+      {C::kNormal, P::kTimeCritical, ThreadPriorityScheduling(P::kTimeCritical)},
+      {C::kRealTime, P::kIdle, {SCHED_FIFO, fifoMin, 0}},
+      {C::kRealTime, P::kNormal, {SCHED_FIFO, fifoMin + 3, 0}},
+      {C::kRealTime, P::kTimeCritical, ThreadPriorityScheduling(P::kTimeCritical)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.threadClass) * 10 + static_cast<int>(row.priority));

@@ -32,11 +32,11 @@ struct Rig {
 
   Clocks clocks;
   std::atomic<double> speed = kSpeed;
-  RebasedCounter counter{
+  SuspendAwareCounter counter{
       {&Clocks::ReadBoot, &clocks}, {&Clocks::ReadMonotonic, &clocks}, 1000.0, speed};
 };
 
-TEST(RebasedCounter, ReadsTheRawClockUntilTheMachineSleeps) {
+TEST(SuspendAwareCounter, ReadsTheRawClockUntilTheMachineSleeps) {
   Rig rig;
   const int64_t start = rig.counter.Read();
   EXPECT_EQ(start, rig.clocks.raw);
@@ -45,7 +45,7 @@ TEST(RebasedCounter, ReadsTheRawClockUntilTheMachineSleeps) {
   EXPECT_EQ(rig.counter.Read() - start, 10 * 1000000 * 3000LL);
 }
 
-TEST(RebasedCounter, ASuspendCountsAsTheWallTimeThatPassed) {
+TEST(SuspendAwareCounter, ASuspendCountsAsTheWallTimeThatPassed) {
   constexpr int64_t kSleep = 600;
   constexpr int64_t kAwake = 4;  // seconds on each side of the sleep
   const int64_t expected = (2 * kAwake + kSleep) * 1000000 * 3000LL;
@@ -84,7 +84,7 @@ TEST(RebasedCounter, ASuspendCountsAsTheWallTimeThatPassed) {
   }
 }
 
-TEST(RebasedCounter, AResetCounterIsRebasedAtTheFirstReadWithoutACheck) {
+TEST(SuspendAwareCounter, AResetCounterIsRebasedAtTheFirstReadWithoutACheck) {
   Rig rig;
   const int64_t start = rig.counter.Read();
   rig.clocks.Pass(2);

@@ -11,20 +11,20 @@
 namespace kronvik {
 
 // A port on the POSIX back end whose COM3 is the device at path.
-inline std::unique_ptr<TComPort> MakePosixPort(const std::string& path, HandOver& hand_over) {
-  auto port = std::make_unique<TComPort>(
+inline std::unique_ptr<SerialPort> MakePosixPort(const std::string& path, HandOver& hand_over) {
+  auto port = std::make_unique<SerialPort>(
       std::make_unique<PosixSerialDevice>(PortMap::Parse("COM3=" + path)), hand_over);
   port->SetPort(3);
   return port;
 }
 
 // The message of the exception Open throws; empty when it succeeds.
-inline std::string OpenError(TComPort& port) {
+inline std::string OpenError(SerialPort& port) {
   try {
     port.Open();
-  } catch (const EComHandle& error) {
+  } catch (const SerialOpenError& error) {
     return error.what();
-  } catch (const EComState& error) {
+  } catch (const SerialSetupError& error) {
     return error.what();
   }
   return {};

@@ -31,7 +31,7 @@ class PosixSerialDeviceTest : public testing::Test {
   }
   void TearDown() override { close(m_master); }
 
-  std::unique_ptr<TComPort> MakePort(const std::string& path) {
+  std::unique_ptr<SerialPort> MakePort(const std::string& path) {
     return MakePosixPort(path, m_handOver);
   }
 
@@ -68,21 +68,21 @@ TEST_F(PosixSerialDeviceTest, DeviceHeldElsewhereFailsWithThatErrorCode) {
 
 TEST_F(PosixSerialDeviceTest, ProgramsSpeedStopBitsAndFlowControl) {
   struct Row {
-    TBaudRate rate;
+    BaudRate rate;
     int user;
-    TStopBits stopBits;
-    TFlowControl flow;
+    StopBits stopBits;
+    FlowControl flow;
     speed_t speed;
     tcflag_t controlFlags;
     tcflag_t inputFlags;
   };
   const Row rows[] = {
-      {TBaudRate::br9600, 0, TStopBits::sbOneStopBit, TFlowControl::fcNone, B9600, 0, 0},
-      {TBaudRate::br76500, 0, TStopBits::sbOne5StopBits, TFlowControl::fcRtsCts, B57600,
-       CSTOPB | CRTSCTS, 0},
-      {TBaudRate::brUser, 19200, TStopBits::sbTwoStopBits, TFlowControl::fcXonXoff, B19200, CSTOPB,
+      {BaudRate::k9600, 0, StopBits::kOne, FlowControl::kNone, B9600, 0, 0},
+      {BaudRate::k76500, 0, StopBits::kOneAndHalf, FlowControl::kRtsCts, B57600, CSTOPB | CRTSCTS,
+       0},
+      {BaudRate::kCustom, 19200, StopBits::kTwo, FlowControl::kXonXoff, B19200, CSTOPB,
        IXON | IXOFF},
-      {TBaudRate::br115200, 0, TStopBits::sbOneStopBit, TFlowControl::fcNone, B115200, 0, 0},
+      {BaudRate::k115200, 0, StopBits::kOne, FlowControl::kNone, B115200, 0, 0},
   };
   // Opened before the port: it shares the line and is not refused by exclusive mode.
   const int probe = open(m_path.c_str(), O_RDWR | O_NOCTTY);
@@ -91,7 +91,7 @@ TEST_F(PosixSerialDeviceTest, ProgramsSpeedStopBitsAndFlowControl) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.speed);
     port->SetBaudRate(row.rate);
-    port->SetBaudRateUser(row.user);
+    port->SetCustomBaudRate(row.user);
     port->SetStopBits(row.stopBits);
     port->SetFlowControl(row.flow);
     ASSERT_EQ(OpenError(*port), "");
@@ -114,11 +114,11 @@ TEST_F(PosixSerialDeviceTest, ProgramsSpeedStopBitsAndFlowControl) {
 TEST_F(PosixSerialDeviceTest, DeviceWithoutModemLinesOpensAndCloses) {
   auto port = MakePort(m_path);
   int events = 0;
-  port->OnDSR = [&](TComPort&) { ++events; };
+  port->on_dsr = [&](SerialPort&) { ++events; };
   ASSERT_EQ(OpenError(*port), "");
   // Its event thread ends at once: the modem-line wait is refused.
   EXPECT_EQ(port->ModemStatus(), 0u);
-  EXPECT_EQ(port->InQueCount(), 0);
+  EXPECT_EQ(port->InputQueueCount(), 0);
   ASSERT_EQ(write(m_master, "abc", 3), 3);
   port->Close();
   EXPECT_FALSE(port->Connected());
@@ -127,15 +127,15 @@ TEST_F(PosixSerialDeviceTest, DeviceWithoutModemLinesOpensAndCloses) {
 
 TEST_F(PosixSerialDeviceTest, RefusedSettingsReleaseTheDevice) {
   auto port = MakePort(m_path);
-  port->SetBaudRate(TBaudRate::brUser);
-  port->SetBaudRateUser(0);
+  port->SetBaudRate(BaudRate::kCustom);
+  port->SetCustomBaudRate(0);
   EXPECT_EQ(OpenError(*port), "Unable to set com state: 22");
   EXPECT_FALSE(port->Connected());
   // Nothing holds the device any more.
   const int other = open(m_path.c_str(), O_RDWR | O_NOCTTY);
   EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
   close(other);
-  port->SetBaudRateUser(9600);
+  port->SetCustomBaudRate(9600);
   EXPECT_EQ(OpenError(*port), "");
 }
 

@@ -20,9 +20,9 @@ namespace {
 class ComPortTest : public testing::Test {
  protected:
   ComPortTest() {
-    auto device = std::make_unique<TestSerialDevice>();
+    auto device = std::make_unique<FakeSerialDevice>();
     m_device = device.get();
-    m_port = std::make_unique<TComPort>(std::move(device), m_handOver);
+    m_port = std::make_unique<SerialPort>(std::move(device), m_handOver);
   }
 
   // Waits until the event thread has handed an event over.
@@ -37,38 +37,38 @@ class ComPortTest : public testing::Test {
   // Every handler records its name and checks that it runs on the interface thread.
   void RecordAllHandlers() {
     auto record = [this](const char* name) {
-      return [this, name](TComPort& sender) {
+      return [this, name](SerialPort& sender) {
         EXPECT_EQ(&sender, m_port.get());
         EXPECT_EQ(std::this_thread::get_id(), m_interfaceThread);
         m_calls.push_back(name);
       };
     };
-    m_port->OnRxChar = [this](TComPort&, int inQue) {
+    m_port->on_rx_char = [this](SerialPort&, int inQue) {
       m_calls.push_back("RxChar " + std::to_string(inQue));
     };
-    m_port->OnTxEmpty = record("TxEmpty");
-    m_port->OnBreak = record("Break");
-    m_port->OnRing = record("Ring");
-    m_port->OnCTS = record("CTS");
-    m_port->OnDSR = record("DSR");
-    m_port->OnRxFlag = record("RxFlag");
-    m_port->OnRLSD = record("RLSD");
-    m_port->OnError = record("Error");
-    m_port->OnOpen = record("Open");
-    m_port->OnClose = record("Close");
+    m_port->on_tx_empty = record("TxEmpty");
+    m_port->on_break = record("Break");
+    m_port->on_ring = record("Ring");
+    m_port->on_cts = record("CTS");
+    m_port->on_dsr = record("DSR");
+    m_port->on_rx_flag = record("RxFlag");
+    m_port->on_rlsd = record("RLSD");
+    m_port->on_error = record("Error");
+    m_port->on_open = record("Open");
+    m_port->on_close = record("Close");
   }
 
   HandOver m_handOver{[] {}};
-  std::vector<std::string> m_calls;  // outlives the port: its destruction raises OnClose
+  std::vector<std::string> m_calls;  // outlives the port: its destruction raises on_close
   std::thread::id m_interfaceThread = std::this_thread::get_id();
-  TestSerialDevice* m_device = nullptr;
-  std::unique_ptr<TComPort> m_port;
+  FakeSerialDevice* m_device = nullptr;
+  std::unique_ptr<SerialPort> m_port;
 };
 
 TEST_F(ComPortTest, DispatchesOneMaskInTheFixedOrder) {
   RecordAllHandlers();
   m_port->Open();
-  m_device->SetInQueCount(7);
+  m_device->SetInputQueueCount(7);
   m_device->RaiseEvents(kEvRxChar | kEvRxFlag | kEvTxEmpty | kEvCts | kEvDsr | kEvRlsd | kEvBreak |
                         kEvErr | kEvRing);
   ServeUntilCalls(10);
@@ -85,7 +85,7 @@ TEST_F(ComPortTest, DispatchesOneMaskInTheFixedOrder) {
 
 TEST_F(ComPortTest, DeliversOnlyTheWatchedEvents) {
   RecordAllHandlers();
-  m_port->SetEvents({TEvent::evDSR, TEvent::evRing});
+  m_port->SetEvents({SerialEvent::kDsr, SerialEvent::kRing});
   m_port->Open();
   m_device->RaiseEvents(kEvCts | kEvDsr | kEvRing | kEvRlsd | kEvRxChar);
   ServeUntilCalls(3);
@@ -94,7 +94,7 @@ TEST_F(ComPortTest, DeliversOnlyTheWatchedEvents) {
 
 TEST_F(ComPortTest, EventsCarryTheClockCountOfTheMomentTheirWaitReturned) {
   std::vector<std::optional<int64_t>> stamps;
-  m_port->OnDSR = [&](TComPort& sender) { stamps.push_back(sender.EventStamp()); };
+  m_port->on_dsr = [&](SerialPort& sender) { stamps.push_back(sender.EventStamp()); };
   m_port->Open();
   m_device->SetModemStatus(kMsDsrOn);
   WaitUntilPending();
@@ -157,8 +157,8 @@ TEST_F(ComPortTest, FailuresRaiseTheirMessagesAndLeaveThePortClosed) {
       ADD_FAILURE() << "no exception";
     } catch (const std::exception& error) {
       EXPECT_EQ(error.what(), std::string(row.message));
-      EXPECT_EQ(row.openError != 0, dynamic_cast<const EComHandle*>(&error) != nullptr);
-      EXPECT_EQ(row.configureError != 0, dynamic_cast<const EComState*>(&error) != nullptr);
+      EXPECT_EQ(row.openError != 0, dynamic_cast<const SerialOpenError*>(&error) != nullptr);
+      EXPECT_EQ(row.configureError != 0, dynamic_cast<const SerialSetupError*>(&error) != nullptr);
     }
     // The port that was open is closed; a device refusing its settings is released at once.
     EXPECT_EQ(m_calls, std::vector<std::string>{"Close"});
@@ -178,26 +178,26 @@ TEST_F(ComPortTest, OpensComNumberWithTheLineSettings) {
   // The main window's instance on port 12.
   m_port->SetPort(12);
   m_port->SetDataBits(5);
-  m_port->SetWriteBufSize(64);
-  m_port->SetReadBufSize(64);
+  m_port->SetWriteBufferSize(64);
+  m_port->SetReadBufferSize(64);
   m_port->Open();
   EXPECT_EQ(m_device->OpenedName(), "COM12");
   EXPECT_EQ(m_device->Settings(),
-            (LineSettings{.dataBits = 5, .readBufSize = 64, .writeBufSize = 64}));
+            (LineSettings{.dataBits = 5, .read_buffer_size = 64, .write_buffer_size = 64}));
 
   struct Row {
-    TBaudRate rate;
+    BaudRate rate;
     int expected;
   };
-  const Row rows[] = {{TBaudRate::br110, 110},       {TBaudRate::br14400, 14400},
-                      {TBaudRate::br56000, 56000},   {TBaudRate::br76500, 57600},
-                      {TBaudRate::br256000, 256000}, {TBaudRate::brUser, 28800}};
+  const Row rows[] = {{BaudRate::k110, 110},       {BaudRate::k14400, 14400},
+                      {BaudRate::k56000, 56000},   {BaudRate::k76500, 57600},
+                      {BaudRate::k256000, 256000}, {BaudRate::kCustom, 28800}};
   for (const Row& row : rows) {
     m_port->SetBaudRate(row.rate);
     m_port->Open();
     EXPECT_EQ(m_device->Settings().baudRate, row.expected);
   }
-  m_port->SetBaudRateUser(31250);
+  m_port->SetCustomBaudRate(31250);
   m_port->Open();
   EXPECT_EQ(m_device->Settings().baudRate, 31250);
 }
@@ -213,7 +213,7 @@ TEST_F(ComPortTest, DataBitsAreClampedToFiveToEight) {
 
 TEST_F(ComPortTest, HandlerMayCloseItsOwnPort) {
   RecordAllHandlers();
-  m_port->OnCTS = [this](TComPort& sender) {
+  m_port->on_cts = [this](SerialPort& sender) {
     m_calls.push_back("CTS");
     sender.Close();
   };
@@ -232,14 +232,14 @@ TEST_F(ComPortTest, HandlerMayCloseItsOwnPort) {
 TEST_F(ComPortTest, HandlerFailingWhileCloseServesItDoesNotKeepThePortOpen) {
   RecordAllHandlers();
   // Reopening from a handler served by Close fails: the device is still being released.
-  m_port->OnDSR = [](TComPort& sender) { sender.Open(); };
+  m_port->on_dsr = [](SerialPort& sender) { sender.Open(); };
   m_port->Open();
   m_device->SetModemStatus(kMsDsrOn);
   WaitUntilPending();
   try {
     m_port->Close();
     ADD_FAILURE() << "no exception";
-  } catch (const EComHandle& error) {
+  } catch (const SerialOpenError& error) {
     EXPECT_STREQ(error.what(), "Unable to open com port: 16");
   }
   EXPECT_EQ(m_calls, (std::vector<std::string>{"Open", "Close"}));
@@ -260,8 +260,8 @@ TEST_F(ComPortTest, ManyDsrChangesWithABusyInterfaceThreadAndClosesInTheMiddle) 
   bool waitedDuringDispatch = false;
   bool foreignThread = false;
   bool whileClosed = false;
-  m_port->SetEvents({TEvent::evDSR});
-  m_port->OnDSR = [&](TComPort& sender) {
+  m_port->SetEvents({SerialEvent::kDsr});
+  m_port->on_dsr = [&](SerialPort& sender) {
     overlapped = overlapped || inDispatch;
     inDispatch = true;
     // The event thread stays blocked in the hand-over until the handler returns.

@@ -7,7 +7,7 @@
 namespace kronvik {
 namespace {
 
-using Value = MemorySettingsStore::Value;
+using Value = FakeSettingsStore::Value;
 
 constexpr const char* kToday = "15.12.2026";
 
@@ -17,8 +17,8 @@ const std::vector<std::string> kLoadOrder = {
     "Port", "Alg",   "Laps",       "TranspW",    "LeaderOn"};
 
 // A key as a previous program end leaves it, every value different from its default.
-MemorySettingsStore SavedStore() {
-  MemorySettingsStore store;
+FakeSettingsStore SavedStore() {
+  FakeSettingsStore store;
   const std::pair<const char*, Value> values[] = {
       {"Left", 40},
       {"Top", -20},
@@ -43,13 +43,23 @@ MemorySettingsStore SavedStore() {
 }
 
 // Which values a load handed over, in load order (without "Date", which sets no value).
-std::vector<bool> Handed(const LoadedMainSettings& s) {
-  return {s.left.has_value(),         s.top.has_value(),       s.count_down.has_value(),
-          s.count_down_t.has_value(), s.file_name.has_value(), s.color.has_value(),
-          s.fon.has_value(),          s.sound.has_value(),     s.day_counter.has_value(),
-          s.leader.has_value(),       s.zoom.has_value(),      s.port.has_value(),
-          s.alg.has_value(),          s.laps.has_value(),      s.transp_w.has_value(),
-          s.leader_on.has_value()};
+std::vector<bool> Handed(const LoadedStopwatchSettings& s) {
+  return {s.left.has_value(),
+          s.top.has_value(),
+          s.countdown.has_value(),
+          s.countdown_preset_ms.has_value(),
+          s.file_name.has_value(),
+          s.color.has_value(),
+          s.background_picture.has_value(),
+          s.sound.has_value(),
+          s.runs_today.has_value(),
+          s.best_time_ms.has_value(),
+          s.zoom.has_value(),
+          s.port.has_value(),
+          s.alg.has_value(),
+          s.laps.has_value(),
+          s.translucent_when_inactive.has_value(),
+          s.best_time_shown.has_value()};
 }
 
 std::vector<bool> FirstHanded(size_t count) {
@@ -58,40 +68,40 @@ std::vector<bool> FirstHanded(size_t count) {
   return handed;
 }
 
-TEST(LoadMainSettings, FirstRunReadsNothing) {
-  MemorySettingsStore store;
-  const LoadedMainSettings loaded = LoadMainSettings(store, kToday);
+TEST(LoadStopwatchSettings, FirstRunReadsNothing) {
+  FakeSettingsStore store;
+  const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
   EXPECT_EQ(Handed(loaded), FirstHanded(0));
   EXPECT_EQ(loaded.error, "");
   EXPECT_TRUE(store.reads().empty());
   EXPECT_FALSE(store.exists());
 }
 
-TEST(LoadMainSettings, SavedKeyIsReadInOrder) {
-  MemorySettingsStore store = SavedStore();
-  const LoadedMainSettings loaded = LoadMainSettings(store, kToday);
+TEST(LoadStopwatchSettings, SavedKeyIsReadInOrder) {
+  FakeSettingsStore store = SavedStore();
+  const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
   EXPECT_EQ(store.reads(), kLoadOrder);
   EXPECT_FALSE(store.is_open());
   EXPECT_EQ(loaded.error, "");
   EXPECT_EQ(loaded.left, 40);
   EXPECT_EQ(loaded.top, -20);
-  EXPECT_EQ(loaded.count_down, true);
-  EXPECT_EQ(loaded.count_down_t, 90000);
+  EXPECT_EQ(loaded.countdown, true);
+  EXPECT_EQ(loaded.countdown_preset_ms, 90000);
   EXPECT_EQ(loaded.file_name, "/data/runs.txt");
   EXPECT_EQ(loaded.color, 0x00ff8000);
-  EXPECT_EQ(loaded.fon, "/pics/face.bmp");
+  EXPECT_EQ(loaded.background_picture, "/pics/face.bmp");
   EXPECT_EQ(loaded.sound, false);
-  EXPECT_EQ(loaded.day_counter, 7);
-  EXPECT_EQ(loaded.leader, 61005);
+  EXPECT_EQ(loaded.runs_today, 7);
+  EXPECT_EQ(loaded.best_time_ms, 61005);
   EXPECT_EQ(loaded.zoom, 1);
   EXPECT_EQ(loaded.port, 3);
   EXPECT_EQ(loaded.alg, 2);
   EXPECT_EQ(loaded.laps, 4);
-  EXPECT_EQ(loaded.transp_w, false);
-  EXPECT_EQ(loaded.leader_on, false);
+  EXPECT_EQ(loaded.translucent_when_inactive, false);
+  EXPECT_EQ(loaded.best_time_shown, false);
 }
 
-TEST(LoadMainSettings, RequiredFailureStopsTheLoadWithItsMessage) {
+TEST(LoadStopwatchSettings, RequiredFailureStopsTheLoadWithItsMessage) {
   struct Row {
     const char* name;
     std::optional<Value> stored;  // nullopt: the value is missing
@@ -102,20 +112,20 @@ TEST(LoadMainSettings, RequiredFailureStopsTheLoadWithItsMessage) {
       {"Left", std::nullopt, "Failed to get data for 'Left'", 0},
       {"CountDown", Value(std::string("1")), "Invalid data type for 'CountDown'", 2},
       {"FileName", Value(5), "Invalid data type for 'FileName'", 4},
-      {"Fon", Value(MemorySettingsStore::OtherKind{}), "Invalid data type for 'Fon'", 6},
+      {"Fon", Value(FakeSettingsStore::OtherKind{}), "Invalid data type for 'Fon'", 6},
       {"Leader", std::nullopt, "Failed to get data for 'Leader'", 9},
       {"Zoom", std::nullopt, "Failed to get data for 'Zoom'", 10},
       {"Alg", Value(std::string("2")), "Invalid data type for 'Alg'", 12},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    MemorySettingsStore store = SavedStore();
+    FakeSettingsStore store = SavedStore();
     if (row.stored) {
       store.Set(row.name, *row.stored);
     } else {
       store.Remove(row.name);
     }
-    const LoadedMainSettings loaded = LoadMainSettings(store, kToday);
+    const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
     EXPECT_EQ(loaded.error, row.error);
     EXPECT_EQ(Handed(loaded), FirstHanded(row.handed));
     EXPECT_EQ(store.reads().back(), row.name);  // nothing is read after the failed value
@@ -123,23 +133,23 @@ TEST(LoadMainSettings, RequiredFailureStopsTheLoadWithItsMessage) {
   }
 }
 
-TEST(LoadMainSettings, OptionalGroupEndsSilentlyAtAMissingOrWrongValue) {
-  MemorySettingsStore missing_laps = SavedStore();
+TEST(LoadStopwatchSettings, OptionalGroupEndsSilentlyAtAMissingOrWrongValue) {
+  FakeSettingsStore missing_laps = SavedStore();
   missing_laps.Remove("Laps");
-  LoadedMainSettings loaded = LoadMainSettings(missing_laps, kToday);
+  LoadedStopwatchSettings loaded = LoadStopwatchSettings(missing_laps, kToday);
   EXPECT_EQ(loaded.error, "");
   EXPECT_EQ(Handed(loaded), FirstHanded(13));
   EXPECT_EQ(missing_laps.reads().back(), "Laps");
 
-  MemorySettingsStore text_transparency = SavedStore();
+  FakeSettingsStore text_transparency = SavedStore();
   text_transparency.Set("TranspW", std::string("0"));
-  loaded = LoadMainSettings(text_transparency, kToday);
+  loaded = LoadStopwatchSettings(text_transparency, kToday);
   EXPECT_EQ(loaded.error, "");
   EXPECT_EQ(loaded.laps, 4);
   EXPECT_EQ(Handed(loaded), FirstHanded(14));
 }
 
-TEST(LoadMainSettings, LeaderOnlyInsideTheBestTimeRange) {
+TEST(LoadStopwatchSettings, LeaderOnlyInsideTheBestTimeRange) {
   const std::pair<int32_t, std::optional<int32_t>> rows[] = {
       {0, std::nullopt},
       {-1, std::nullopt},
@@ -151,16 +161,16 @@ TEST(LoadMainSettings, LeaderOnlyInsideTheBestTimeRange) {
   };
   for (const auto& [stored, expected] : rows) {
     SCOPED_TRACE(stored);
-    MemorySettingsStore store = SavedStore();
+    FakeSettingsStore store = SavedStore();
     store.Set("Leader", stored);
-    const LoadedMainSettings loaded = LoadMainSettings(store, kToday);
-    EXPECT_EQ(loaded.leader, expected);
+    const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
+    EXPECT_EQ(loaded.best_time_ms, expected);
     EXPECT_EQ(loaded.error, "");
     EXPECT_EQ(loaded.zoom, 1);  // the load goes on after an unused best time
   }
 }
 
-TEST(LoadMainSettings, DayCounterContinuesOnlyOnTheSameDate) {
+TEST(LoadStopwatchSettings, DayCounterContinuesOnlyOnTheSameDate) {
   const std::pair<std::optional<std::string>, int32_t> rows[] = {
       {std::string(kToday), 7},     {std::string("14.12.2026"), 0},
       {std::string("12/15/26"), 0},  // the user changed the short date format
@@ -168,84 +178,84 @@ TEST(LoadMainSettings, DayCounterContinuesOnlyOnTheSameDate) {
   };
   for (const auto& [date, counter] : rows) {
     SCOPED_TRACE(date.value_or("(missing)"));
-    MemorySettingsStore store = SavedStore();
+    FakeSettingsStore store = SavedStore();
     store.Remove("Date");
     if (date) store.Set("Date", *date);
-    const LoadedMainSettings loaded = LoadMainSettings(store, kToday);
-    EXPECT_EQ(loaded.day_counter, counter);
+    const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
+    EXPECT_EQ(loaded.runs_today, counter);
     EXPECT_EQ(loaded.error, "");
   }
 }
 
-TEST(LoadMainSettings, EmptyTextsAndNonZeroFlags) {
-  MemorySettingsStore store = SavedStore();
+TEST(LoadStopwatchSettings, EmptyTextsAndNonZeroFlags) {
+  FakeSettingsStore store = SavedStore();
   store.Set("FileName", std::string());
   store.Set("Fon", std::string());
   store.Set("Sound", 7);
-  const LoadedMainSettings loaded = LoadMainSettings(store, kToday);
+  const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
   EXPECT_EQ(loaded.file_name, std::nullopt);  // the default path stays
-  EXPECT_EQ(loaded.fon, "");                  // the default picture is loaded
+  EXPECT_EQ(loaded.background_picture, "");   // the default picture is loaded
   EXPECT_EQ(loaded.sound, true);
 }
 
 // A hand-edited level outside what the program offers would size the window beyond the
 // screen, or open a port the menu does not show as selected.
-TEST(LoadMainSettings, LevelsOutsideTheirRangeReadAsZero) {
+TEST(LoadStopwatchSettings, LevelsOutsideTheirRangeReadAsZero) {
   struct Row {
     const char* name;
     int32_t stored;
     int32_t expected;
-    std::optional<int32_t> LoadedMainSettings::*field;
+    std::optional<int32_t> LoadedStopwatchSettings::*field;
   };
   const Row rows[] = {
-      {"Zoom", 3, 3, &LoadedMainSettings::zoom},
-      {"Zoom", -3, 0, &LoadedMainSettings::zoom},
-      {"Zoom", 4, 0, &LoadedMainSettings::zoom},
-      {"Zoom", 1000, 0, &LoadedMainSettings::zoom},
-      {"Zoom", 2147483647, 0, &LoadedMainSettings::zoom},
-      {"Port", 16, 16, &LoadedMainSettings::port},
-      {"Port", 17, 0, &LoadedMainSettings::port},
-      {"Port", 257, 0, &LoadedMainSettings::port},
-      {"Port", -1, 0, &LoadedMainSettings::port},
-      {"Alg", 4, 4, &LoadedMainSettings::alg},
-      {"Alg", 5, 0, &LoadedMainSettings::alg},
-      {"Alg", -1, 0, &LoadedMainSettings::alg},
+      {"Zoom", 3, 3, &LoadedStopwatchSettings::zoom},
+      {"Zoom", -3, 0, &LoadedStopwatchSettings::zoom},
+      {"Zoom", 4, 0, &LoadedStopwatchSettings::zoom},
+      {"Zoom", 1000, 0, &LoadedStopwatchSettings::zoom},
+      {"Zoom", 2147483647, 0, &LoadedStopwatchSettings::zoom},
+      {"Port", 16, 16, &LoadedStopwatchSettings::port},
+      {"Port", 17, 0, &LoadedStopwatchSettings::port},
+      {"Port", 257, 0, &LoadedStopwatchSettings::port},
+      {"Port", -1, 0, &LoadedStopwatchSettings::port},
+      {"Alg", 4, 4, &LoadedStopwatchSettings::alg},
+      {"Alg", 5, 0, &LoadedStopwatchSettings::alg},
+      {"Alg", -1, 0, &LoadedStopwatchSettings::alg},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.name) + "=" + std::to_string(row.stored));
-    MemorySettingsStore store = SavedStore();
+    FakeSettingsStore store = SavedStore();
     store.Set(row.name, row.stored);
-    const LoadedMainSettings loaded = LoadMainSettings(store, kToday);
+    const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
     EXPECT_EQ(loaded.*row.field, row.expected);
     EXPECT_EQ(loaded.error, "");
   }
 }
 
-MainSettings ChangedSettings() {
-  MainSettings settings;
+StopwatchSettings ChangedSettings() {
+  StopwatchSettings settings;
   settings.left = 100;
   settings.top = 200;
-  settings.count_down = true;
-  settings.count_down_t = 5000;
+  settings.countdown = true;
+  settings.countdown_preset_ms = 5000;
   settings.file_name = "/home/u/Protocol.txt";
   settings.color = 255;
-  settings.fon = "";
+  settings.background_picture = "";
   settings.sound = false;
-  settings.day_counter = 3;
+  settings.runs_today = 3;
   settings.date = kToday;
-  settings.leader = 1234;
+  settings.best_time_ms = 1234;
   settings.zoom = 1;
   settings.port = 16;
   settings.alg = 4;
   settings.laps = 2;
-  settings.transp_w = false;
-  settings.leader_on = true;
+  settings.translucent_when_inactive = false;
+  settings.best_time_shown = true;
   return settings;
 }
 
-TEST(SaveMainSettings, WritesAllSeventeenInOrderWithTheirKinds) {
-  MemorySettingsStore store;
-  EXPECT_EQ(SaveMainSettings(store, ChangedSettings()), "");
+TEST(SaveStopwatchSettings, WritesAllSeventeenInOrderWithTheirKinds) {
+  FakeSettingsStore store;
+  EXPECT_EQ(SaveStopwatchSettings(store, ChangedSettings()), "");
   EXPECT_EQ(store.writes(), kLoadOrder);
   EXPECT_FALSE(store.is_open());
   const std::map<std::string, Value, std::less<>> expected = {
@@ -270,25 +280,25 @@ TEST(SaveMainSettings, WritesAllSeventeenInOrderWithTheirKinds) {
   EXPECT_EQ(store.values(), expected);
 
   // What one end writes, the next start reads back unchanged.
-  const LoadedMainSettings loaded = LoadMainSettings(store, kToday);
+  const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
   EXPECT_EQ(loaded.error, "");
   EXPECT_EQ(Handed(loaded), FirstHanded(16));
-  EXPECT_EQ(loaded.count_down_t, 5000);
-  EXPECT_EQ(loaded.day_counter, 3);
-  EXPECT_EQ(loaded.leader, 1234);
+  EXPECT_EQ(loaded.countdown_preset_ms, 5000);
+  EXPECT_EQ(loaded.runs_today, 3);
+  EXPECT_EQ(loaded.best_time_ms, 1234);
 }
 
-TEST(SaveMainSettings, DefaultsWriteNoBestTime) {
-  MemorySettingsStore store;
-  EXPECT_EQ(SaveMainSettings(store, MainSettings{}), "");
+TEST(SaveStopwatchSettings, DefaultsWriteNoBestTime) {
+  FakeSettingsStore store;
+  EXPECT_EQ(SaveStopwatchSettings(store, StopwatchSettings{}), "");
   EXPECT_EQ(std::get<int32_t>(store.values().at("Leader")), 2147483647);
   EXPECT_EQ(std::get<int32_t>(store.values().at("TranspW")), 1);
 }
 
-TEST(SaveMainSettings, FailedWriteStopsTheSaveWithItsMessage) {
-  MemorySettingsStore store;
+TEST(SaveStopwatchSettings, FailedWriteStopsTheSaveWithItsMessage) {
+  FakeSettingsStore store;
   store.FailWriteOf("Date");
-  EXPECT_EQ(SaveMainSettings(store, ChangedSettings()), "Failed to set data for 'Date'");
+  EXPECT_EQ(SaveStopwatchSettings(store, ChangedSettings()), "Failed to set data for 'Date'");
   EXPECT_EQ(store.writes().back(), "Date");
   EXPECT_EQ(store.writes().size(), 10u);
   EXPECT_TRUE(store.values().contains("DayCounter"));
@@ -296,10 +306,10 @@ TEST(SaveMainSettings, FailedWriteStopsTheSaveWithItsMessage) {
   EXPECT_FALSE(store.is_open());
 }
 
-TEST(SaveMainSettings, KeyThatCannotBeCreatedSavesNothingSilently) {
-  MemorySettingsStore store;
+TEST(SaveStopwatchSettings, KeyThatCannotBeCreatedSavesNothingSilently) {
+  FakeSettingsStore store;
   store.set_creatable(false);
-  EXPECT_EQ(SaveMainSettings(store, ChangedSettings()), "");
+  EXPECT_EQ(SaveStopwatchSettings(store, ChangedSettings()), "");
   EXPECT_TRUE(store.writes().empty());
 }
 

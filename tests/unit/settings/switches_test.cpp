@@ -12,7 +12,7 @@ struct Row {
   int rounding;
 };
 
-TEST(ParseCommandLine, SwitchRules) {
+TEST(ParseSwitches, SwitchRules) {
   const Row rows[] = {
       {{}, 3, 9, 100},
       {{"/a1"}, 1, 9, 100},
@@ -34,7 +34,7 @@ TEST(ParseCommandLine, SwitchRules) {
     std::string trace;
     for (const auto& a : row.arguments) trace += a + " ";
     SCOPED_TRACE(trace);
-    const CommandLine line = ParseCommandLine(row.arguments);
+    const Switches line = ParseSwitches(row.arguments);
     EXPECT_EQ(line.precision, row.precision);
     EXPECT_EQ(line.digits, row.digits);
     EXPECT_EQ(line.rounding, row.rounding);

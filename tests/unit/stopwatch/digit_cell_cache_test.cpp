@@ -17,17 +17,17 @@ class RecordingPainter : public DigitCellPainter {
 
 using Draws = std::vector<std::pair<int, int>>;
 
-TEST(DisplayCells, FirstRefreshDrawsEveryUpdatedCellByPosition) {
+TEST(DigitCellCache, FirstRefreshDrawsEveryUpdatedCellByPosition) {
   RecordingPainter painter;
-  DisplayCells cells(painter, 3);
+  DigitCellCache cells(painter, 3);
   cells.Show("01:02.03,456");
   EXPECT_EQ(painter.drawn,
             (Draws{{1, 6}, {2, 5}, {3, 4}, {4, 3}, {5, 0}, {6, 2}, {7, 0}, {8, 1}, {9, 0}}));
 }
 
-TEST(DisplayCells, RedrawsOnlyChangedDigits) {
+TEST(DigitCellCache, RedrawsOnlyChangedDigits) {
   RecordingPainter painter;
-  DisplayCells cells(painter, 3);
+  DigitCellCache cells(painter, 3);
   cells.Show("00:00.00,000");
   painter.drawn.clear();
   cells.Show("00:00.00,000");
@@ -38,7 +38,7 @@ TEST(DisplayCells, RedrawsOnlyChangedDigits) {
   EXPECT_EQ(cells.Tag(4), 1);
 }
 
-TEST(DisplayCells, LowerPrecisionLeavesTheFractionCellsAlone) {
+TEST(DigitCellCache, LowerPrecisionLeavesTheFractionCellsAlone) {
   struct Row {
     int precision;
     std::string text;
@@ -48,7 +48,7 @@ TEST(DisplayCells, LowerPrecisionLeavesTheFractionCellsAlone) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.precision);
     RecordingPainter painter;
-    DisplayCells cells(painter, row.precision);
+    DigitCellCache cells(painter, row.precision);
     cells.Show(row.text);
     ASSERT_EQ(painter.drawn.size(), static_cast<size_t>(10 - row.first_drawn_cell));
     EXPECT_EQ(painter.drawn.front().first, row.first_drawn_cell);
@@ -56,9 +56,9 @@ TEST(DisplayCells, LowerPrecisionLeavesTheFractionCellsAlone) {
   }
 }
 
-TEST(DisplayCells, ShortTextFromSmallDigitCountDoesNotReadPastItsEnd) {
+TEST(DigitCellCache, ShortTextFromSmallDigitCountDoesNotReadPastItsEnd) {
   RecordingPainter painter;
-  DisplayCells cells(painter, 3);
+  DigitCellCache cells(painter, 3);
   cells.Show("3,456");
   for (const auto& [cell, digit] : painter.drawn) EXPECT_TRUE(digit >= 0 && digit <= 9) << cell;
 }

@@ -308,13 +308,13 @@ const Scenario kScenarios[] = {
 
 // What must hold between any two commands.
 void ExpectConsistent(const RunRig& rig) {
-  const RunControl& run = rig.run;
+  const Stopwatch& run = rig.run;
   struct Look {
     const char* caption;
     uint32_t color;
   };
   const Look looks[] = {
-      {"START", RunControl::kLime}, {"STOP", RunControl::kRed}, {"RESET", RunControl::kYellow}};
+      {"START", Stopwatch::kLime}, {"STOP", Stopwatch::kRed}, {"RESET", Stopwatch::kYellow}};
   ASSERT_GE(run.RunStateTag(), 0);
   ASSERT_LE(run.RunStateTag(), 2);
   EXPECT_EQ(run.StartStopCaption(), looks[run.RunStateTag()].caption);
@@ -329,7 +329,7 @@ TEST(RunScenario, Table) {
   for (const Scenario& s : kScenarios) {
     SCOPED_TRACE(s.name);
     RunRig rig(s.setup.format);
-    RunControl& run = rig.run;
+    Stopwatch& run = rig.run;
     Configure(run, s.setup);
     run.RefreshDisplay(0);
 
@@ -345,7 +345,7 @@ TEST(RunScenario, Table) {
     EXPECT_EQ(run.DisplayText(), s.display);
     EXPECT_EQ(rig.outputs.log, s.log);
     ASSERT_EQ(rig.protocol.blocks.size(), static_cast<size_t>(s.blocks));
-    if (s.blocks > 0 && s.tag == RunControl::kStopped) {
+    if (s.blocks > 0 && s.tag == Stopwatch::kStopped) {
       EXPECT_EQ(rig.protocol.blocks.back(), s.entries);
     }
     EXPECT_EQ(run.RunCounter(), s.setup.run_counter + s.blocks);

@@ -13,17 +13,17 @@ constexpr int64_t kLateMs = 5;
 
 TEST(RunStamp, StampedCommandsTakeTheEdgesMomentThroughout) {
   RunRig rig;
-  RunControl& run = rig.run;
-  auto at = [&](int64_t ms, void (RunControl::*command)(int64_t)) {
+  Stopwatch& run = rig.run;
+  auto at = [&](int64_t ms, void (Stopwatch::*command)(int64_t)) {
     rig.clock.SetMs(ms + kLateMs);
     (run.*command)(FakeClock::CountAt(ms));
   };
-  at(0, &RunControl::InvokeSSRAt);
+  at(0, &Stopwatch::InvokeStartStopResetAt);
   EXPECT_EQ(run.StartCount(), FakeClock::CountAt(0));
-  at(1000, &RunControl::InvokeLAPAt);
+  at(1000, &Stopwatch::InvokeLapAt);
   rig.clock.SetMs(3000);
-  run.bPauseClick();                   // from the keyboard: the clock as it reads
-  at(4000, &RunControl::InvokeSSRAt);  // the stop ends the pause at its edge
+  run.TogglePause();                             // from the keyboard: the clock as it reads
+  at(4000, &Stopwatch::InvokeStartStopResetAt);  // the stop ends the pause at its edge
   EXPECT_EQ(run.Splits().Entries(),
             (std::vector<std::string>{std::string("START 1 = ") + kStamp, "LAP 1 = 1,000",
                                       "PAUSE= 1,000", "STOP: = 3,000"}));
@@ -33,16 +33,16 @@ TEST(RunStamp, StampedCommandsTakeTheEdgesMomentThroughout) {
 
 TEST(RunStamp, AStampOlderThanAnEarlierCommandCountsAsThatCommandsMoment) {
   RunRig rig;
-  RunControl& run = rig.run;
+  Stopwatch& run = rig.run;
   rig.clock.SetMs(10);
-  run.InvokeSSR();  // Enter, handled before an edge that came 2 ms earlier
-  run.InvokeSSRAt(FakeClock::CountAt(8));
+  run.InvokeStartStopReset();  // Enter, handled before an edge that came 2 ms earlier
+  run.InvokeStartStopResetAt(FakeClock::CountAt(8));
   EXPECT_EQ(run.Elapsed(), 0);
   EXPECT_EQ(run.Splits().Entries().back(), "STOP: = 0,000");
   // Without a stamp the commands read the clock again.
-  run.InvokeSSR();
+  run.InvokeStartStopReset();
   rig.clock.SetMs(20);
-  run.InvokeSSR();
+  run.InvokeStartStopReset();
   EXPECT_EQ(run.StartCount(), FakeClock::CountAt(20));
 }
 

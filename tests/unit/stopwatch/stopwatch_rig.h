@@ -30,7 +30,7 @@ class FakeClock : public CounterClock {
 
 // Records what the model asks of the window. Sounds, beeps and restores go into one log,
 // in order, because their order is part of the behaviour.
-class FakeOutputs : public RunOutputs {
+class FakeOutputs : public StopwatchView {
  public:
   void SetTimerEnabled(bool enabled) override { timer = enabled; }
   void PlaySound(std::string_view name) override { Log(name); }
@@ -56,7 +56,7 @@ class FakeOutputs : public RunOutputs {
   int state_changes = 0;
 };
 
-class FakeProtocol : public RunProtocolSink {
+class FakeProtocol : public FinishedRunSink {
  public:
   bool AppendRunToProtocol(const std::vector<std::string>& entries) override {
     blocks.push_back(entries);
@@ -71,7 +71,7 @@ class FakeProtocol : public RunProtocolSink {
 struct Setup {
   ClockFormat format = {};
   bool countdown = false;
-  int32_t preset = RunControl::kDefaultCountDownPreset;
+  int32_t preset = Stopwatch::kDefaultCountDownPreset;
   bool sound = true;
   int run_counter = 0;
   int32_t best = BestTime::kNone;
@@ -81,12 +81,12 @@ struct Setup {
 struct RunRig {
   explicit RunRig(ClockFormat format = {}) : run(format, clock, outputs, protocol) {}
   // Finished runs go to sink instead of the recording fake.
-  RunRig(ClockFormat format, RunProtocolSink& sink) : run(format, clock, outputs, sink) {}
+  RunRig(ClockFormat format, FinishedRunSink& sink) : run(format, clock, outputs, sink) {}
 
   FakeClock clock;
   FakeOutputs outputs;
   FakeProtocol protocol;
-  RunControl run;
+  Stopwatch run;
 };
 
 // The commands as the keys, the menu and the interface timer give them.
@@ -97,37 +97,37 @@ struct Step {
   Act act;
 };
 
-inline void Apply(RunControl& run, Act act) {
+inline void Apply(Stopwatch& run, Act act) {
   switch (act) {
     case Act::kEnter:
-      run.InvokeSSR();
+      run.InvokeStartStopReset();
       break;
     case Act::kSpace:
-      run.InvokeLAP();
+      run.InvokeLap();
       break;
     case Act::kPause:
-      run.bPauseClick();
+      run.TogglePause();
       break;
     case Act::kForcedReset:
-      run.mResetClick();
+      run.ForceReset();
       break;
     case Act::kTick:
-      run.Timer1Timer();
+      run.OnTick();
       break;
     case Act::kLed:
-      run.Led_CountDownClick();
+      run.ToggleMode();
       break;
     case Act::kClearBest:
-      run.lbl_LeaderDblClick();
+      run.ClearBestTime();
       break;
     case Act::kToggleBest:
-      run.BestShow1Click();
+      run.ToggleBestTimeShown();
       break;
   }
 }
 
 // The setup's settings, except the format, which the rig is built with.
-inline void Configure(RunControl& run, const Setup& setup) {
+inline void Configure(Stopwatch& run, const Setup& setup) {
   run.SetSoundOn(setup.sound);
   run.SetRunCounter(setup.run_counter);
   run.SetCountDownPreset(setup.preset);

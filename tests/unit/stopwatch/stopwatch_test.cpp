@@ -8,19 +8,19 @@
 namespace kronvik::testing_run {
 namespace {
 
-TEST(RunControl, JitterStaysOnTheDisplayTicksWhileRecordedTimesAreExact) {
+TEST(Stopwatch, JitterStaysOnTheDisplayTicksWhileRecordedTimesAreExact) {
   RunRig rig;
   rig.outputs.jitter = {0, 9};
-  rig.run.InvokeSSR();
+  rig.run.InvokeStartStopReset();
   rig.clock.SetMs(1000);
-  rig.run.Timer1Timer();
+  rig.run.OnTick();
   EXPECT_EQ(rig.run.DisplayText(), "00:00.01,000");
-  rig.run.Timer1Timer();  // same count, another draw
+  rig.run.OnTick();  // same count, another draw
   EXPECT_EQ(rig.run.DisplayText(), "00:00.01,009");
   EXPECT_EQ(rig.run.Elapsed(), 1009);
 
-  rig.run.InvokeLAP();
-  rig.run.InvokeSSR();
+  rig.run.InvokeLap();
+  rig.run.InvokeStartStopReset();
   EXPECT_EQ(rig.run.Elapsed(), 1000);
   EXPECT_EQ(rig.run.Splits().Entries(),
             (std::vector<std::string>{std::string("START 1 = ") + kStamp, "LAP 1 = 1,000",
@@ -29,117 +29,117 @@ TEST(RunControl, JitterStaysOnTheDisplayTicksWhileRecordedTimesAreExact) {
   EXPECT_EQ(rig.outputs.jitter_drawn, 2u);
   // A tick still queued after STOP leaves the final time alone.
   rig.clock.SetMs(2000);
-  rig.run.Timer1Timer();
+  rig.run.OnTick();
   EXPECT_EQ(rig.run.DisplayText(), "00:00.01,000");
 }
 
-TEST(RunControl, JitterNeverEndsACountdownBeforeItsExactTime) {
+TEST(Stopwatch, JitterNeverEndsACountdownBeforeItsExactTime) {
   RunRig rig;
   rig.outputs.jitter = {9};
   rig.run.SetCountDownPreset(5000);
   rig.run.SetCountDownMode(true);
-  rig.run.InvokeSSR();
+  rig.run.InvokeStartStopReset();
   rig.clock.SetMs(4996);
-  rig.run.Timer1Timer();
+  rig.run.OnTick();
   EXPECT_TRUE(rig.run.TimerEnabled());
   EXPECT_EQ(rig.run.DisplayText(), "00:00.00,001");
   EXPECT_TRUE(rig.protocol.blocks.empty());
   rig.clock.SetMs(5002);
-  rig.run.Timer1Timer();
+  rig.run.OnTick();
   ASSERT_EQ(rig.protocol.blocks.size(), 1u);
   EXPECT_EQ(rig.protocol.blocks[0].back(), "STOP: = 0,000");
   EXPECT_EQ(rig.run.StartStopCaption(), "RESET");
 }
 
-TEST(RunControl, StartUpLookAndTheButtonsThroughARun) {
+TEST(Stopwatch, StartUpLookAndTheButtonsThroughARun) {
   RunRig rig;
-  RunControl& run = rig.run;
+  Stopwatch& run = rig.run;
   EXPECT_EQ(run.StartStopCaption(), "START");
-  EXPECT_EQ(run.StartStopColor(), RunControl::kLime);
+  EXPECT_EQ(run.StartStopColor(), Stopwatch::kLime);
   EXPECT_FALSE(run.LapEnabled());
   EXPECT_FALSE(run.PauseVisible());
   EXPECT_FALSE(run.Splits().Visible());
   EXPECT_EQ(run.Splits().Selected(), -1);
   EXPECT_EQ(run.LedHint(), "");
-  EXPECT_EQ(run.LedCursor(), RunControl::Cursor::kHandPoint);
+  EXPECT_EQ(run.LedCursor(), Stopwatch::Cursor::kHandPoint);
   EXPECT_EQ(run.DisplayText(), "00:00.00,000");
   EXPECT_EQ(run.Best().Value(), BestTime::kNone);
   EXPECT_TRUE(run.Best().Visible());
   EXPECT_EQ(run.CountDownPreset(), 60000);
 
-  run.InvokeSSR();
-  EXPECT_EQ(run.LedCursor(), RunControl::Cursor::kArrow);
+  run.InvokeStartStopReset();
+  EXPECT_EQ(run.LedCursor(), Stopwatch::Cursor::kArrow);
   EXPECT_TRUE(run.PauseVisible());
   EXPECT_EQ(run.Splits().Selected(), 0);
 
   rig.clock.SetMs(1000);
-  run.InvokeLAP();
+  run.InvokeLap();
   EXPECT_EQ(run.Splits().Selected(), 1);  // the newest lap shows
 
-  run.bPauseClick();
+  run.TogglePause();
   EXPECT_EQ(run.PauseTag(), 1);
   EXPECT_EQ(run.PauseHint(), "Continue");
-  EXPECT_EQ(run.PauseGlyph(), RunControl::PausePicture::kPlay);
-  run.bPauseClick();
+  EXPECT_EQ(run.PauseGlyph(), Stopwatch::PausePicture::kPlay);
+  run.TogglePause();
   EXPECT_EQ(run.PauseTag(), 0);
   EXPECT_EQ(run.PauseHint(), "Pause");
-  EXPECT_EQ(run.PauseGlyph(), RunControl::PausePicture::kPause);
+  EXPECT_EQ(run.PauseGlyph(), Stopwatch::PausePicture::kPause);
   EXPECT_EQ(run.Splits().Selected(), 2);  // the pause entry
   EXPECT_EQ(rig.outputs.focus_calls, 2);
 
-  run.InvokeSSR();
+  run.InvokeStartStopReset();
   EXPECT_FALSE(run.PauseVisible());
   EXPECT_EQ(run.LapCounter(), 0);
-  run.InvokeSSR();
-  EXPECT_EQ(run.LedCursor(), RunControl::Cursor::kHandPoint);
+  run.InvokeStartStopReset();
+  EXPECT_EQ(run.LedCursor(), Stopwatch::Cursor::kHandPoint);
   EXPECT_EQ(run.Splits().Selected(), -1);
 }
 
-TEST(RunControl, TheViewHearsOncePerCommandAndNotOnPlainTicks) {
+TEST(Stopwatch, TheViewHearsOncePerCommandAndNotOnPlainTicks) {
   RunRig rig;
   rig.run.SetCountDownMode(true);
   rig.run.SetCountDownPreset(5000);
   rig.outputs.state_changes = 0;
 
-  rig.run.InvokeSSR();
+  rig.run.InvokeStartStopReset();
   EXPECT_EQ(rig.outputs.state_changes, 1);
   rig.clock.SetMs(1000);
-  rig.run.Timer1Timer();  // warning tick: beep only
+  rig.run.OnTick();  // warning tick: beep only
   rig.clock.SetMs(2000);
-  rig.run.Timer1Timer();
+  rig.run.OnTick();
   EXPECT_EQ(rig.outputs.state_changes, 1);
   EXPECT_EQ(rig.outputs.shown.size(), 3u);
 
   rig.clock.SetMs(5000);
-  rig.run.Timer1Timer();  // expiry: STOP, lap and RESET look nested in one tick
+  rig.run.OnTick();  // expiry: STOP, lap and RESET look nested in one tick
   EXPECT_EQ(rig.outputs.state_changes, 2);
   EXPECT_EQ(rig.run.StartStopCaption(), "RESET");
   EXPECT_EQ(rig.run.PauseMark(), 0);  // not held
 }
 
-TEST(RunControl, HardwareTriggerAccess) {
+TEST(Stopwatch, HardwareTriggerAccess) {
   RunRig rig;
-  RunControl& run = rig.run;
-  run.InvokeSSR();
+  Stopwatch& run = rig.run;
+  run.InvokeStartStopReset();
   rig.clock.SetMs(1000);
-  run.InvokeLAP();
+  run.InvokeLap();
   EXPECT_EQ(run.SplitCount(), 2);
 
   // A starting edge during a run: the tag is forced, the look follows only the command.
-  run.SetRunStateTag(RunControl::kReady);
+  run.SetRunStateTag(Stopwatch::kReady);
   EXPECT_EQ(run.StartStopCaption(), "STOP");
   rig.clock.SetMs(3000);
-  run.InvokeSSR();
-  EXPECT_EQ(run.RunStateTag(), RunControl::kRunning);
+  run.InvokeStartStopReset();
+  EXPECT_EQ(run.RunStateTag(), Stopwatch::kRunning);
   EXPECT_EQ(run.StartCount(), rig.clock.now);  // restarted from zero
   EXPECT_EQ(run.SplitCount(), 3);
 
   // The lap limit reached: Lap is off until the next continue.
   run.DisableLap();
-  run.InvokeLAP();
+  run.InvokeLap();
   EXPECT_EQ(run.SplitCount(), 3);
-  run.bPauseClick();
-  run.bPauseClick();
+  run.TogglePause();
+  run.TogglePause();
   EXPECT_TRUE(run.LapEnabled());
 
   run.HideAndClearSplits();
@@ -147,20 +147,20 @@ TEST(RunControl, HardwareTriggerAccess) {
   EXPECT_FALSE(run.Splits().Visible());
 }
 
-TEST(RunControl, RunCounterGrowsOnlyWhenTheProtocolTookTheRun) {
+TEST(Stopwatch, RunCounterGrowsOnlyWhenTheProtocolTookTheRun) {
   RunRig rig;
   rig.run.SetRunCounter(4);
   rig.protocol.opens = false;
-  for (int i = 0; i < 3; ++i) rig.run.InvokeSSR();
+  for (int i = 0; i < 3; ++i) rig.run.InvokeStartStopReset();
   EXPECT_EQ(rig.run.RunCounter(), 4);
   rig.protocol.opens = true;
-  rig.run.InvokeSSR();
+  rig.run.InvokeStartStopReset();
   EXPECT_EQ(rig.run.Splits().Entries().front(), std::string("START 5 = ") + kStamp);
-  rig.run.InvokeSSR();
+  rig.run.InvokeStartStopReset();
   EXPECT_EQ(rig.run.RunCounter(), 5);
 }
 
-TEST(RunControl, PauseLengthRoundsToTheMicrosecondThenTruncates) {
+TEST(Stopwatch, PauseLengthRoundsToTheMicrosecondThenTruncates) {
   struct Row {
     double speed;
     int64_t counts;
@@ -175,15 +175,15 @@ TEST(RunControl, PauseLengthRoundsToTheMicrosecondThenTruncates) {
     SCOPED_TRACE(row.entry);
     RunRig rig;
     rig.clock.speed = row.speed;
-    rig.run.InvokeSSR();
-    rig.run.bPauseClick();
+    rig.run.InvokeStartStopReset();
+    rig.run.TogglePause();
     rig.clock.now += row.counts;
-    rig.run.bPauseClick();
+    rig.run.TogglePause();
     EXPECT_EQ(rig.run.Splits().Entries().back(), row.entry);
   }
 }
 
-TEST(RunControl, BestTimeRestoreAndZeroText) {
+TEST(Stopwatch, BestTimeRestoreAndZeroText) {
   struct Row {
     int32_t stored;
     int32_t best;
@@ -207,11 +207,11 @@ TEST(RunControl, BestTimeRestoreAndZeroText) {
   RunRig p2({2, 9});
   p2.run.RestoreBestTime(1234);
   EXPECT_EQ(p2.run.Best().Caption(), "1,23");
-  p2.run.lbl_LeaderDblClick();
+  p2.run.ClearBestTime();
   EXPECT_EQ(p2.run.Best().Caption(), "0,00");
 }
 
-TEST(RunControl, SettingsLoadAppliesTheModeOnlyWhenItChanges) {
+TEST(Stopwatch, SettingsLoadAppliesTheModeOnlyWhenItChanges) {
   RunRig rig;
   rig.run.RestoreBestTime(4000);
   rig.run.SetCountDownMode(false);
@@ -226,7 +226,7 @@ TEST(RunControl, SettingsLoadAppliesTheModeOnlyWhenItChanges) {
 
   rig.run.SetBestVisible(false);
   rig.run.RestoreBestTime(4000);
-  rig.run.Led_CountDownClick();
+  rig.run.ToggleMode();
   EXPECT_EQ(rig.run.LedHint(), "CountDown is OFF");
   EXPECT_EQ(rig.run.DisplayText(), "00:00.00,000");
   EXPECT_EQ(rig.run.Best().Value(), 4000);  // a hidden one survives the mode change

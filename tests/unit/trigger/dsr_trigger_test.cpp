@@ -28,7 +28,7 @@ class FakeRunControl : public TriggerTarget {
     Log("hide");
     m_entries = 0;
   }
-  void InvokeSSR() override {
+  void InvokeStartStopReset() override {
     if (m_tag == kReady) {
       Log("start");
       ++m_entries;
@@ -45,7 +45,7 @@ class FakeRunControl : public TriggerTarget {
     }
     m_lap_enabled = m_tag == kRunning;
   }
-  void InvokeLAP() override {
+  void InvokeLap() override {
     if (!m_lap_enabled) return;
     Log("lap");
     ++m_entries;
@@ -70,7 +70,7 @@ class FakeRunControl : public TriggerTarget {
 
 enum class From { kReady, kRunning, kPaused, kStopped };
 
-constexpr uint32_t kOn = TriggerAlgorithms::kDsrOn;
+constexpr uint32_t kOn = DsrTrigger::kDsrOn;
 constexpr uint32_t kOff = 0;
 
 struct Row {
@@ -85,7 +85,7 @@ struct Row {
   int entries;
 };
 
-TEST(TriggerAlgorithms, EdgesDriveTheRunControl) {
+TEST(DsrTrigger, EdgesDriveTheRunControl) {
   const Row rows[] = {
       {"0: on edges start, stop, reset; off edges nothing",
        0,
@@ -235,28 +235,28 @@ TEST(TriggerAlgorithms, EdgesDriveTheRunControl) {
     FakeRunControl run;
     run.countdown = row.countdown;
     run.lap_limit = row.lap_limit;
-    if (row.from != From::kReady) run.InvokeSSR();
+    if (row.from != From::kReady) run.InvokeStartStopReset();
     if (row.from == From::kPaused) run.Pause();
-    if (row.from == From::kStopped) run.InvokeSSR();
+    if (row.from == From::kStopped) run.InvokeStartStopReset();
     run.log.clear();
 
-    TriggerAlgorithms trigger(run);
+    DsrTrigger trigger(run);
     trigger.SetAlgorithm(row.algorithm);
-    for (const uint32_t word : row.words) trigger.ComPortDSR(word);
+    for (const uint32_t word : row.words) trigger.OnDsrEvent(word);
     EXPECT_EQ(run.log, row.log);
     EXPECT_EQ(run.RunStateTag(), row.tag);
     EXPECT_EQ(run.SplitEntryCount(), row.entries);
   }
 }
 
-TEST(TriggerAlgorithms, LastStatusOutlivesAlgorithmChanges) {
+TEST(DsrTrigger, LastStatusOutlivesAlgorithmChanges) {
   FakeRunControl run;
-  TriggerAlgorithms trigger(run);
+  DsrTrigger trigger(run);
   EXPECT_EQ(trigger.LastModemStatus(), 0x55555555u);
-  trigger.ComPortDSR(kOn);
+  trigger.OnDsrEvent(kOn);
   // A reopened port reporting the same level is no new event.
   trigger.SetAlgorithm(2);
-  trigger.ComPortDSR(kOn);
+  trigger.OnDsrEvent(kOn);
   EXPECT_EQ(run.log, "start");
   EXPECT_EQ(trigger.Algorithm(), 2);
   trigger.SetAlgorithm(-1);

@@ -9,7 +9,7 @@
 namespace kronvik {
 namespace {
 
-class FakePort : public TriggerPort {
+class FakePort : public PortSelector {
  public:
   void SetPort(int port) override { m_port = port; }
   void Open() override {
@@ -40,16 +40,16 @@ class LapLimitOnly : public TriggerTarget {
   int LapLimit() const override { return 7; }
   int SplitEntryCount() const override { return 0; }
   void HideAndClearSplitList() override {}
-  void InvokeSSR() override {}
-  void InvokeLAP() override {}
+  void InvokeStartStopReset() override {}
+  void InvokeLap() override {}
 };
 
 // Items as one line: "*" checked, "~" disabled, "-" the separator.
-std::string Render(const HardwareMenu& menu) {
+std::string Render(const HardwareMenuModel& menu) {
   std::string text;
   for (const auto& item : menu.Items()) {
     if (!text.empty()) text += ",";
-    text += item.radio_group == HardwareMenu::kSeparatorGroup ? "-" : item.caption;
+    text += item.radio_group == HardwareMenuModel::kSeparatorGroup ? "-" : item.caption;
     if (item.checked) text += "*";
     if (!item.enabled) text += "~";
   }
@@ -63,8 +63,8 @@ struct HardwareMenuTest : ::testing::Test {
 
   FakePort port;
   LapLimitOnly run;
-  TriggerAlgorithms trigger{run};
-  HardwareMenu menu{port, trigger};
+  DsrTrigger trigger{run};
+  HardwareMenuModel menu{port, trigger};
 };
 
 constexpr const char* kDisabledAlgorithms =
@@ -83,11 +83,11 @@ TEST_F(HardwareMenuTest, ListsPortsUpToTheHighestPresent) {
        "COM12~,COM13~,COM14~,COM15~,COM16"},
   };
   for (const auto& row : rows) {
-    HardwareMenu fresh{port, trigger};
+    HardwareMenuModel fresh{port, trigger};
     fresh.BuildHardwareMenu([&](int n) { return row.present.count(n) != 0; });
     EXPECT_EQ(Render(fresh), row.ports + "," + kDisabledAlgorithms);
     for (const auto& item : fresh.Items()) {
-      if (item.radio_group != HardwareMenu::kPortGroup) continue;
+      if (item.radio_group != HardwareMenuModel::kPortGroup) continue;
       EXPECT_EQ(item.caption, item.tag == 0 ? "None" : "COM" + std::to_string(item.tag));
     }
   }
@@ -95,13 +95,13 @@ TEST_F(HardwareMenuTest, ListsPortsUpToTheHighestPresent) {
 
 TEST_F(HardwareMenuTest, ChoosingAPortOpensItAndEnablesTheAlgorithms) {
   Build({2, 3});
-  menu.mCOM1Click(3);
+  menu.ChoosePort(3);
   EXPECT_EQ(port.opens, "COM3 ");
   EXPECT_EQ(menu.SelectedPort(), 3);
   EXPECT_EQ(Render(menu), std::string("None,COM1~,COM2,COM3*,") + kEnabledAlgorithms);
 
   // None keeps the open port and the algorithm items; only the choice changes.
-  menu.mCOM1Click(0);
+  menu.ChoosePort(0);
   EXPECT_EQ(port.opens, "COM3 ");
   EXPECT_TRUE(port.Connected());
   EXPECT_EQ(menu.SelectedPort(), 0);
@@ -114,7 +114,7 @@ TEST_F(HardwareMenuTest, AFailedOpenLeavesTheChoiceAndTheAlgorithmItems) {
   EXPECT_THROW(
       {
         try {
-          menu.mCOM1Click(2);
+          menu.ChoosePort(2);
         } catch (const std::exception& e) {
           EXPECT_STREQ(e.what(), "Unable to open com port: 2");
           throw;
@@ -125,8 +125,8 @@ TEST_F(HardwareMenuTest, AFailedOpenLeavesTheChoiceAndTheAlgorithmItems) {
   EXPECT_EQ(Render(menu), std::string("None,COM1~,COM2*,COM3,") + kDisabledAlgorithms);
 
   // Once enabled, a later failure does not disable them.
-  menu.mCOM1Click(3);
-  EXPECT_THROW(menu.mCOM1Click(2), std::runtime_error);
+  menu.ChoosePort(3);
+  EXPECT_THROW(menu.ChoosePort(2), std::runtime_error);
   EXPECT_FALSE(port.Connected());
   EXPECT_TRUE(menu.AlgorithmItemsEnabled());
   EXPECT_EQ(menu.ExitValues().port, 2);
@@ -134,8 +134,8 @@ TEST_F(HardwareMenuTest, AFailedOpenLeavesTheChoiceAndTheAlgorithmItems) {
 
 TEST_F(HardwareMenuTest, ChoosingAnAlgorithmChecksOnlyIt) {
   Build({});
-  menu.mALG_Click(4);
-  menu.mALG_Click(3);
+  menu.ChooseAlgorithm(4);
+  menu.ChooseAlgorithm(3);
   EXPECT_EQ(trigger.Algorithm(), 3);
   EXPECT_EQ(Render(menu), "None*,-,0   On/Off~,1   Off/On~,2   On~,3   Off*~,4   With LAP~");
 }
@@ -213,8 +213,8 @@ TEST_F(HardwareMenuTest, StartUpRestore) {
     SCOPED_TRACE(row.name);
     FakePort fresh_port;
     fresh_port.failing = row.failing;
-    TriggerAlgorithms fresh_trigger{run};
-    HardwareMenu fresh{fresh_port, fresh_trigger};
+    DsrTrigger fresh_trigger{run};
+    HardwareMenuModel fresh{fresh_port, fresh_trigger};
     fresh.BuildHardwareMenu([](int n) { return n == 2 || n == 3; });
     fresh.RestoreSettings(row.port, row.alg);
     EXPECT_NO_THROW(fresh.OpenStoredPort());

@@ -12,17 +12,17 @@ using testing_run::FakeClock;
 using testing_run::RunRig;
 
 // The interface thread handles each edge 5 ms after it happened.
-TEST(RunTriggerTarget, EdgeCommandsGoByTheEdgesCount) {
+TEST(StopwatchTriggerTarget, EdgeCommandsGoByTheEdgesCount) {
   RunRig rig;
-  RunTriggerTarget target(rig.run);
-  TriggerAlgorithms trigger(target);
+  StopwatchTriggerTarget target(rig.run);
+  DsrTrigger trigger(target);
   trigger.SetAlgorithm(static_cast<int>(TriggerAlgorithm::kOn));
   rig.run.SetCountDownPreset(60000);
   rig.run.SetCountDownMode(true);
   auto edge = [&](int64_t ms, bool on) {
     rig.clock.SetMs(ms + 5);
     target.SetEdgeCount(FakeClock::CountAt(ms));
-    trigger.ComPortDSR(on ? TriggerAlgorithms::kDsrOn : 0);
+    trigger.OnDsrEvent(on ? DsrTrigger::kDsrOn : 0);
   };
   edge(0, true);  // starts the countdown
   EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(0));
@@ -31,17 +31,17 @@ TEST(RunTriggerTarget, EdgeCommandsGoByTheEdgesCount) {
   ASSERT_EQ(rig.run.Splits().Entries().size(), 3u);
   EXPECT_EQ(rig.run.Splits().Entries()[1], "STOP: = 59,000");
   EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(0));
-  EXPECT_EQ(rig.run.RunStateTag(), RunControl::kRunning);
+  EXPECT_EQ(rig.run.RunStateTag(), Stopwatch::kRunning);
 }
 
-TEST(RunTriggerTarget, WithoutAnEdgeCountTheCommandsReadTheClock) {
+TEST(StopwatchTriggerTarget, WithoutAnEdgeCountTheCommandsReadTheClock) {
   RunRig rig;
-  RunTriggerTarget target(rig.run);
-  TriggerAlgorithms trigger(target);
+  StopwatchTriggerTarget target(rig.run);
+  DsrTrigger trigger(target);
   target.SetEdgeCount(FakeClock::CountAt(0));
   target.SetEdgeCount(std::nullopt);
   rig.clock.SetMs(3000);
-  trigger.ComPortDSR(TriggerAlgorithms::kDsrOn);
+  trigger.OnDsrEvent(DsrTrigger::kDsrOn);
   EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(3000));
 }
 

@@ -84,38 +84,38 @@ int Words(const std::string& text) {
 // What is wrong with the run control's state, empty when it is consistent. The runs here have
 // no pause and no countdown.
 std::string RunStateProblem(const RunRig& rig) {
-  const RunControl& run = rig.run;
+  const Stopwatch& run = rig.run;
   struct Face {
     const char* caption;
     uint32_t color;
   };
   static constexpr Face kFaces[] = {
-      {"START", RunControl::kLime}, {"STOP", RunControl::kRed}, {"RESET", RunControl::kYellow}};
+      {"START", Stopwatch::kLime}, {"STOP", Stopwatch::kRed}, {"RESET", Stopwatch::kYellow}};
   const int tag = run.RunStateTag();
-  if (tag < RunControl::kReady || tag > RunControl::kStopped) {
+  if (tag < Stopwatch::kReady || tag > Stopwatch::kStopped) {
     return "run state tag " + std::to_string(tag);
   }
   if (run.StartStopCaption() != kFaces[tag].caption || run.StartStopColor() != kFaces[tag].color) {
     return "tag " + std::to_string(tag) + " shows " + run.StartStopCaption();
   }
-  const bool running = tag == RunControl::kRunning && run.PauseTag() == 0;
+  const bool running = tag == Stopwatch::kRunning && run.PauseTag() == 0;
   if (run.TimerEnabled() != running || rig.outputs.timer != running) {
     return "timer enabled " + std::to_string(run.TimerEnabled()) + " at tag " + std::to_string(tag);
   }
   if (run.LapEnabled() && !running) return "Lap enabled outside a run";
 
   const std::vector<std::string>& entries = run.Splits().Entries();
-  if (entries.empty() != (tag == RunControl::kReady)) {
+  if (entries.empty() != (tag == Stopwatch::kReady)) {
     return std::to_string(entries.size()) + " entries at tag " + std::to_string(tag);
   }
   if (run.Splits().Visible() == entries.empty()) return "split list visibility";
   if (entries.empty()) return {};
   // A stopped run has been written and counted already.
-  const int number = run.RunCounter() + (tag == RunControl::kRunning ? 1 : 0);
+  const int number = run.RunCounter() + (tag == Stopwatch::kRunning ? 1 : 0);
   if (entries.front() != "START " + std::to_string(number) + " = " + kStamp) {
     return "first entry " + entries.front() + " for run " + std::to_string(number);
   }
-  const size_t laps = entries.size() - (tag == RunControl::kStopped ? 2 : 1);
+  const size_t laps = entries.size() - (tag == Stopwatch::kStopped ? 2 : 1);
   for (size_t lap = 1; lap <= laps; ++lap) {
     if (!StartsWith(entries[lap], "LAP " + std::to_string(lap) + " = ")) {
       return "entry " + entries[lap] + " where lap " + std::to_string(lap) + " belongs";
@@ -125,7 +125,7 @@ std::string RunStateProblem(const RunRig& rig) {
   if (limit > 0 && static_cast<int>(laps) + 1 > limit) {
     return std::to_string(laps) + " laps beyond the limit " + std::to_string(limit);
   }
-  if (tag == RunControl::kStopped && !StartsWith(entries.back(), "STOP: = ")) {
+  if (tag == Stopwatch::kStopped && !StartsWith(entries.back(), "STOP: = ")) {
     return "stopped run ends with " + entries.back();
   }
   return {};
@@ -156,16 +156,16 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 class TriggerStress {
  public:
   explicit TriggerStress(const Scenario& scenario) : m_scenario(scenario) {
-    auto device = std::make_unique<TestSerialDevice>();
+    auto device = std::make_unique<FakeSerialDevice>();
     m_device = device.get();
-    m_port = std::make_unique<TComPort>(std::move(device), m_handOver);
+    m_port = std::make_unique<SerialPort>(std::move(device), m_handOver);
     m_trigger.SetAlgorithm(scenario.algorithm);
     m_rig.run.SetLapLimit(scenario.lapLimit);
-    m_port->SetEvents({TEvent::evDSR});
+    m_port->SetEvents({SerialEvent::kDsr});
     m_port->SetDataBits(5);
-    m_port->OnDSR = [this](TComPort& sender) { ComPortDSR(sender); };
-    m_port->OnOpen = [this](TComPort&) { Connected(true); };
-    m_port->OnClose = [this](TComPort&) { Connected(false); };
+    m_port->on_dsr = [this](SerialPort& sender) { OnDsrEvent(sender); };
+    m_port->on_open = [this](SerialPort&) { Connected(true); };
+    m_port->on_close = [this](SerialPort&) { Connected(false); };
   }
 
   // Runs the scenario; the calling thread is the interface thread.
@@ -207,20 +207,20 @@ class TriggerStress {
   int Closings() const { return m_closings; }
 
  private:
-  void ComPortDSR(TComPort& sender) {
+  void OnDsrEvent(SerialPort& sender) {
     if (m_inHandler) Problem("dispatches overlap");
     if (std::this_thread::get_id() != m_interfaceThread)
       Problem("handler off the interface thread");
     if (!sender.Connected()) Problem("handler of a closed port");
     m_inHandler = true;
-    const RunControl& run = m_rig.run;
+    const Stopwatch& run = m_rig.run;
     const uint32_t status = sender.ModemStatus();
     const bool acted = status != m_trigger.LastModemStatus();
     const bool dsrOn = (status & kMsDsrOn) != 0;
     const bool lapEnabled = run.LapEnabled();
     const bool atLimit = run.LapLimit() != 0 && run.SplitCount() >= run.LapLimit();
     const size_t logged = m_rig.outputs.log.size();
-    m_trigger.ComPortDSR(status);
+    m_trigger.OnDsrEvent(status);
     // Each command plays exactly one sound: start, lap, stop or reset.
     const int commands = Words(m_rig.outputs.log.substr(logged));
     m_commands += commands;
@@ -284,7 +284,7 @@ class TriggerStress {
   void BusyStep() {
     ++m_busySteps;
     m_rig.clock.now += kCountsPerMs / 4;
-    m_rig.run.Timer1Timer();
+    m_rig.run.OnTick();
     if (m_rig.outputs.shown.size() > 1000) m_rig.outputs.shown.clear();
     volatile unsigned work = 0;
     for (unsigned i = 0; i < 500; ++i) work = work + i;
@@ -310,11 +310,11 @@ class TriggerStress {
   const Scenario m_scenario;
   const std::thread::id m_interfaceThread = std::this_thread::get_id();
   RunRig m_rig;
-  RunTriggerTarget m_target{m_rig.run};
-  TriggerAlgorithms m_trigger{m_target};
+  StopwatchTriggerTarget m_target{m_rig.run};
+  DsrTrigger m_trigger{m_target};
   HandOver m_handOver{[] {}};  // the busy interface thread looks for hand-overs itself
-  TestSerialDevice* m_device = nullptr;
-  std::unique_ptr<TComPort> m_port;
+  FakeSerialDevice* m_device = nullptr;
+  std::unique_ptr<SerialPort> m_port;
 
   // Shared with the device thread and the watchdog.
   std::atomic<int> m_toggled = 0;

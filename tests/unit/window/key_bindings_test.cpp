@@ -10,9 +10,9 @@
 namespace kronvik {
 namespace {
 
-using enum HiddenCommand;
+using enum Command;
 
-class NoOutputs : public LookOutputs {
+class NoOutputs : public WindowLookView {
  public:
   void SetMainTranslucent(bool) override {}
   void SetPanelTranslucent(bool) override {}
@@ -22,58 +22,56 @@ class NoOutputs : public LookOutputs {
 
 struct KeyRow {
   ShortcutCode key;
-  std::optional<HiddenCommand> active, inactive, protocol_active;
+  std::optional<Command> active, inactive, protocol_active;
 };
 
 // What each key runs with the main window active, with another window of the program
 // active, and with the protocol window active.
-TEST(HiddenCommandMenu, KeysRunTheirCommandsByTheMainWindowsState) {
+TEST(KeyBindings, KeysRunTheirCommandsByTheMainWindowsState) {
   const std::vector<KeyRow> rows = {
-      {kKeyReturn, kSSR, kSSR, kSSR},
-      {kKeySpace, kLAP, std::nullopt, std::nullopt},
-      {kAlt + kKeySpace, std::nullopt, kLAP, kLAP},
-      {'0', kReset, std::nullopt, std::nullopt},
+      {kKeyReturn, kStartStopReset, kStartStopReset, kStartStopReset},
+      {kKeySpace, kLap, std::nullopt, std::nullopt},
+      {kAlt + kKeySpace, std::nullopt, kLap, kLap},
+      {'0', kForcedReset, std::nullopt, std::nullopt},
       {kKeyNumpad0, std::nullopt, std::nullopt, std::nullopt},
       {kShift + '0', std::nullopt, std::nullopt, std::nullopt},
       {kCtrl + 'Z', kZoom, kZoom, kZoom},
-      {kCtrl + 'M', kMMenu, kMMenu, kMMenu},
+      {kCtrl + 'M', kMenu, kMenu, kMenu},
       {kCtrl + 'S', kSound, kSound, kSound},
-      {kCtrl + 'C', kCFG, kCFG, std::nullopt},
-      {kCtrl + 'P', kProtocol, kProtocol, kProtocol},
-      {kCtrl + 'N', kNotepad, kNotepad, kNotepad},
-      {kCtrl + kKeySpace, kHide, std::nullopt, std::nullopt},
-      {kKeyEscape, kCloseCal, kCloseCal, kCloseCal},
+      {kCtrl + 'C', kSettings, kSettings, std::nullopt},
+      {kCtrl + 'P', kProtocolWindow, kProtocolWindow, kProtocolWindow},
+      {kCtrl + 'N', kEditProtocol, kEditProtocol, kEditProtocol},
+      {kCtrl + kKeySpace, kMinimize, std::nullopt, std::nullopt},
+      {kKeyEscape, kCloseCalendar, kCloseCalendar, kCloseCalendar},
       {kKeyF1, kHelp, kHelp, kHelp},
       {kKeyNumLock, kPause, kPause, kPause},
       {kCtrl + 'A', kAbout, kAbout, std::nullopt},
       {kCtrl + kShift + 'A', std::nullopt, std::nullopt, std::nullopt},
       {'Z', std::nullopt, std::nullopt, std::nullopt},
   };
-  HiddenCommandMenu menu;
+  KeyBindings menu;
   NoOutputs outputs;
   WindowLook look(menu, outputs);
   menu.AssignStartUpKeys();
   for (const KeyRow& row : rows) EXPECT_EQ(menu.Find(row.key), row.active) << row.key;
-  look.FormDeactivate(false);
+  look.OnWindowDeactivated(false);
   for (const KeyRow& row : rows) EXPECT_EQ(menu.Find(row.key), row.inactive) << row.key;
   menu.SetProtocolWindowActive(true);
   for (const KeyRow& row : rows) EXPECT_EQ(menu.Find(row.key), row.protocol_active) << row.key;
   menu.SetProtocolWindowActive(false);
-  look.FormActivate();
+  look.OnWindowActivated();
   for (const KeyRow& row : rows) EXPECT_EQ(menu.Find(row.key), row.active) << row.key;
 }
 
-TEST(HiddenCommandMenu, KeysSetAtStartUpAndADisabledLapLeavesSpaceToTheControl) {
-  HiddenCommandMenu menu;
+TEST(KeyBindings, KeysSetAtStartUpAndADisabledLapLeavesSpaceToTheControl) {
+  KeyBindings menu;
   EXPECT_EQ(menu.Find(kKeyReturn), std::nullopt);
   EXPECT_EQ(menu.Key(kZoom), kCtrl + 'Z');
   menu.AssignStartUpKeys();
-  EXPECT_EQ(menu.Key(kLAP), kKeySpace);
-  EXPECT_EQ(menu.Key(kHide), kCtrl + kKeySpace);
-  menu.SetEnabled(kLAP, false);  // no run in progress
+  EXPECT_EQ(menu.Key(kLap), kKeySpace);
+  EXPECT_EQ(menu.Key(kMinimize), kCtrl + kKeySpace);
+  menu.SetEnabled(kLap, false);  // no run in progress
   EXPECT_EQ(menu.Find(kKeySpace), std::nullopt);
-  EXPECT_EQ(menu.item(kSSR).name, "mSSR");
-  EXPECT_EQ(menu.item(kAbout).name, "About2");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(MainLayout, EveryRectangleAtFactorsOneTwoAndThree) {
        [](const MainLayout& l) { return l.pause; },
        {{{180, 126, 19, 25}, {360, 252, 38, 50}, {540, 378, 57, 75}}}},
       {"leader",
-       [](const MainLayout& l) { return l.leader; },
+       [](const MainLayout& l) { return l.best_time; },
        {{{80, 71, 46, 20}, {160, 142, 92, 40}, {240, 213, 138, 60}}}},
       {"split_list",
        [](const MainLayout& l) { return l.split_list; },

@@ -18,7 +18,7 @@ TEST(PanelLayout, ControlsAtNormalAndDoubleSize) {
   EXPECT_TRUE(Is(normal.picture_name, 80, 92, 113, 21));
   EXPECT_TRUE(Is(normal.colour, 128, 113, 57, 21));
   EXPECT_TRUE(Is(normal.laps, 128, 136, 57, 22));
-  EXPECT_TRUE(Is(normal.count_down, 100, 160, 72, 21));
+  EXPECT_TRUE(Is(normal.countdown, 100, 160, 72, 21));
   EXPECT_TRUE(Is(normal.timer_label, 60, 164, 38, 13));
   EXPECT_EQ(normal.transparent.left, 130);
   EXPECT_EQ(normal.transparent.top, 183);
@@ -28,7 +28,7 @@ TEST(PanelLayout, ControlsAtNormalAndDoubleSize) {
   EXPECT_TRUE(Is(twice.close, 197, 28, 54, 54));
   EXPECT_TRUE(Is(twice.ok, 197, 366, 54, 54));
   EXPECT_EQ(twice.font, 18);
-  EXPECT_TRUE(Is(twice.count_down, 200, 320, 144, 42));
+  EXPECT_TRUE(Is(twice.countdown, 200, 320, 144, 42));
   EXPECT_EQ(twice.transparent.top, 366);
 }
 

@@ -10,7 +10,7 @@ namespace kronvik {
 namespace {
 
 // The last value each output was given; empty when it was not touched.
-class RecordingOutputs : public LookOutputs {
+class RecordingOutputs : public WindowLookView {
  public:
   void SetMainTranslucent(bool on) override { main_translucent = on; }
   void SetPanelTranslucent(bool on) override { panel_translucent = on; }
@@ -22,54 +22,54 @@ class RecordingOutputs : public LookOutputs {
 class WindowLookTest : public testing::Test {
  protected:
   WindowLookTest() { menu.AssignStartUpKeys(); }
-  HiddenCommandMenu menu;
+  KeyBindings menu;
   RecordingOutputs out;
   WindowLook look{menu, out};
 };
 
 TEST_F(WindowLookTest, AnotherWindowOfTheProgramGivesTheInactiveLookAndActivationUndoesIt) {
-  look.FormDeactivate(false);
+  look.OnWindowDeactivated(false);
   EXPECT_FALSE(look.ButtonsVisible());
   EXPECT_FALSE(look.PauseEnabled());
-  EXPECT_EQ(menu.Key(HiddenCommand::kLAP), kAlt + kKeySpace);
-  EXPECT_FALSE(menu.Enabled(HiddenCommand::kReset));
-  EXPECT_FALSE(menu.Enabled(HiddenCommand::kHide));
+  EXPECT_EQ(menu.Key(Command::kLap), kAlt + kKeySpace);
+  EXPECT_FALSE(menu.Enabled(Command::kForcedReset));
+  EXPECT_FALSE(menu.Enabled(Command::kMinimize));
   EXPECT_EQ(out.main_translucent, true);
   EXPECT_EQ(out.pause_visible, std::nullopt);  // stays where it is, disabled
 
-  look.FormActivate();
+  look.OnWindowActivated();
   EXPECT_TRUE(look.ButtonsVisible());
   EXPECT_TRUE(look.PauseEnabled());
-  EXPECT_EQ(menu.Key(HiddenCommand::kLAP), kKeySpace);
-  EXPECT_TRUE(menu.Enabled(HiddenCommand::kReset));
-  EXPECT_TRUE(menu.Enabled(HiddenCommand::kHide));
+  EXPECT_EQ(menu.Key(Command::kLap), kKeySpace);
+  EXPECT_TRUE(menu.Enabled(Command::kForcedReset));
+  EXPECT_TRUE(menu.Enabled(Command::kMinimize));
   EXPECT_EQ(out.main_translucent, false);
 }
 
 TEST_F(WindowLookTest, OpenPanelKeepsTheLookAndTransparencyOffKeepsTheWindowOpaque) {
-  look.FormDeactivate(true);
+  look.OnWindowDeactivated(true);
   EXPECT_TRUE(look.ButtonsVisible());
-  EXPECT_EQ(menu.Key(HiddenCommand::kLAP), kKeySpace);
+  EXPECT_EQ(menu.Key(Command::kLap), kKeySpace);
   EXPECT_EQ(out.main_translucent, std::nullopt);
 
   look.SetTransparency(false);
-  look.FormDeactivate(false);
-  look.AppDeactivate({});
-  look.AppActivate({.main_window_focused = true});
-  look.AppRestore();
+  look.OnWindowDeactivated(false);
+  look.OnAppDeactivated({});
+  look.OnAppActivated({.main_window_focused = true});
+  look.OnAppRestored();
   EXPECT_EQ(out.main_translucent, std::nullopt);
   EXPECT_FALSE(look.PauseEnabled());
 }
 
 TEST_F(WindowLookTest, SwitchingProgramsHidesAndShowsTheButtonsAndThePause) {
-  look.AppDeactivate({.timer_running = true, .panel_exists = true});
+  look.OnAppDeactivated({.timer_running = true, .panel_exists = true});
   EXPECT_FALSE(look.ButtonsVisible());
   EXPECT_EQ(out.pause_visible, false);
   EXPECT_EQ(out.main_translucent, true);
   EXPECT_EQ(out.panel_translucent, true);
   EXPECT_EQ(out.panel_buttons, false);
 
-  look.AppActivate({.main_window_focused = true, .timer_running = true, .panel_exists = true});
+  look.OnAppActivated({.main_window_focused = true, .timer_running = true, .panel_exists = true});
   EXPECT_TRUE(look.ButtonsVisible());
   EXPECT_EQ(out.pause_visible, true);
   EXPECT_EQ(out.main_translucent, false);
@@ -80,21 +80,21 @@ TEST_F(WindowLookTest, SwitchingProgramsHidesAndShowsTheButtonsAndThePause) {
   // stays translucent; with the protocol window hidden they show, the pause only in a run.
   RecordingOutputs fresh;
   WindowLook other(menu, fresh);
-  other.AppActivate({.protocol_window_hidden = false, .timer_running = true});
+  other.OnAppActivated({.protocol_window_hidden = false, .timer_running = true});
   EXPECT_FALSE(other.ButtonsVisible());
   EXPECT_EQ(fresh.pause_visible, false);
   EXPECT_EQ(fresh.main_translucent, std::nullopt);
-  other.AppActivate({.protocol_window_hidden = true, .timer_running = false});
+  other.OnAppActivated({.protocol_window_hidden = true, .timer_running = false});
   EXPECT_TRUE(other.ButtonsVisible());
   EXPECT_EQ(fresh.pause_visible, false);
 }
 
 TEST_F(WindowLookTest, RestoreMakesTheWindowOpaque) {
-  look.AppRestore();
+  look.OnAppRestored();
   EXPECT_EQ(out.main_translucent, false);
 }
 
-TEST(LayeredAlpha, PercentageToAlphaWithAndWithoutAutoOpaque) {
+TEST(TranslucencyAlpha, PercentageToAlphaWithAndWithoutAutoOpaque) {
   struct Row {
     int percentage;
     bool auto_opaque;
@@ -103,7 +103,7 @@ TEST(LayeredAlpha, PercentageToAlphaWithAndWithoutAutoOpaque) {
   for (const Row& row :
        {Row{0, true, std::nullopt}, Row{0, false, 255}, Row{50, true, 127}, Row{50, false, 127},
         Row{100, true, 0}, Row{100, false, 0}, Row{-5, false, 255}, Row{170, true, 0}})
-    EXPECT_EQ(LayeredAlpha(row.percentage, row.auto_opaque), row.alpha) << row.percentage;
+    EXPECT_EQ(TranslucencyAlpha(row.percentage, row.auto_opaque), row.alpha) << row.percentage;
 }
 
 }  // namespace

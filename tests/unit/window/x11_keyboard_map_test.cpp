@@ -19,38 +19,38 @@ constexpr uint16_t kMod4 = 0x40;
 
 // Key codes from 8 on with two symbols each: 8 Shift_L, 9 Control_L, 10 Num_Lock, 11 F11,
 // 12 F12, 13 a key that gives F12 only in its second column, 14 unused.
-XKeyMap Keyboard(int numLockModifier) {
+X11KeyboardMap Keyboard(int numLockModifier) {
   std::vector<uint32_t> keysyms = {kShiftL, 0,    kControlL, 0,   kNumLock, 0, kF11,
                                    0,       kF12, 0,         'x', kF12,     0, 0};
   std::vector<uint8_t> modifiers(8 * 2, 0);
   modifiers[0 * 2] = 8;  // Shift
   modifiers[2 * 2] = 9;  // Control
   if (numLockModifier >= 0) modifiers[numLockModifier * 2 + 1] = 10;
-  return XKeyMap(8, 2, keysyms, 2, modifiers);
+  return X11KeyboardMap(8, 2, keysyms, 2, modifiers);
 }
 
-TEST(XKeyMap, FindsEveryKeycodeOfASymbolAndNoneForNoSymbol) {
-  const XKeyMap map = Keyboard(4);
+TEST(X11KeyboardMap, FindsEveryKeycodeOfASymbolAndNoneForNoSymbol) {
+  const X11KeyboardMap map = Keyboard(4);
   EXPECT_EQ(map.KeycodesOf(kF12), (std::vector<uint8_t>{12, 13}));
   EXPECT_EQ(map.KeycodesOf(kF11), (std::vector<uint8_t>{11}));
   EXPECT_TRUE(map.KeycodesOf(0xffbe).empty());  // F1 is on no key
   EXPECT_TRUE(map.KeycodesOf(0).empty());       // NoSymbol fills unused slots
 }
 
-TEST(XKeyMap, NumLockBitComesFromTheModifierMapping) {
+TEST(X11KeyboardMap, NumLockBitComesFromTheModifierMapping) {
   struct Case {
     int numLockModifier;  // -1: Num Lock is on no modifier
     uint16_t lockMask;
   };
   for (const Case& c : {Case{4, kLock | kMod2}, Case{6, kLock | kMod4}, Case{-1, kLock}}) {
     SCOPED_TRACE(c.numLockModifier);
-    const XKeyMap map = Keyboard(c.numLockModifier);
+    const X11KeyboardMap map = Keyboard(c.numLockModifier);
     EXPECT_EQ(map.LockMask(), c.lockMask);
     EXPECT_EQ(map.ModifierMaskOf(kControlL), kControl);
   }
 }
 
-TEST(XKeyMap, LockVariantsCoverEveryLockStateOnce) {
+TEST(X11KeyboardMap, LockVariantsCoverEveryLockStateOnce) {
   constexpr uint16_t kCtrlShift = kControl | kShift;
   EXPECT_EQ(Keyboard(4).LockVariants(kCtrlShift),
             (std::vector<uint16_t>{kCtrlShift, kCtrlShift | kLock, kCtrlShift | kMod2,
