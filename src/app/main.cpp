@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
   // A signal ends the program the normal way from any state, also from a box of the start-up:
   // the open boxes close without an answer, no new one opens, the settings are saved.
   kronvik::MessageBoxPrompts dialogs(kronvik::StopwatchWindow::kTitle);
-  kronvik::TerminationSignals signals_;
-  QObject::connect(&signals_, &kronvik::TerminationSignals::received, [&dialogs] {
+  kronvik::TerminationSignals termination;
+  QObject::connect(&termination, &kronvik::TerminationSignals::Received, [&dialogs] {
     dialogs.EndQuestions();
     QCoreApplication::exit(0);  // ends every event loop, a box's too
   });
@@ -104,11 +104,11 @@ int main(int argc, char** argv) {
   // A signal handled inside a box before the loop runs has nothing left to end: checked again
   // right before the loop starts.
   int code = 0;
-  if (!signals_.Received()) {
+  if (!termination.Arrived()) {
     main_window->show();
     ReportKeptEdits(main_window->ProtocolPath(), dialogs);
   }
-  if (!signals_.Received()) code = QApplication::exec();
+  if (!termination.Arrived()) code = QApplication::exec();
 
   // Edits nobody could answer for are kept beside the protocol file, once the settings are safe.
   const std::optional<QByteArray> unsaved = protocol_window->UnsavedEdits();

@@ -68,7 +68,7 @@ void SerialTrigger::OnDsrEvent() {
   m_target.SetEdgeCount(m_port.EventStamp());
   m_algorithms.OnDsrEvent(m_port.ModemStatus());
   m_target.SetEdgeCount(std::nullopt);
-  emit triggered();
+  emit Triggered();
 }
 
 void SerialTrigger::Choose(int group, int tag) {

@@ -44,7 +44,7 @@ class SerialTrigger : public QObject {
 
  signals:
   // A DSR event was acted on: the run control may have changed.
-  void triggered();
+  void Triggered();
 
  private:
   void OnDsrEvent();

@@ -48,23 +48,23 @@ void StopwatchWindow::ConnectCommands() {
   connect(m_tick_timer, &QTimer::timeout, this, [&run] { run.OnTick(); });
 
   // A press of any mouse button acts at once, through the hidden menu's items.
-  connect(w.start_stop_button, &ColorButton::mouseDown, this,
+  connect(w.start_stop_button, &ColorButton::MouseDown, this,
           [this] { RunCommand(Command::kStartStopReset); });
-  connect(w.lap_button, &ColorButton::mouseDown, this, [this] { RunCommand(Command::kLap); });
-  connect(w.pause_button, &ColorButton::mouseDown, this, [&run] { run.TogglePause(); });
-  connect(w.countdown_led, &LedIndicator::clicked, this, [&run] { run.ToggleMode(); });
-  connect(w.split_list, &SplitListBox::closedUp, w.time_display, qOverload<>(&QWidget::update));
+  connect(w.lap_button, &ColorButton::MouseDown, this, [this] { RunCommand(Command::kLap); });
+  connect(w.pause_button, &ColorButton::MouseDown, this, [&run] { run.TogglePause(); });
+  connect(w.countdown_led, &LedIndicator::Clicked, this, [&run] { run.ToggleMode(); });
+  connect(w.split_list, &SplitListBox::ClosedUp, w.time_display, qOverload<>(&QWidget::update));
   connect(w.menu_button, &QToolButton::clicked, this, &StopwatchWindow::ShowMenu);
   connect(w.minimize_button, &QToolButton::clicked, this, &StopwatchWindow::MinimizeAllWindows);
   connect(w.sound_button, &QToolButton::clicked, this, &StopwatchWindow::ToggleSound);
   connect(w.calendar, &QCalendarWidget::activated, this, &StopwatchWindow::CloseCalendar);
 
   // The labels act on left clicks, like buttons.
-  connect(new ClickWatcher(w.best_time), &ClickWatcher::doubleClicked, this,
+  connect(new ClickWatcher(w.best_time), &ClickWatcher::DoubleClicked, this,
           [&run] { run.ClearBestTime(); });
-  connect(new ClickWatcher(w.mode_caption), &ClickWatcher::clicked, this,
+  connect(new ClickWatcher(w.mode_caption), &ClickWatcher::Clicked, this,
           [&run] { run.ToggleMode(); });
-  connect(new ClickWatcher(w.date_label), &ClickWatcher::clicked, this,
+  connect(new ClickWatcher(w.date_label), &ClickWatcher::Clicked, this,
           &StopwatchWindow::ShowCalendar);
 
   // The Pause key on the start button and the split list.
@@ -224,15 +224,15 @@ void StopwatchWindow::CloseCalendar() {
 
 void StopwatchWindow::CreateCompanions() {
   m_about = new AboutDialog(this);
-  connect(m_about, &AboutDialog::closed, this, [this] {
+  connect(m_about, &AboutDialog::Closed, this, [this] {
     m_transparent->Opaque();
     update();
   });
-  connect(m_about, &AboutDialog::helpRequested, this, &StopwatchWindow::ShowHelp);
+  connect(m_about, &AboutDialog::HelpRequested, this, &StopwatchWindow::ShowHelp);
   m_config_dialogs = std::make_unique<QtPickerDialogs>();
   m_config = std::make_unique<SettingsPanel>(this, *m_background, m_format, m_switches.rounding,
                                              ZoomFactor(m_zoom_level), *m_config_dialogs);
-  connect(m_config.get(), &SettingsPanel::closing, this, [this] {
+  connect(m_config.get(), &SettingsPanel::Closing, this, [this] {
     if (m_look.Transparency()) m_transparent->Opaque();
   });
   m_help = new HelpWindow(this);
@@ -253,7 +253,7 @@ void StopwatchWindow::Quit() { close(); }
 
 void StopwatchWindow::SetupHotKeys() {
   m_hot_keys = new GlobalHotKeys(this);
-  connect(m_hot_keys, &GlobalHotKeys::pressed, this, &StopwatchWindow::OnGlobalHotKey);
+  connect(m_hot_keys, &GlobalHotKeys::Pressed, this, &StopwatchWindow::OnGlobalHotKey);
   m_hot_keys->Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
   m_hot_keys->Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
   m_hot_keys->SetActive(true);
@@ -266,14 +266,14 @@ void StopwatchWindow::OnGlobalHotKey(int index) {
 
 void StopwatchWindow::ConnectLook() {
   m_activation = new ActivationMonitor(this);
-  connect(m_activation, &ActivationMonitor::windowActivated, this,
+  connect(m_activation, &ActivationMonitor::WindowActivated, this,
           &StopwatchWindow::OnWindowActivated);
-  connect(m_activation, &ActivationMonitor::windowDeactivated, this,
+  connect(m_activation, &ActivationMonitor::WindowDeactivated, this,
           &StopwatchWindow::OnWindowDeactivated);
-  connect(m_activation, &ActivationMonitor::appActivated, this, &StopwatchWindow::OnAppActivated);
-  connect(m_activation, &ActivationMonitor::appDeactivated, this,
+  connect(m_activation, &ActivationMonitor::AppActivated, this, &StopwatchWindow::OnAppActivated);
+  connect(m_activation, &ActivationMonitor::AppDeactivated, this,
           &StopwatchWindow::OnAppDeactivated);
-  connect(m_activation, &ActivationMonitor::appRestored, this, [this] { m_look.OnAppRestored(); });
+  connect(m_activation, &ActivationMonitor::AppRestored, this, [this] { m_look.OnAppRestored(); });
 }
 
 ActivationState StopwatchWindow::CurrentActivation() const {

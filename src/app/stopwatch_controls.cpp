@@ -110,7 +110,7 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
   w.start_stop_button = new ColorButton(window);
   w.start_stop_button->setObjectName("StartStopButton");
   w.start_stop_button->setText("START");
-  w.start_stop_button->setColor(Stopwatch::kLime);
+  w.start_stop_button->SetColor(Stopwatch::kLime);
   w.start_stop_button->setToolTip("Press Enter for START/STOP/RESET");
   w.start_stop_button->setFocusPolicy(Qt::ClickFocus);  // never reached by tabbing
 
@@ -130,7 +130,7 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
   w.pause_button->setObjectName("PauseButton");
   w.pause_glyph = QImage(":/art/pause.png");
   w.play_glyph = QImage(":/art/play.png");
-  w.pause_button->setGlyph(w.pause_glyph);
+  w.pause_button->SetGlyph(w.pause_glyph);
   w.pause_button->setToolTip("Pause");
   w.pause_button->setFocusPolicy(Qt::NoFocus);
   w.pause_button->hide();
@@ -177,11 +177,11 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
   w.calendar = CreateCalendar(window);
   w.countdown_led = new LedIndicator(window);
   w.countdown_led->setObjectName("CountdownLed");
-  w.countdown_led->setKind(LedColor::kGreen);
-  w.countdown_led->setShape(LedShape::kCircle);
+  w.countdown_led->SetKind(LedColor::kGreen);
+  w.countdown_led->SetShape(LedShape::kCircle);
   w.countdown_led->setCursor(Qt::PointingHandCursor);
-  w.countdown_led->setLabelOnText("CountDown");
-  w.countdown_led->setLabelOffText("Kronvik");
+  w.countdown_led->SetLabelOnText("CountDown");
+  w.countdown_led->SetLabelOffText("Kronvik");
   w.countdown_led->SetLinkedLabel(w.mode_caption);
 
   return w;
@@ -232,13 +232,13 @@ void RenderLook(const WindowLook& look, const StopwatchControls& w) {
 
 void RenderRunState(const Stopwatch& run, const StopwatchControls& w) {
   w.start_stop_button->setText(QString::fromStdString(run.StartStopCaption()));
-  w.start_stop_button->setColor(run.StartStopColor());
+  w.start_stop_button->SetColor(run.StartStopColor());
 
   w.lap_button->setEnabled(run.LapEnabled());
 
   // A new glyph drops the button's cached state pictures: hand it over only on a change.
   const QImage& glyph = PausePicture(w, run.PauseGlyph());
-  if (w.pause_button->glyph() != glyph) w.pause_button->setGlyph(glyph);
+  if (w.pause_button->Glyph() != glyph) w.pause_button->SetGlyph(glyph);
   w.pause_button->setToolTip(QString::fromStdString(run.PauseHint()));
   w.pause_button->setVisible(run.PauseVisible());
 
@@ -251,7 +251,7 @@ void RenderRunState(const Stopwatch& run, const StopwatchControls& w) {
   w.best_caption_shadow->setVisible(best.Visible());
   w.best_caption->setVisible(best.Visible());
 
-  w.countdown_led->setValue(run.CountDownMode());
+  w.countdown_led->SetValue(run.CountDownMode());
   w.countdown_led->setToolTip(QString::fromStdString(run.LedHint()));
   w.countdown_led->setCursor(
       run.LedCursor() == Stopwatch::Cursor::kHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);

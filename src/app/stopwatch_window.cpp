@@ -126,7 +126,7 @@ void StopwatchWindow::FormCreate(const QStringList& arguments) {
   m_hardware = new SerialTrigger(
       *m_run, port_map.toStdString(), [this](const QString& error) { m_dialogs.ShowError(error); },
       this);
-  connect(m_hardware, &SerialTrigger::triggered, this, [this] { StateChanged(); });
+  connect(m_hardware, &SerialTrigger::Triggered, this, [this] { StateChanged(); });
   m_hardware->BuildHardwareMenu();
   m_popup = CreateMainMenu(this, m_hardware->HardwareMenu());
   ConnectCommands();
@@ -219,9 +219,9 @@ void StopwatchWindow::SetProtocolWindow(ProtocolWindow* window) {
   m_keys->SetProtocolWindow(window);
   if (!window) return;
   // While the protocol window is active its text takes Ctrl+C and Ctrl+A.
-  connect(window, &ProtocolWindow::activated, this,
+  connect(window, &ProtocolWindow::Activated, this,
           [this] { m_menu.SetProtocolWindowActive(true); });
-  connect(window, &ProtocolWindow::deactivated, this,
+  connect(window, &ProtocolWindow::Deactivated, this,
           [this] { m_menu.SetProtocolWindowActive(false); });
 }
 

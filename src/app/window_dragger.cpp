@@ -9,10 +9,10 @@ namespace kronvik {
 WindowDragger::WindowDragger(QWidget* window) : QObject(window), m_window(window) {}
 
 void WindowDragger::Attach(StretchedImage* image) {
-  connect(image, &StretchedImage::mouseDown, this, &WindowDragger::Grab);
-  connect(image, &StretchedImage::mouseMove, this,
+  connect(image, &StretchedImage::MouseDown, this, &WindowDragger::Grab);
+  connect(image, &StretchedImage::MouseMove, this,
           [this](QPoint, QPoint global_position) { Follow(global_position); });
-  connect(image, &StretchedImage::mouseUp, this, &WindowDragger::Release);
+  connect(image, &StretchedImage::MouseUp, this, &WindowDragger::Release);
 }
 
 void WindowDragger::Grab(QPoint position) {

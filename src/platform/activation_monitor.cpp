@@ -30,7 +30,7 @@ bool ActivationMonitor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowStateChange:
       if ((static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
           !m_main_window->isMinimized())
-        emit appRestored();
+        emit AppRestored();
       break;
     default:
       break;
@@ -47,15 +47,15 @@ void ActivationMonitor::Settle() {
   m_main_active = main_active;
   if (app_changed) {
     if (app_active) {
-      emit appActivated();
+      emit AppActivated();
     } else {
-      emit appDeactivated();
+      emit AppDeactivated();
     }
   } else if (main_changed) {
     if (main_active) {
-      emit windowActivated();
+      emit WindowActivated();
     } else {
-      emit windowDeactivated();
+      emit WindowDeactivated();
     }
   }
 }

@@ -18,11 +18,11 @@ class ActivationMonitor : public QObject {
   explicit ActivationMonitor(QWidget* main_window);
 
  signals:
-  void windowActivated();
-  void windowDeactivated();
-  void appActivated();
-  void appDeactivated();
-  void appRestored();
+  void WindowActivated();
+  void WindowDeactivated();
+  void AppActivated();
+  void AppDeactivated();
+  void AppRestored();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -30,13 +30,13 @@ void GlobalHotKeys::SetActive(bool active) {
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-bool GlobalHotKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-  if (!m_x11 || eventType != "xcb_generic_event_t") return false;
+bool GlobalHotKeys::nativeEventFilter(const QByteArray& event_type, void* message, qintptr*) {
+  if (!m_x11 || event_type != "xcb_generic_event_t") return false;
   const std::optional<int> index = m_x11->Pressed(*static_cast<xcb_generic_event_t*>(message));
   if (!index) return false;
   // Handlers run from the event loop, outside Qt's reading of X events, like any other input.
   QMetaObject::invokeMethod(
-      this, [this, index = *index] { emit pressed(index); }, Qt::QueuedConnection);
+      this, [this, index = *index] { emit Pressed(index); }, Qt::QueuedConnection);
   return true;
 }
 

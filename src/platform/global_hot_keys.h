@@ -27,12 +27,12 @@ class GlobalHotKeys : public QObject, public QAbstractNativeEventFilter {
   // Registers every entry when switched on, unregisters them when switched off.
   void SetActive(bool active);
 
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+  bool nativeEventFilter(const QByteArray& event_type, void* message, qintptr* result) override;
 
  signals:
   // Raised from the event loop, once per press of a registered combination; never for its
   // release or while it is held.
-  void pressed(int index);
+  void Pressed(int index);
 
  private:
   struct Entry {

@@ -67,7 +67,7 @@ AboutDialog::AboutDialog(const AboutDetails& details, const QIcon& icon, UrlOpen
   form_font.setPointSize(kFormPointSize);
   setFont(form_font);
   FormCreate(icon);
-  connect(this, &QDialog::finished, this, &AboutDialog::closed);
+  connect(this, &QDialog::finished, this, &AboutDialog::Closed);
 }
 
 void AboutDialog::FormCreate(const QIcon& icon) {
@@ -136,7 +136,7 @@ void AboutDialog::MailMakers() { m_open_url(QUrl("mailto:" + m_details.mail)); }
 void AboutDialog::OpenWebsite() {
   if (m_details.web.isEmpty()) {
     accept();
-    emit helpRequested();
+    emit HelpRequested();
     return;
   }
   // An address written without a scheme ("www.example.org") is a web address all the same.

@@ -29,10 +29,10 @@ class AboutDialog : public QDialog {
 
  signals:
   // After every close, however it was closed.
-  void closed();
+  void Closed();
   // The web label when the build names no web address. The box has closed by then, so the
   // help is not blocked behind it.
-  void helpRequested();
+  void HelpRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

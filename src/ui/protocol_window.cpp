@@ -190,9 +190,9 @@ void ProtocolWindow::FormClose(QCloseEvent* event) {
   }
 }
 
-void ProtocolWindow::OnWindowActivated() { emit activated(); }
+void ProtocolWindow::OnWindowActivated() { emit Activated(); }
 
-void ProtocolWindow::OnWindowDeactivated() { emit deactivated(); }
+void ProtocolWindow::OnWindowDeactivated() { emit Deactivated(); }
 
 void ProtocolWindow::OnEditorKeyUp(int key) {
   UpdateStatus();

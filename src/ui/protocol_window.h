@@ -54,8 +54,8 @@ class ProtocolWindow : public QMainWindow {
 
  signals:
   // The main window disables its items About2 and mCFG while this window is active.
-  void activated();
-  void deactivated();
+  void Activated();
+  void Deactivated();
 
  protected:
   bool event(QEvent* event) override;

@@ -5,9 +5,9 @@
 namespace kronvik {
 
 QtHandOver::QtHandOver()
-    : m_handOver([this] {
+    : m_hand_over([this] {
         QMetaObject::invokeMethod(
-            &m_receiver, [this] { m_handOver.ServePending(); }, Qt::QueuedConnection);
+            &m_receiver, [this] { m_hand_over.ServePending(); }, Qt::QueuedConnection);
       }) {}
 
 }  // namespace kronvik

@@ -15,11 +15,11 @@ class QtHandOver {
   QtHandOver(const QtHandOver&) = delete;
   QtHandOver& operator=(const QtHandOver&) = delete;
 
-  HandOver& Core() { return m_handOver; }
+  HandOver& Core() { return m_hand_over; }
 
  private:
   QObject m_receiver;
-  HandOver m_handOver;
+  HandOver m_hand_over;
 };
 
 }  // namespace kronvik

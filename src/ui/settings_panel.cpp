@@ -57,7 +57,7 @@ ColorButton* CreateImageButton(QWidget* panel, const char* name, const QString& 
   auto* button = new ColorButton(panel);
   button->setObjectName(name);
   button->setToolTip(hint);
-  button->setGlyph(QImage(glyph));
+  button->SetGlyph(QImage(glyph));
   button->SetGlyphCount(2);
   button->hide();
   return button;
@@ -126,9 +126,9 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
   m_translucency->SetPercent(kTranslucencyPercent);
   m_translucency->SetAutoOpaque(true);
 
-  connect(new ClickWatcher(m_picture_label), &ClickWatcher::clicked, this,
+  connect(new ClickWatcher(m_picture_label), &ClickWatcher::Clicked, this,
           &SettingsPanel::ChoosePicture);
-  connect(new ClickWatcher(m_colour_swatch), &ClickWatcher::clicked, this,
+  connect(new ClickWatcher(m_colour_swatch), &ClickWatcher::Clicked, this,
           &SettingsPanel::ChooseColour);
   connect(m_cancel_button, &ColorButton::clicked, this, &QDialog::reject);
   connect(m_ok_button, &ColorButton::clicked, this, &QDialog::accept);
@@ -221,7 +221,7 @@ void SettingsPanel::FormShow() {
   SetSwatchColour(m_values.colour);
   m_picture_edit->setText(m_values.picture);
   m_countdown_edit->setText(QString::fromStdString(FormatTime(m_values.countdown, m_format)));
-  m_preview->setPicture(m_background.VisiblePicture());
+  m_preview->SetPicture(m_background.VisiblePicture());
   // The modal showing starts on Cancel, so Enter at once changes nothing.
   if (!m_cancel_button->isHidden()) {
     activateWindow();
@@ -266,7 +266,7 @@ void SettingsPanel::done(int result) {
 }
 
 void SettingsPanel::FormClose() {
-  emit closing();
+  emit Closing();
   lower();
   m_main_window->raise();
   Slide(SlideBack(width()));
@@ -322,7 +322,7 @@ void SettingsPanel::SetSwatchColour(uint32_t colour) {
 
 void SettingsPanel::PreviewBackground(const QString& file_name) {
   const QImage shown = m_background.VisiblePicture();
-  m_preview->setPicture(m_background.FacePicture(m_colour, file_name, shown).value_or(shown));
+  m_preview->SetPicture(m_background.FacePicture(m_colour, file_name, shown).value_or(shown));
 }
 
 }  // namespace kronvik

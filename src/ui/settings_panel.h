@@ -55,7 +55,7 @@ class SettingsPanel : public QDialog {
 
  signals:
   // The modal showing ends: the main window is to be opaque again.
-  void closing();
+  void Closing();
 
  protected:
   void showEvent(QShowEvent* event) override;

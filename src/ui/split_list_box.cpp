@@ -4,7 +4,7 @@ namespace kronvik {
 
 void SplitListBox::hidePopup() {
   QComboBox::hidePopup();
-  emit closedUp();
+  emit ClosedUp();
 }
 
 }  // namespace kronvik

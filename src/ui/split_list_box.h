@@ -13,7 +13,7 @@ class SplitListBox : public QComboBox {
   void hidePopup() override;
 
  signals:
-  void closedUp();
+  void ClosedUp();
 };
 
 }  // namespace kronvik

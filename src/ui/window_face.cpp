@@ -26,8 +26,8 @@ WindowFace::WindowFace(QWidget* window, int rounding)
   m_default_dial->setObjectName("DefaultDial");
   QImage surface(window->size(), QImage::Format_RGB32);
   surface.fill(window->palette().color(QPalette::Window));
-  m_custom_face->setPicture(surface);
-  m_default_dial->setPicture(QImage(":/art/dial.png"));
+  m_custom_face->SetPicture(surface);
+  m_default_dial->SetPicture(QImage(":/art/dial.png"));
   FillWindow();
   // The dial lies over Image1, both under every control.
   m_default_dial->lower();
@@ -36,10 +36,10 @@ WindowFace::WindowFace(QWidget* window, int rounding)
 
 void WindowFace::LoadBackground(const QString& file_name) {
   m_file_name = file_name;
-  const std::optional<QImage> face = FacePicture(m_color, file_name, m_custom_face->picture());
+  const std::optional<QImage> face = FacePicture(m_color, file_name, m_custom_face->Picture());
   if (!face) return;
   const bool dial = m_color == 0 && file_name.isEmpty();
-  if (!dial) m_custom_face->setPicture(*face);
+  if (!dial) m_custom_face->SetPicture(*face);
   m_default_dial->setVisible(dial);
   if (m_color != 0)
     SetWindowColour(ToQColor(m_color));
@@ -58,11 +58,11 @@ std::optional<QImage> WindowFace::FacePicture(uint32_t colour, const QString& fi
     if (!picture.load(file_name)) return std::nullopt;
     return picture;
   }
-  return m_default_dial->picture();
+  return m_default_dial->Picture();
 }
 
 QImage WindowFace::VisiblePicture() const {
-  return !m_default_dial->isHidden() ? m_default_dial->picture() : m_custom_face->picture();
+  return !m_default_dial->isHidden() ? m_default_dial->Picture() : m_custom_face->Picture();
 }
 
 void WindowFace::FillWindow() {

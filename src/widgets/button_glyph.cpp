@@ -18,11 +18,11 @@ QRgb OnFace(QRgb pixel, QRgb face) {
 
 }  // namespace
 
-void ButtonGlyph::setGlyph(QImage bitmap) {
-  discardStateImages();
+void ButtonGlyph::SetGlyph(QImage bitmap) {
+  DiscardStateImages();
   m_original = bitmap.convertToFormat(QImage::Format_ARGB32);
   if (m_original.isNull() || m_original.height() <= 0) return;
-  m_transparentColor = m_original.pixelColor(0, m_original.height() - 1);
+  m_transparent_color = m_original.pixelColor(0, m_original.height() - 1);
   if (m_original.width() % m_original.height() == 0) {
     const int count = m_original.width() / m_original.height();
     m_glyph_count = count > kMaxGlyphs ? 1 : count;
@@ -31,33 +31,33 @@ void ButtonGlyph::setGlyph(QImage bitmap) {
 
 void ButtonGlyph::SetGlyphCount(int count) {
   if (count == m_glyph_count || count <= 0) return;
-  discardStateImages();
+  DiscardStateImages();
   m_glyph_count = count;
 }
 
-QSize ButtonGlyph::glyphSize() const {
+QSize ButtonGlyph::GlyphSize() const {
   if (m_original.isNull()) return {0, 0};
   return {m_original.width() / m_glyph_count, m_original.height()};
 }
 
-void ButtonGlyph::discardStateImages() {
-  for (QImage& image : m_stateImages) image = QImage();
+void ButtonGlyph::DiscardStateImages() {
+  for (QImage& image : m_state_images) image = QImage();
 }
 
-const QImage& ButtonGlyph::stateImage(ButtonState state, const QColor& face,
+const QImage& ButtonGlyph::StateImage(ButtonState state, const QColor& face,
                                       const QPalette& palette) {
-  QImage& image = m_stateImages[static_cast<size_t>(state)];
-  if (image.isNull()) image = buildImage(state, face, palette);
+  QImage& image = m_state_images[static_cast<size_t>(state)];
+  if (image.isNull()) image = BuildImage(state, face, palette);
   return image;
 }
 
-bool ButtonGlyph::isTransparent(QRgb pixel) const {
-  return qAlpha(pixel) == 0 || (pixel & kRgbMask) == (m_transparentColor.rgb() & kRgbMask);
+bool ButtonGlyph::IsTransparent(QRgb pixel) const {
+  return qAlpha(pixel) == 0 || (pixel & kRgbMask) == (m_transparent_color.rgb() & kRgbMask);
 }
 
-QImage ButtonGlyph::buildImage(ButtonState state, const QColor& face,
+QImage ButtonGlyph::BuildImage(ButtonState state, const QColor& face,
                                const QPalette& palette) const {
-  const QSize size = glyphSize();
+  const QSize size = GlyphSize();
   QImage image(size, QImage::Format_RGB32);
   image.fill(face);
   if (size.isEmpty()) return image;
@@ -65,7 +65,7 @@ QImage ButtonGlyph::buildImage(ButtonState state, const QColor& face,
   int column = static_cast<int>(state);
   if (column >= m_glyph_count) column = 0;
   const int left = column * size.width();
-  const QRgb faceRgb = face.rgb();
+  const QRgb face_rgb = face.rgb();
   const QRgb highlight = palette.color(QPalette::Light).rgb();
   const QRgb shadow = palette.color(QPalette::Dark).rgb();
 
@@ -74,7 +74,7 @@ QImage ButtonGlyph::buildImage(ButtonState state, const QColor& face,
     auto stamp = [&](QRgb ink, int offset) {
       for (int y = 0; y + offset < size.height(); ++y) {
         for (int x = 0; x + offset < size.width(); ++x) {
-          if (!isTransparent(m_original.pixel(x, y))) image.setPixel(x + offset, y + offset, ink);
+          if (!IsTransparent(m_original.pixel(x, y))) image.setPixel(x + offset, y + offset, ink);
         }
       }
     };
@@ -86,8 +86,8 @@ QImage ButtonGlyph::buildImage(ButtonState state, const QColor& face,
   for (int y = 0; y < size.height(); ++y) {
     for (int x = 0; x < size.width(); ++x) {
       const QRgb pixel = m_original.pixel(left + x, y);
-      if (isTransparent(pixel)) continue;
-      QRgb out = OnFace(pixel, faceRgb);
+      if (IsTransparent(pixel)) continue;
+      QRgb out = OnFace(pixel, face_rgb);
       if (state == ButtonState::kDisabled) {
         // A drawn disabled picture uses white and grey for its relief.
         if ((out & kRgbMask) == kWhite) out = highlight;

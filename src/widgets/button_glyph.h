@@ -17,31 +17,31 @@ class ButtonGlyph {
  public:
   static constexpr int kMaxGlyphs = 4;
 
-  const QImage& glyph() const { return m_original; }
+  const QImage& Glyph() const { return m_original; }
   // Takes the bitmap's transparent colour (its bottom-left pixel) and, when its width is a
   // whole multiple of its height, the number of pictures (1 above four).
-  void setGlyph(QImage bitmap);
+  void SetGlyph(QImage bitmap);
 
   int GlyphCount() const { return m_glyph_count; }
   // Counts below 1 are ignored.
   void SetGlyphCount(int count);
 
-  QColor transparentColor() const { return m_transparentColor; }
+  QColor TransparentColor() const { return m_transparent_color; }
   // One picture's size; empty without a bitmap.
-  QSize glyphSize() const;
+  QSize GlyphSize() const;
 
   // The picture of state on the face colour, built on first use and kept until discarded.
-  const QImage& stateImage(ButtonState state, const QColor& face, const QPalette& palette);
-  void discardStateImages();
+  const QImage& StateImage(ButtonState state, const QColor& face, const QPalette& palette);
+  void DiscardStateImages();
 
  private:
-  bool isTransparent(QRgb pixel) const;
-  QImage buildImage(ButtonState state, const QColor& face, const QPalette& palette) const;
+  bool IsTransparent(QRgb pixel) const;
+  QImage BuildImage(ButtonState state, const QColor& face, const QPalette& palette) const;
 
   QImage m_original;
   int m_glyph_count = 1;
-  QColor m_transparentColor{128, 128, 0};
-  std::array<QImage, 3> m_stateImages;  // null until built
+  QColor m_transparent_color{128, 128, 0};
+  std::array<QImage, 3> m_state_images;  // null until built
 };
 
 }  // namespace kronvik

@@ -21,11 +21,11 @@ bool ClickWatcher::eventFilter(QObject* watched, QEvent* event) {
       const bool inside = m_target->rect().contains(mouse->position().toPoint());
       const bool click = m_left_pressed && inside;
       m_left_pressed = false;
-      if (click) emit clicked();
+      if (click) emit Clicked();
       break;
     }
     case QEvent::MouseButtonDblClick:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) emit doubleClicked();
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) emit DoubleClicked();
       break;
     default:
       break;

@@ -15,8 +15,8 @@ class ClickWatcher : public QObject {
   explicit ClickWatcher(QWidget* target);
 
  signals:
-  void clicked();
-  void doubleClicked();
+  void Clicked();
+  void DoubleClicked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -69,21 +69,21 @@ ColorButton::ColorButton(QWidget* parent)
     : QAbstractButton(parent), m_color(ToColorValue(palette().color(QPalette::Button))) {
   resize(kDefaultSize);
   connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { onFocusChanged(now); });
-  connect(this, &QAbstractButton::clicked, this, &ColorButton::onClicked);
+          [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+  connect(this, &QAbstractButton::clicked, this, &ColorButton::OnClicked);
 }
 
-void ColorButton::setColor(uint32_t color) {
+void ColorButton::SetColor(uint32_t color) {
   if (color == m_color) return;
   m_color = color;
   // Handing the glyph back drops the state images built on the old colour.
-  setGlyph(QImage(glyph()));
+  SetGlyph(QImage(Glyph()));
   update();
 }
 
-void ColorButton::setGlyph(const QImage& bitmap) {
-  m_glyph.setGlyph(bitmap);
-  m_glyphModified = true;
+void ColorButton::SetGlyph(const QImage& bitmap) {
+  m_glyph.SetGlyph(bitmap);
+  m_glyph_modified = true;
   update();
 }
 
@@ -94,28 +94,28 @@ void ColorButton::SetGlyphCount(int count) {
   update();
 }
 
-ButtonKind ColorButton::kind() const {
+ButtonKind ColorButton::Kind() const {
   if (m_kind != ButtonKind::kCustom) {
     const KindPreset& preset = KindPresetOf(m_kind);
-    if (m_default != preset.isDefault || m_cancel != preset.cancel ||
-        m_modal_result != preset.GetModalResult || m_glyphModified) {
+    if (m_default != preset.is_default || m_cancel != preset.cancel ||
+        m_modal_result != preset.modal_result || m_glyph_modified) {
       m_kind = ButtonKind::kCustom;
     }
   }
   return m_kind;
 }
 
-void ColorButton::setKind(ButtonKind kind) {
-  if (kind == this->kind()) return;
+void ColorButton::SetKind(ButtonKind kind) {
+  if (kind == this->Kind()) return;
   if (kind != ButtonKind::kCustom) {
     const KindPreset& preset = KindPresetOf(kind);
-    setDefault(preset.isDefault);
+    SetDefault(preset.is_default);
     m_cancel = preset.cancel;
     setText(QString::fromUtf8(preset.caption.data(), preset.caption.size()));
-    m_modal_result = preset.GetModalResult;
-    m_glyph.setGlyph(ButtonKindGlyph(kind));
+    m_modal_result = preset.modal_result;
+    m_glyph.SetGlyph(ButtonKindGlyph(kind));
     m_glyph.SetGlyphCount(2);
-    m_glyphModified = false;
+    m_glyph_modified = false;
   }
   m_kind = kind;
   update();
@@ -133,32 +133,32 @@ void ColorButton::SetButtonStyle(ButtonStyle style) {
   update();
 }
 
-void ColorButton::setSpacing(int spacing) {
+void ColorButton::SetSpacing(int spacing) {
   if (spacing == m_spacing) return;
   m_spacing = spacing;
   update();
 }
 
-void ColorButton::setMargin(int margin) {
+void ColorButton::SetMargin(int margin) {
   if (margin < -1 || margin == m_margin) return;
   m_margin = margin;
   update();
 }
 
-void ColorButton::setDefault(bool isDefault) {
-  if (isDefault == m_default) return;
-  m_default = isDefault;
+void ColorButton::SetDefault(bool is_default) {
+  if (is_default == m_default) return;
+  m_default = is_default;
   // The default button looks active while no push button has the focus.
-  if (QWidget* focus = QApplication::focusWidget()) onFocusChanged(focus);
+  if (QWidget* focus = QApplication::focusWidget()) OnFocusChanged(focus);
 }
 
-void ColorButton::setCancel(bool cancel) { m_cancel = cancel; }
+void ColorButton::SetCancel(bool cancel) { m_cancel = cancel; }
 
 void ColorButton::SetModalResult(ModalResult result) { m_modal_result = result; }
 
 QSize ColorButton::sizeHint() const { return kDefaultSize; }
 
-void ColorButton::onFocusChanged(QWidget* now) {
+void ColorButton::OnFocusChanged(QWidget* now) {
   if (!now || now->window() != window()) return;
   const bool active = IsPushButton(now) ? now == this : m_default;
   if (active == m_active) return;
@@ -166,8 +166,8 @@ void ColorButton::onFocusChanged(QWidget* now) {
   update();
 }
 
-void ColorButton::onClicked() {
-  if (kind() == ButtonKind::kClose && !isWindow()) {
+void ColorButton::OnClicked() {
+  if (Kind() == ButtonKind::kClose && !isWindow()) {
     window()->close();
     return;
   }
@@ -181,7 +181,7 @@ void ColorButton::mousePressEvent(QMouseEvent* event) {
   QAbstractButton::mousePressEvent(event);
   // Every mouse button acts on the press; the press stays with the button.
   event->accept();
-  emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+  emit MouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void ColorButton::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -216,35 +216,35 @@ void ColorButton::paintEvent(QPaintEvent*) {
   if (m_active) area = rect().adjusted(1, 1, -1, -1);
   painter.setFont(font());
   if (pressed) area.translate(1, 1);
-  drawContent(painter, area, face, state);
+  DrawContent(painter, area, face, state);
   if (m_active) DrawFocusRect(painter, rect().adjusted(4, 4, -4, -4));
 }
 
-void ColorButton::drawContent(QPainter& painter, const QRect& area, const QColor& face,
+void ColorButton::DrawContent(QPainter& painter, const QRect& area, const QColor& face,
                               ButtonState state) {
   const QString caption = text();
-  const QSize textSize =
+  const QSize text_size =
       caption.isEmpty() ? QSize(0, 0) : painter.fontMetrics().size(Qt::TextShowMnemonic, caption);
-  const QSize glyphSize = m_glyph.glyphSize();
+  const QSize glyph_size = m_glyph.GlyphSize();
   const GlyphAndCaptionPlaces place =
-      PlaceGlyphAndCaption({area.width(), area.height()}, {glyphSize.width(), glyphSize.height()},
-                           {textSize.width(), textSize.height()}, m_layout, m_margin, m_spacing);
+      PlaceGlyphAndCaption({area.width(), area.height()}, {glyph_size.width(), glyph_size.height()},
+                           {text_size.width(), text_size.height()}, m_layout, m_margin, m_spacing);
 
-  if (!glyph().isNull()) {
-    painter.drawImage(area.topLeft() + QPoint(place.glyphX, place.glyphY),
-                      m_glyph.stateImage(state, face, palette()));
+  if (!Glyph().isNull()) {
+    painter.drawImage(area.topLeft() + QPoint(place.glyph_x, place.glyph_y),
+                      m_glyph.StateImage(state, face, palette()));
   }
   if (caption.isEmpty()) return;
-  const QRect textRect(area.topLeft() + QPoint(place.textX, place.textY), textSize);
+  const QRect text_rect(area.topLeft() + QPoint(place.text_x, place.text_y), text_size);
   if (state == ButtonState::kDisabled) {
     // Engraved: white one pixel right and down, grey on top.
     painter.setPen(Qt::white);
-    painter.drawText(textRect.translated(1, 1), Qt::TextShowMnemonic, caption);
+    painter.drawText(text_rect.translated(1, 1), Qt::TextShowMnemonic, caption);
     painter.setPen(QColor(128, 128, 128));
-    painter.drawText(textRect, Qt::TextShowMnemonic, caption);
+    painter.drawText(text_rect, Qt::TextShowMnemonic, caption);
   } else {
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+    painter.drawText(text_rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
                      caption);
   }
 }

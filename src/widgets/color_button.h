@@ -24,31 +24,31 @@ class ColorButton : public QAbstractButton {
   explicit ColorButton(QWidget* parent = nullptr);
 
   // Face colour as a colour value 0x00BBGGRR; starts as the palette's button colour.
-  uint32_t color() const { return m_color; }
-  void setColor(uint32_t color);
+  uint32_t Color() const { return m_color; }
+  void SetColor(uint32_t color);
 
-  const QImage& glyph() const { return m_glyph.glyph(); }
-  void setGlyph(const QImage& bitmap);
+  const QImage& Glyph() const { return m_glyph.Glyph(); }
+  void SetGlyph(const QImage& bitmap);
   int GlyphCount() const { return m_glyph.GlyphCount(); }
   void SetGlyphCount(int count);
 
   // Reads kCustom once Default, Cancel or ModalResult left the preset or the glyph was set.
-  ButtonKind kind() const;
-  void setKind(ButtonKind kind);
+  ButtonKind Kind() const;
+  void SetKind(ButtonKind kind);
   GlyphPosition GetGlyphPosition() const { return m_layout; }
   void SetGlyphPosition(GlyphPosition layout);
   ButtonStyle GetButtonStyle() const { return m_style; }
   void SetButtonStyle(ButtonStyle style);
-  int spacing() const { return m_spacing; }
-  void setSpacing(int spacing);
-  int margin() const { return m_margin; }
+  int Spacing() const { return m_spacing; }
+  void SetSpacing(int spacing);
+  int Margin() const { return m_margin; }
   // Values below -1 are ignored.
-  void setMargin(int margin);
+  void SetMargin(int margin);
 
-  bool isDefault() const { return m_default; }
-  void setDefault(bool isDefault);
-  bool cancel() const { return m_cancel; }
-  void setCancel(bool cancel);
+  bool IsDefault() const { return m_default; }
+  void SetDefault(bool is_default);
+  bool Cancel() const { return m_cancel; }
+  void SetCancel(bool cancel);
   ModalResult GetModalResult() const { return m_modal_result; }
   void SetModalResult(ModalResult result);
 
@@ -56,7 +56,7 @@ class ColorButton : public QAbstractButton {
 
  signals:
   // Raised for every press of any mouse button; a double click counts as another press.
-  void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -64,9 +64,9 @@ class ColorButton : public QAbstractButton {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  void onFocusChanged(QWidget* now);
-  void onClicked();
-  void drawContent(QPainter& painter, const QRect& area, const QColor& face, ButtonState state);
+  void OnFocusChanged(QWidget* now);
+  void OnClicked();
+  void DrawContent(QPainter& painter, const QRect& area, const QColor& face, ButtonState state);
 
   uint32_t m_color = 0;
   ButtonGlyph m_glyph;
@@ -77,7 +77,7 @@ class ColorButton : public QAbstractButton {
   int m_spacing = kDefaultSpacing;
   int m_margin = -1;
   bool m_active = false;
-  bool m_glyphModified = false;
+  bool m_glyph_modified = false;
   bool m_default = false;
   bool m_cancel = false;
   ModalResult m_modal_result = ModalResult::kNone;

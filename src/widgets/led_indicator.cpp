@@ -13,46 +13,46 @@ LedIndicator::LedIndicator(QWidget* parent) : QWidget(parent) {
   resize(kLedSize, kLedSize);
 }
 
-void LedIndicator::setKind(LedColor kind) {
+void LedIndicator::SetKind(LedColor kind) {
   if (kind == m_kind) return;
   m_kind = kind;
   repaint();
 }
 
-void LedIndicator::setShape(LedShape shape) {
+void LedIndicator::SetShape(LedShape shape) {
   if (shape == m_shape) return;
   m_shape = shape;
   repaint();
 }
 
-void LedIndicator::setValue(bool value) {
+void LedIndicator::SetValue(bool value) {
   if (value == m_value) return;
   m_value = value;
   repaint();
-  updateLabel();
-  emit changed();
+  UpdateLabel();
+  emit Changed();
 }
 
 void LedIndicator::SetLinkedLabel(QLabel* label) {
   if (label == m_linked_label) return;
   m_linked_label = label;
-  updateLabel();
+  UpdateLabel();
 }
 
-void LedIndicator::setLabelOnText(const QString& text) {
-  if (text == m_labelOnText) return;
-  m_labelOnText = text;
-  updateLabel();
+void LedIndicator::SetLabelOnText(const QString& text) {
+  if (text == m_label_on_text) return;
+  m_label_on_text = text;
+  UpdateLabel();
 }
 
-void LedIndicator::setLabelOffText(const QString& text) {
-  if (text == m_labelOffText) return;
-  m_labelOffText = text;
-  updateLabel();
+void LedIndicator::SetLabelOffText(const QString& text) {
+  if (text == m_label_off_text) return;
+  m_label_off_text = text;
+  UpdateLabel();
 }
 
-void LedIndicator::updateLabel() {
-  if (m_linked_label) m_linked_label->setText(m_value ? m_labelOnText : m_labelOffText);
+void LedIndicator::UpdateLabel() {
+  if (m_linked_label) m_linked_label->setText(m_value ? m_label_on_text : m_label_off_text);
 }
 
 void LedIndicator::paintEvent(QPaintEvent*) {
@@ -68,15 +68,15 @@ void LedIndicator::paintEvent(QPaintEvent*) {
 }
 
 void LedIndicator::mousePressEvent(QMouseEvent* event) {
-  m_leftPressed = event->button() == Qt::LeftButton;
+  m_left_pressed = event->button() == Qt::LeftButton;
   QWidget::mousePressEvent(event);
 }
 
 void LedIndicator::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = m_leftPressed && event->button() == Qt::LeftButton &&
+  const bool click = m_left_pressed && event->button() == Qt::LeftButton &&
                      rect().contains(event->position().toPoint());
-  if (event->button() == Qt::LeftButton) m_leftPressed = false;
-  if (click) emit clicked();
+  if (event->button() == Qt::LeftButton) m_left_pressed = false;
+  if (click) emit Clicked();
   QWidget::mouseReleaseEvent(event);
 }
 

@@ -17,25 +17,25 @@ class LedIndicator : public QWidget {
  public:
   explicit LedIndicator(QWidget* parent = nullptr);
 
-  LedColor kind() const { return m_kind; }
-  void setKind(LedColor kind);
-  LedShape shape() const { return m_shape; }
-  void setShape(LedShape shape);
-  bool value() const { return m_value; }
-  void setValue(bool value);
+  LedColor Kind() const { return m_kind; }
+  void SetKind(LedColor kind);
+  LedShape Shape() const { return m_shape; }
+  void SetShape(LedShape shape);
+  bool Value() const { return m_value; }
+  void SetValue(bool value);
   // Not owned; a destroyed label unlinks itself.
   QLabel* LinkedLabel() const { return m_linked_label; }
   void SetLinkedLabel(QLabel* label);
-  const QString& labelOnText() const { return m_labelOnText; }
-  void setLabelOnText(const QString& text);
-  const QString& labelOffText() const { return m_labelOffText; }
-  void setLabelOffText(const QString& text);
+  const QString& LabelOnText() const { return m_label_on_text; }
+  void SetLabelOnText(const QString& text);
+  const QString& LabelOffText() const { return m_label_off_text; }
+  void SetLabelOffText(const QString& text);
 
  signals:
   // Raised after Value changed (OnChange).
-  void changed();
+  void Changed();
   // A left press and release inside the LED (OnClick).
-  void clicked();
+  void Clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,15 +43,15 @@ class LedIndicator : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void updateLabel();
+  void UpdateLabel();
 
   LedColor m_kind = LedColor::kRed;
   LedShape m_shape = LedShape::kCircle;
   bool m_value = false;
   QPointer<QLabel> m_linked_label;
-  QString m_labelOnText;
-  QString m_labelOffText;
-  bool m_leftPressed = false;
+  QString m_label_on_text;
+  QString m_label_off_text;
+  bool m_left_pressed = false;
 };
 
 }  // namespace kronvik

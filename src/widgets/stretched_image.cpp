@@ -10,7 +10,7 @@ StretchedImage::StretchedImage(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void StretchedImage::setPicture(const QImage& picture) {
+void StretchedImage::SetPicture(const QImage& picture) {
   m_picture = picture;
   m_stretched = QPixmap();
   update();
@@ -27,15 +27,15 @@ void StretchedImage::paintEvent(QPaintEvent* event) {
 }
 
 void StretchedImage::mousePressEvent(QMouseEvent* event) {
-  emit mouseDown(event->position().toPoint(), event->globalPosition().toPoint());
+  emit MouseDown(event->position().toPoint(), event->globalPosition().toPoint());
 }
 
 void StretchedImage::mouseMoveEvent(QMouseEvent* event) {
-  emit mouseMove(event->position().toPoint(), event->globalPosition().toPoint());
+  emit MouseMove(event->position().toPoint(), event->globalPosition().toPoint());
 }
 
 void StretchedImage::mouseReleaseEvent(QMouseEvent* event) {
-  emit mouseUp(event->position().toPoint(), event->globalPosition().toPoint());
+  emit MouseUp(event->position().toPoint(), event->globalPosition().toPoint());
 }
 
 }  // namespace kronvik

@@ -14,13 +14,13 @@ class StretchedImage : public QWidget {
  public:
   explicit StretchedImage(QWidget* parent = nullptr);
 
-  const QImage& picture() const { return m_picture; }
-  void setPicture(const QImage& picture);
+  const QImage& Picture() const { return m_picture; }
+  void SetPicture(const QImage& picture);
 
  signals:
-  void mouseDown(QPoint position, QPoint global_position);
-  void mouseMove(QPoint position, QPoint global_position);
-  void mouseUp(QPoint position, QPoint global_position);
+  void MouseDown(QPoint position, QPoint global_position);
+  void MouseMove(QPoint position, QPoint global_position);
+  void MouseUp(QPoint position, QPoint global_position);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -215,14 +215,14 @@ class InterfaceThread {
  private:
   void Run(std::unique_ptr<SerialDevice> device,
            const std::function<void(SerialPort&)>& configure) {
-    HandOver handOver([this] {
+    HandOver hand_over([this] {
       {
         std::lock_guard lock(m_mutex);
         m_woken = true;
       }
       m_wake.notify_all();
     });
-    SerialPort port(std::move(device), handOver);
+    SerialPort port(std::move(device), hand_over);
     configure(port);
     bool opened = true;
     try {
@@ -255,7 +255,7 @@ class InterfaceThread {
         }
         continue;
       }
-      handOver.ServePending();
+      hand_over.ServePending();
     }
     port.Close();
   }
@@ -272,8 +272,8 @@ class InterfaceThread {
 // One DSR change as the benchmark thread saw it through.
 struct DsrChange {
   bool on = false;
-  int64_t changedAt = 0;  // the driver's clock just before the change
-  DsrReport report;       // the handler's report on it
+  int64_t changed_at = 0;  // the driver's clock just before the change
+  DsrReport report;        // the handler's report on it
 };
 
 // Changes the line once the previous change was handled and the line rested for `rest`. A switch
@@ -287,12 +287,12 @@ class DsrDriver {
 
   // `clock` times the changes: MonotonicNs by default. `beforeChange` runs just before each one.
   DsrDriver(DsrLine& line, const DsrReports& reports, std::chrono::microseconds rest,
-            std::function<int64_t()> clock = MonotonicNs, std::function<void()> beforeChange = {})
+            std::function<int64_t()> clock = MonotonicNs, std::function<void()> before_change = {})
       : m_line(line),
         m_reports(reports),
         m_rest(rest),
         m_clock(std::move(clock)),
-        m_beforeChange(std::move(beforeChange)) {}
+        m_before_change(std::move(before_change)) {}
 
   // Flips DSR. nullopt when the change was lost: the line is then put back, so the next flip
   // is a change again.
@@ -300,8 +300,8 @@ class DsrDriver {
     if (m_rest.count() > 0) std::this_thread::sleep_for(m_rest);
     const int runs = m_reports.Last().runs;
     m_on = !m_on;
-    if (m_beforeChange) m_beforeChange();
-    const int64_t changedAt = m_clock();
+    if (m_before_change) m_before_change();
+    const int64_t changed_at = m_clock();
     m_line.Set(m_on);
     const std::optional<DsrReport> report = m_reports.WaitFor(runs, m_on, kLostAfter);
     if (!report) {
@@ -310,7 +310,7 @@ class DsrDriver {
       m_line.Set(m_on);
       return std::nullopt;
     }
-    return DsrChange{m_on, changedAt, *report};
+    return DsrChange{m_on, changed_at, *report};
   }
   int Lost() const { return m_lost; }
 
@@ -319,7 +319,7 @@ class DsrDriver {
   const DsrReports& m_reports;
   std::chrono::microseconds m_rest{0};
   std::function<int64_t()> m_clock;
-  std::function<void()> m_beforeChange;
+  std::function<void()> m_before_change;
   bool m_on = false;
   int m_lost = 0;
 };
@@ -328,14 +328,14 @@ class DsrDriver {
 // and the run state tag it acted on (`what`): how far the starts and stops lie from their
 // changes, in microseconds at `countsPerMicrosecond`, become the benchmark's counters.
 inline void MeasureStartsAndStops(benchmark::State& state, DsrDriver& driver,
-                                  double countsPerMicrosecond) {
+                                  double counts_per_microsecond) {
   std::vector<double> starts;
   std::vector<double> stops;
   for (auto _ : state) {
     const auto change = driver.Flip();
     if (!change || !change->on || change->report.at == 0) continue;
     const double us =
-        static_cast<double>(change->report.at - change->changedAt) / countsPerMicrosecond;
+        static_cast<double>(change->report.at - change->changed_at) / counts_per_microsecond;
     if (change->report.what == Stopwatch::kReady) starts.push_back(us);
     if (change->report.what == Stopwatch::kRunning) stops.push_back(us);
   }

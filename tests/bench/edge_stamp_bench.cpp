@@ -30,7 +30,7 @@ using bench::TriggeredRun;
 constexpr std::chrono::microseconds kBusyInterface{5000};
 
 void BM_DsrEdgeToRecordedTime(benchmark::State& state) {
-  const bool busyInterface = state.range(0) != 0;
+  const bool busy_interface = state.range(0) != 0;
   if (SkipWithoutPreload(state)) return;
   DsrLine line(true);
   if (!line.Valid()) {
@@ -40,7 +40,7 @@ void BM_DsrEdgeToRecordedTime(benchmark::State& state) {
   PrecisionClock timer;
   timer.WaitForCalibration(std::chrono::seconds(5));
   state.SetLabel(std::string(timer.UsesTsc() ? "TSC" : "CLOCK_MONOTONIC") +
-                 (busyInterface ? ", interface thread busy 5 ms at each edge" : ""));
+                 (busy_interface ? ", interface thread busy 5 ms at each edge" : ""));
   TriggeredRun rig(timer);
   // As the main window's hardware trigger handles DSR.
   InterfaceThread ui(line.TakeDevice(), [&](SerialPort& port) {
@@ -65,7 +65,7 @@ void BM_DsrEdgeToRecordedTime(benchmark::State& state) {
   DsrDriver driver(
       line, rig.reports, DsrDriver::kSwitchRest, [&] { return timer.ReadCounter(); },
       [&] {
-        if (busyInterface) ui.Occupy(kBusyInterface);
+        if (busy_interface) ui.Occupy(kBusyInterface);
       });
   MeasureStartsAndStops(state, driver, timer.CountSpeed());
 }

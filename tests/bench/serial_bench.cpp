@@ -45,7 +45,7 @@ void MeasureDsrToHandler(benchmark::State& state, bool posix, std::chrono::micro
   std::vector<double> samples;
   for (auto _ : state) {
     if (const auto change = driver.Flip()) {
-      samples.push_back(static_cast<double>(change->report.at - change->changedAt) / 1000.0);
+      samples.push_back(static_cast<double>(change->report.at - change->changed_at) / 1000.0);
     }
   }
   state.counters["p50_us"] = Percentile(samples, 0.50);

@@ -43,20 +43,20 @@ std::string SnprintfClockText(int32_t ms) {
 template <typename A, typename B>
 void Ratio(benchmark::State& state, A a, B b) {
   constexpr int kBatch = 1000;
-  std::chrono::nanoseconds timeA{0};
-  std::chrono::nanoseconds timeB{0};
+  std::chrono::nanoseconds time_a{0};
+  std::chrono::nanoseconds time_b{0};
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(a());
     auto middle = std::chrono::steady_clock::now();
     for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(b());
-    timeA += middle - start;
-    timeB += std::chrono::steady_clock::now() - middle;
+    time_a += middle - start;
+    time_b += std::chrono::steady_clock::now() - middle;
   }
   const double calls = static_cast<double>(state.iterations()) * kBatch;
-  state.counters["a_ns"] = static_cast<double>(timeA.count()) / calls;
-  state.counters["b_ns"] = static_cast<double>(timeB.count()) / calls;
-  state.counters["a/b"] = static_cast<double>(timeA.count()) / static_cast<double>(timeB.count());
+  state.counters["a_ns"] = static_cast<double>(time_a.count()) / calls;
+  state.counters["b_ns"] = static_cast<double>(time_b.count()) / calls;
+  state.counters["a/b"] = static_cast<double>(time_a.count()) / static_cast<double>(time_b.count());
 }
 
 void BM_ReadCounter(benchmark::State& state) {
@@ -89,15 +89,15 @@ BENCHMARK(BM_BareClockGettime);
 // a = ReadCounter, b = the bare read of the clock it selected; the goal is a/b <= 1.5.
 void BM_ReadCounterVsBareRead(benchmark::State& state) {
   CounterClock& clock = Timer();
-  const auto readCounter = [&] { return clock.ReadCounter(); };
+  const auto read_counter = [&] { return clock.ReadCounter(); };
 #if defined(__x86_64__) || defined(__i386__)
   if (Timer().UsesTsc()) {
-    Ratio(state, readCounter, [] { return __rdtsc(); });
+    Ratio(state, read_counter, [] { return __rdtsc(); });
     state.SetLabel("TSC");
     return;
   }
 #endif
-  Ratio(state, readCounter, BareMonotonic);
+  Ratio(state, read_counter, BareMonotonic);
   state.SetLabel("CLOCK_MONOTONIC");
 }
 BENCHMARK(BM_ReadCounterVsBareRead);

@@ -29,15 +29,15 @@ class StampingClock : public CounterClock {
  public:
   int64_t ReadCounter() override {
     const int64_t now = MonotonicNs();
-    if (m_firstRead == 0) m_firstRead = now;
+    if (m_first_read == 0) m_first_read = now;
     return now;
   }
   double CountSpeed() const override { return 1000.0; }
   // The first read since the previous call; 0 when there was none.
-  int64_t TakeFirstRead() { return std::exchange(m_firstRead, 0); }
+  int64_t TakeFirstRead() { return std::exchange(m_first_read, 0); }
 
  private:
-  int64_t m_firstRead = 0;
+  int64_t m_first_read = 0;
 };
 
 void BM_DsrToCounterRead(benchmark::State& state) {

@@ -41,7 +41,7 @@ class PreloadSerialTest : public testing::Test {
     std::filesystem::remove_all(m_dir);
   }
 
-  std::unique_ptr<SerialPort> MakePort() { return MakePosixPort(m_path, m_handOver); }
+  std::unique_ptr<SerialPort> MakePort() { return MakePosixPort(m_path, m_hand_over); }
 
   // The line as the device keeps it, read with tcgetattr through a descriptor of our own.
   termios ReadLine() {
@@ -52,7 +52,7 @@ class PreloadSerialTest : public testing::Test {
     return line;
   }
 
-  HandOver m_handOver{[] {}};
+  HandOver m_hand_over{[] {}};
   std::string m_dir;
   std::string m_path;
   std::unique_ptr<FakeSerialFile> m_device;
@@ -60,15 +60,15 @@ class PreloadSerialTest : public testing::Test {
 
 TEST_F(PreloadSerialTest, ProgramsTheWholeLine) {
   struct Row {
-    uint8_t dataBits;
+    uint8_t data_bits;
     Parity parity;
-    StopBits stopBits;
+    StopBits stop_bits;
     FlowControl flow;
     BaudRate rate;
     int user;
     uint32_t speed;
-    tcflag_t controlFlags;  // of CSIZE, PARENB, PARODD, CMSPAR, CSTOPB, CRTSCTS
-    tcflag_t inputFlags;    // of IXON, IXOFF, IXANY, INPCK
+    tcflag_t control_flags;  // of CSIZE, PARENB, PARODD, CMSPAR, CSTOPB, CRTSCTS
+    tcflag_t input_flags;    // of IXON, IXOFF, IXANY, INPCK
   };
   const Row rows[] = {
       // The main window's line.
@@ -88,9 +88,9 @@ TEST_F(PreloadSerialTest, ProgramsTheWholeLine) {
   auto port = MakePort();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.speed);
-    port->SetDataBits(row.dataBits);
+    port->SetDataBits(row.data_bits);
     port->SetParity(row.parity);
-    port->SetStopBits(row.stopBits);
+    port->SetStopBits(row.stop_bits);
     port->SetFlowControl(row.flow);
     port->SetBaudRate(row.rate);
     port->SetCustomBaudRate(row.user);
@@ -98,8 +98,8 @@ TEST_F(PreloadSerialTest, ProgramsTheWholeLine) {
     port->Close();
     const termios line = ReadLine();
     EXPECT_EQ(line.c_cflag & (CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS),
-              row.controlFlags);
-    EXPECT_EQ(line.c_iflag & (IXON | IXOFF | IXANY | INPCK), row.inputFlags);
+              row.control_flags);
+    EXPECT_EQ(line.c_iflag & (IXON | IXOFF | IXANY | INPCK), row.input_flags);
     EXPECT_EQ(line.c_cc[VMIN], 0);
     EXPECT_EQ(line.c_cc[VTIME], 0);
     EXPECT_EQ(line.c_cc[VSTART], 17);
@@ -114,7 +114,7 @@ TEST_F(PreloadSerialTest, ProgramsTheWholeLine) {
 
 TEST_F(PreloadSerialTest, RaisesDtrWhileOpenAndRtsForHandshake) {
   struct Row {
-    bool enableDtr;
+    bool enable_dtr;
     FlowControl flow;
     int lines;
   };
@@ -127,7 +127,7 @@ TEST_F(PreloadSerialTest, RaisesDtrWhileOpenAndRtsForHandshake) {
   auto port = MakePort();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.lines);
-    port->SetDtrEnabled(row.enableDtr);
+    port->SetDtrEnabled(row.enable_dtr);
     port->SetFlowControl(row.flow);
     ASSERT_EQ(OpenError(*port), "");
     EXPECT_EQ(m_device->Lines() & (TIOCM_DTR | TIOCM_RTS), row.lines);
@@ -151,7 +151,7 @@ TEST_F(PreloadSerialTest, ModemLineChangesReachTheHandlers) {
   m_device->SetLines(TIOCM_CTS, TIOCM_CTS);  // before opening: not reported
   ASSERT_EQ(OpenError(*port), "");
   EXPECT_EQ(port->ModemStatus(), kMsCtsOn);
-  auto serve = [&](size_t count) { m_handOver.ServeUntil([&] { return calls.size() >= count; }); };
+  auto serve = [&](size_t count) { m_hand_over.ServeUntil([&] { return calls.size() >= count; }); };
 
   m_device->SetLines(TIOCM_DSR, TIOCM_DSR);
   serve(1);
@@ -196,7 +196,7 @@ TEST_F(PreloadSerialTest, CloseEndsTheModemWaitWhereverTheThreadIs) {
     ASSERT_EQ(OpenError(*port), "");
     if (i % 3 == 0) m_device->SetLines(TIOCM_DSR, m_device->Lines() ^ TIOCM_DSR);
     port->Close();
-    ASSERT_EQ(m_device->State().exclusivePid, 0);
+    ASSERT_EQ(m_device->State().exclusive_pid, 0);
   }
   EXPECT_LE(events, 100);
 }
@@ -215,7 +215,7 @@ TEST_F(PreloadSerialTest, RefusedSettingsReleaseTheDevice) {
   port->SetBaudRate(BaudRate::kCustom);
   port->SetCustomBaudRate(-1);
   EXPECT_EQ(OpenError(*port), "Unable to set com state: 22");
-  EXPECT_EQ(m_device->State().exclusivePid, 0);
+  EXPECT_EQ(m_device->State().exclusive_pid, 0);
   EXPECT_EQ(m_device->OpenCount(), 0);
   auto other = MakePort();
   EXPECT_EQ(OpenError(*other), "");
@@ -230,7 +230,7 @@ TEST_F(PreloadSerialTest, CommandLineToolDrivesTheDeviceFromAnotherProcess) {
   ASSERT_EQ(OpenError(*port), "");
   const std::string tool = KRONVIK_FAKE_SERIAL_TOOL;
   ASSERT_EQ(std::system((tool + " set " + m_path + " DSR 1").c_str()), 0);
-  m_handOver.ServeUntil([&] { return dsr != 0; });
+  m_hand_over.ServeUntil([&] { return dsr != 0; });
   EXPECT_EQ(dsr, static_cast<int>(kMsDsrOn));
 
   std::string shown;

@@ -39,12 +39,12 @@ void FakeSerialDevice::SetInputQueueCount(int count) {
 
 void FakeSerialDevice::FailOpen(int error) {
   std::lock_guard lock(m_mutex);
-  m_openError = error;
+  m_open_error = error;
 }
 
 void FakeSerialDevice::FailConfigure(int error) {
   std::lock_guard lock(m_mutex);
-  m_configureError = error;
+  m_configure_error = error;
 }
 
 bool FakeSerialDevice::IsOpen() const {
@@ -75,7 +75,7 @@ int FakeSerialDevice::PurgeCount() const {
 int FakeSerialDevice::Open(const std::string& name) {
   std::lock_guard lock(m_mutex);
   m_name = name;
-  if (m_openError != 0) return m_openError;
+  if (m_open_error != 0) return m_open_error;
   m_open = true;
   m_cancelled = false;
   m_raised = 0;  // only changes after opening are reported
@@ -85,7 +85,7 @@ int FakeSerialDevice::Open(const std::string& name) {
 int FakeSerialDevice::Configure(const LineSettings& settings) {
   std::lock_guard lock(m_mutex);
   m_settings = settings;
-  return m_configureError;
+  return m_configure_error;
 }
 
 void FakeSerialDevice::Close() {

@@ -43,8 +43,8 @@ class FakeSerialDevice : public SerialDevice {
   uint32_t m_status = 0;
   uint32_t m_raised = 0;
   int m_input_queue_count = 0;
-  int m_openError = 0;
-  int m_configureError = 0;
+  int m_open_error = 0;
+  int m_configure_error = 0;
   bool m_open = false;
   bool m_cancelled = false;
   bool m_waiting = false;

@@ -106,7 +106,7 @@ class FakeTimerPlatform : public TimerPlatform {
   ClockReader PerformanceCounterReader() override { return {&ReadPerformanceCounter, this}; }
   ClockReader BootTimeReader() override { return {&ReadBootTime, this}; }
   int64_t PerformanceFrequency() override { return frequency; }
-  uint32_t MinimumTimerPeriod() override { return minimumPeriod; }
+  uint32_t MinimumTimerPeriod() override { return minimum_period; }
   std::unique_ptr<PeriodicTimer> CreatePeriodicTimer() override {
     return std::make_unique<FakeTimers::Timer>(timers);
   }
@@ -115,72 +115,72 @@ class FakeTimerPlatform : public TimerPlatform {
     Advance(milliseconds);
   }
   bool SleepUnlessStopped(uint32_t milliseconds, std::stop_token stop) override {
-    std::unique_lock lock(m_gateMutex);
+    std::unique_lock lock(m_gate_mutex);
     m_waits.push_back(milliseconds);
-    if (!m_gateChanged.wait(lock, stop, [this] { return m_gateOpen; })) return false;
+    if (!m_gate_changed.wait(lock, stop, [this] { return m_gate_open; })) return false;
     Advance(milliseconds);
     return true;
   }
   std::unique_ptr<PeriodicTimer> CreateClockJumpTimer() override {
-    return std::make_unique<FakeTimers::Timer>(resumeTimers);
+    return std::make_unique<FakeTimers::Timer>(resume_timers);
   }
   Scheduling GetScheduling(pid_t thread) override { return scheduling[thread]; }
   void SetScheduling(pid_t thread, const Scheduling& value) override {
-    schedulingSet.emplace_back(thread, value);
+    scheduling_set.emplace_back(thread, value);
   }
 
   void SetGate(bool open) {
     {
-      std::lock_guard lock(m_gateMutex);
-      m_gateOpen = open;
+      std::lock_guard lock(m_gate_mutex);
+      m_gate_open = open;
     }
-    m_gateChanged.notify_all();
+    m_gate_changed.notify_all();
   }
   // The background sleeps asked for so far.
   std::vector<uint32_t> Waits() {
-    std::lock_guard lock(m_gateMutex);
+    std::lock_guard lock(m_gate_mutex);
     return m_waits;
   }
   // All three clocks move on by that much, as the time passes.
   void Advance(uint32_t milliseconds) {
-    tsc += static_cast<int64_t>(milliseconds * 1000 * tscPerMicrosecond.load());
-    performanceCounter += milliseconds * frequency / 1000;
-    bootTime += milliseconds * frequency / 1000;
+    tsc += static_cast<int64_t>(milliseconds * 1000 * tsc_per_microsecond.load());
+    performance_counter += milliseconds * frequency / 1000;
+    boot_time += milliseconds * frequency / 1000;
   }
 
   std::map<uint32_t, CpuidRegisters> leaves;
   int64_t frequency = 1000000000;
-  uint32_t minimumPeriod = 1;
-  std::atomic<double> tscPerMicrosecond = kTscPerMicrosecond;
+  uint32_t minimum_period = 1;
+  std::atomic<double> tsc_per_microsecond = kTscPerMicrosecond;
   std::atomic<int64_t> tsc = 7000;
-  std::atomic<int64_t> performanceCounter = 5000;
-  std::atomic<int64_t> bootTime = 9000;
-  std::atomic<int> tscReads = 0;
-  std::atomic<int> performanceCounterReads = 0;
+  std::atomic<int64_t> performance_counter = 5000;
+  std::atomic<int64_t> boot_time = 9000;
+  std::atomic<int> tsc_reads = 0;
+  std::atomic<int> performance_counter_reads = 0;
   std::vector<uint32_t> sleeps;
   std::map<pid_t, Scheduling> scheduling;
-  std::vector<std::pair<pid_t, Scheduling>> schedulingSet;
+  std::vector<std::pair<pid_t, Scheduling>> scheduling_set;
   FakeTimers timers;
-  FakeTimers resumeTimers;  // the resume timer, apart from the periodic ones
+  FakeTimers resume_timers;  // the resume timer, apart from the periodic ones
 
  private:
   static int64_t ReadTsc(void* context) {
     auto* self = static_cast<FakeTimerPlatform*>(context);
-    ++self->tscReads;
+    ++self->tsc_reads;
     return self->tsc;
   }
   static int64_t ReadPerformanceCounter(void* context) {
     auto* self = static_cast<FakeTimerPlatform*>(context);
-    ++self->performanceCounterReads;
-    return self->performanceCounter;
+    ++self->performance_counter_reads;
+    return self->performance_counter;
   }
   static int64_t ReadBootTime(void* context) {
-    return static_cast<FakeTimerPlatform*>(context)->bootTime;
+    return static_cast<FakeTimerPlatform*>(context)->boot_time;
   }
 
-  std::mutex m_gateMutex;
-  std::condition_variable_any m_gateChanged;
-  bool m_gateOpen = true;
+  std::mutex m_gate_mutex;
+  std::condition_variable_any m_gate_changed;
+  bool m_gate_open = true;
   std::vector<uint32_t> m_waits;
 };
 

@@ -28,12 +28,12 @@ bool Xdotool(const QStringList& arguments) { return QProcess::execute("xdotool",
 
 // The program's two hot keys and the sentinel.
 std::unique_ptr<GlobalHotKeys> ActiveHotKeys() {
-  auto hotKeys = std::make_unique<GlobalHotKeys>();
-  hotKeys->Add(Qt::Key_F12, kCtrlShift);
-  hotKeys->Add(Qt::Key_F11, kCtrlShift);
-  hotKeys->Add(Qt::Key_F10, kCtrlShift);
-  hotKeys->SetActive(true);
-  return hotKeys;
+  auto hot_keys = std::make_unique<GlobalHotKeys>();
+  hot_keys->Add(Qt::Key_F12, kCtrlShift);
+  hot_keys->Add(Qt::Key_F11, kCtrlShift);
+  hot_keys->Add(Qt::Key_F10, kCtrlShift);
+  hot_keys->SetActive(true);
+  return hot_keys;
 }
 
 // Presses `keys` with xdotool, then the sentinel; `raised` gets the indices `spy` saw before it.
@@ -61,30 +61,30 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
       const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key >= Qt::Key_F1 && key <= Qt::Key_F35) ++m_ownFunctionKeys;
+      if (key >= Qt::Key_F1 && key <= Qt::Key_F35) ++m_own_function_keys;
     }
     return false;
   }
 
   bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
     const auto* event = static_cast<const xcb_key_press_event_t*>(message);
-    if ((event->response_type & ~0x80) == XCB_KEY_PRESS && event->detail == m_f12) ++m_f12Presses;
+    if ((event->response_type & ~0x80) == XCB_KEY_PRESS && event->detail == m_f12) ++m_f12_presses;
     return false;
   }
 
  private slots:
   void initTestCase() {
     m_target = std::make_unique<XClient>();
-    const X11KeyboardMap keyMap = X11KeyGrabber::ReadKeyMap(m_target->Connection());
-    QCOMPARE(keyMap.KeycodesOf(kF11Keysym).size(), size_t(1));
-    QCOMPARE(keyMap.KeycodesOf(kF12Keysym).size(), size_t(1));
-    m_f11 = keyMap.KeycodesOf(kF11Keysym).front();
-    m_f12 = keyMap.KeycodesOf(kF12Keysym).front();
+    const X11KeyboardMap key_map = X11KeyGrabber::ReadKeyMap(m_target->Connection());
+    QCOMPARE(key_map.KeycodesOf(kF11Keysym).size(), size_t(1));
+    QCOMPARE(key_map.KeycodesOf(kF12Keysym).size(), size_t(1));
+    m_f11 = key_map.KeycodesOf(kF11Keysym).front();
+    m_f12 = key_map.KeycodesOf(kF12Keysym).front();
     // Stands for the program's own window.
-    m_ownWindow.resize(100, 100);
-    m_ownWindow.installEventFilter(this);
-    m_ownWindow.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_ownWindow));
+    m_own_window.resize(100, 100);
+    m_own_window.installEventFilter(this);
+    m_own_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_own_window));
   }
 
   void pressRaisesTheEntryAndLeavesTheFocus_data() {
@@ -116,17 +116,17 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
     QFETCH(QStringList, locks);
     QFETCH(bool, ownWindowFocused);
     QFETCH(QList<int>, raised);
-    const auto hotKeys = ActiveHotKeys();
-    QSignalSpy spy(hotKeys.get(), &GlobalHotKeys::pressed);
+    const auto hot_keys = ActiveHotKeys();
+    QSignalSpy spy(hot_keys.get(), &GlobalHotKeys::Pressed);
     if (ownWindowFocused) {
-      m_ownWindow.activateWindow();
-      QTRY_VERIFY(m_ownWindow.isActiveWindow());
+      m_own_window.activateWindow();
+      QTRY_VERIFY(m_own_window.isActiveWindow());
     } else {
       m_target->Focus();
-      QTRY_VERIFY(!m_ownWindow.isActiveWindow());
+      QTRY_VERIFY(!m_own_window.isActiveWindow());
     }
-    const auto locksOff = LocksOn(locks);
-    m_ownFunctionKeys = 0;
+    const auto locks_off = LocksOn(locks);
+    m_own_function_keys = 0;
     m_target->TakeKeyPresses({});
 
     QList<int> seen;
@@ -134,11 +134,11 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
     QCOMPARE(seen, raised);
 
     if (ownWindowFocused) {
-      QVERIFY(m_ownWindow.isActiveWindow());
-      QCOMPARE(m_ownFunctionKeys, 0);
+      QVERIFY(m_own_window.isActiveWindow());
+      QCOMPARE(m_own_function_keys, 0);
     } else {
       QCOMPARE(m_target->FocusedWindow(), m_target->Window());
-      QVERIFY(!m_ownWindow.isActiveWindow());
+      QVERIFY(!m_own_window.isActiveWindow());
       // What is not a hot key goes on to the focused program; a hot key does not.
       QCOMPARE(m_target->TakeKeyPresses({m_f11, m_f12}), keys.size() - raised.size());
     }
@@ -146,10 +146,10 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
 
   // X repeats a held key; the hot key still counts one press.
   void heldCombinationRaisesItsEntryOnce() {
-    const auto hotKeys = ActiveHotKeys();
-    QSignalSpy spy(hotKeys.get(), &GlobalHotKeys::pressed);
+    const auto hot_keys = ActiveHotKeys();
+    QSignalSpy spy(hot_keys.get(), &GlobalHotKeys::Pressed);
     m_target->Focus();
-    m_f12Presses = 0;
+    m_f12_presses = 0;
     QCoreApplication::instance()->installNativeEventFilter(this);
     const auto remove =
         qScopeGuard([this] { QCoreApplication::instance()->removeNativeEventFilter(this); });
@@ -159,7 +159,7 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
     QVERIFY(Xdotool({"keyup", "ctrl+shift+F12"}));
     QList<int> seen;
     PressKeys({}, spy, seen);
-    QVERIFY2(m_f12Presses > 3, "the server repeats a held key");
+    QVERIFY2(m_f12_presses > 3, "the server repeats a held key");
     QCOMPARE(seen, QList<int>{0});
   }
 
@@ -180,17 +180,17 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
     QFETCH(QStringList, locks);
     QFETCH(int, targetPresses);
     XClient other;
-    std::unique_ptr<X11KeyGrabber> otherHotKeys;
+    std::unique_ptr<X11KeyGrabber> other_hot_keys;
     if (inEveryLockState) {
-      otherHotKeys = std::make_unique<X11KeyGrabber>(other.Connection(), other.Root());
-      QVERIFY(otherHotKeys->Grab(0, Qt::Key_F12, kCtrlShift));
+      other_hot_keys = std::make_unique<X11KeyGrabber>(other.Connection(), other.Root());
+      QVERIFY(other_hot_keys->Grab(0, Qt::Key_F12, kCtrlShift));
     } else {
       QVERIFY(other.GrabKey(m_f12, kCtrlShiftMask));
     }
-    const auto hotKeys = ActiveHotKeys();
-    QSignalSpy spy(hotKeys.get(), &GlobalHotKeys::pressed);
+    const auto hot_keys = ActiveHotKeys();
+    QSignalSpy spy(hot_keys.get(), &GlobalHotKeys::Pressed);
     m_target->Focus();
-    const auto locksOff = LocksOn(locks);
+    const auto locks_off = LocksOn(locks);
     m_target->TakeKeyPresses({});
     QList<int> seen;
     PressKeys({"ctrl+shift+F12", "ctrl+shift+F11"}, spy, seen);
@@ -206,21 +206,21 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
 
   void switchingOffOrDestroyingReleasesTheGrabs() {
     QFETCH(bool, destroy);
-    auto hotKeys = ActiveHotKeys();
+    auto hot_keys = ActiveHotKeys();
     if (destroy)
-      hotKeys.reset();
+      hot_keys.reset();
     else
-      hotKeys->SetActive(false);
+      hot_keys->SetActive(false);
     {
       XClient other;
-      X11KeyGrabber otherHotKeys(other.Connection(), other.Root());
-      QVERIFY(otherHotKeys.Grab(0, Qt::Key_F12, kCtrlShift));
-      QVERIFY(otherHotKeys.Grab(1, Qt::Key_F11, kCtrlShift));
+      X11KeyGrabber other_hot_keys(other.Connection(), other.Root());
+      QVERIFY(other_hot_keys.Grab(0, Qt::Key_F12, kCtrlShift));
+      QVERIFY(other_hot_keys.Grab(1, Qt::Key_F11, kCtrlShift));
     }
     if (destroy) return;
     // Switched on again, it holds its keys again.
-    QSignalSpy spy(hotKeys.get(), &GlobalHotKeys::pressed);
-    hotKeys->SetActive(true);
+    QSignalSpy spy(hot_keys.get(), &GlobalHotKeys::Pressed);
+    hot_keys->SetActive(true);
     m_target->Focus();
     QList<int> seen;
     PressKeys({"ctrl+shift+F12"}, spy, seen);
@@ -229,11 +229,11 @@ class SysHotKeyTest : public QObject, public QAbstractNativeEventFilter {
 
  private:
   std::unique_ptr<XClient> m_target;
-  QWidget m_ownWindow;
+  QWidget m_own_window;
   uint8_t m_f11 = 0;
   uint8_t m_f12 = 0;
-  int m_ownFunctionKeys = 0;
-  int m_f12Presses = 0;
+  int m_own_function_keys = 0;
+  int m_f12_presses = 0;
 };
 
 QTEST_MAIN(SysHotKeyTest)

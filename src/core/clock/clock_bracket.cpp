@@ -20,9 +20,9 @@ ClockBracket ReadTightestBracket(const ClockReader& counter, const ClockReader& 
 }
 
 double CountSpeedBetween(const ClockBracket& begin, const ClockBracket& end,
-                         double referencePerMicrosecond) {
+                         double reference_per_microsecond) {
   const double microseconds =
-      static_cast<double>(end.reference - begin.reference) / referencePerMicrosecond;
+      static_cast<double>(end.reference - begin.reference) / reference_per_microsecond;
   return static_cast<double>(end.counter - begin.counter) / microseconds;
 }
 

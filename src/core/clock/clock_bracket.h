@@ -22,6 +22,6 @@ ClockBracket ReadTightestBracket(const ClockReader& counter, const ClockReader& 
 // Counter counts per microsecond between two brackets, the reference counting
 // `referencePerMicrosecond`.
 double CountSpeedBetween(const ClockBracket& begin, const ClockBracket& end,
-                         double referencePerMicrosecond);
+                         double reference_per_microsecond);
 
 }  // namespace kronvik

@@ -14,23 +14,23 @@ ClockSamplerThread::~ClockSamplerThread() { Stop(); }
 
 void ClockSamplerThread::SetAccuracy(uint32_t accuracy) {
   m_accuracy.store(accuracy);
-  m_parametersChanged.store(true);
+  m_parameters_changed.store(true);
   m_wake.Signal();
 }
 
 void ClockSamplerThread::SetPeriod(uint32_t period) {
   m_period.store(period);
-  m_parametersChanged.store(true);
+  m_parameters_changed.store(true);
   m_wake.Signal();
 }
 
 void ClockSamplerThread::Start() {
   if (m_thread.joinable()) return;
   m_terminated.store(false);
-  m_parametersChanged.store(true);  // the first loop pass makes the timer
-  m_threadId.store(0);
+  m_parameters_changed.store(true);  // the first loop pass makes the timer
+  m_thread_id.store(0);
   m_thread = std::thread([this] { Run(); });
-  m_threadId.wait(0);
+  m_thread_id.wait(0);
 }
 
 void ClockSamplerThread::Stop() {
@@ -41,24 +41,24 @@ void ClockSamplerThread::Stop() {
 }
 
 int64_t ClockSamplerThread::LatestCount() const {
-  std::shared_lock lock(m_countLock);
-  return m_latestCount;
+  std::shared_lock lock(m_count_lock);
+  return m_latest_count;
 }
 
 bool ClockSamplerThread::WaitForTick(std::chrono::milliseconds timeout) {
-  std::unique_lock lock(m_tickMutex);
-  if (!m_tickEvent.wait_for(lock, timeout, [this] { return m_tickSignalled; })) return false;
-  m_tickSignalled = false;
+  std::unique_lock lock(m_tick_mutex);
+  if (!m_tick_event.wait_for(lock, timeout, [this] { return m_tick_signalled; })) return false;
+  m_tick_signalled = false;
   return true;
 }
 
 void ClockSamplerThread::Run() {
-  m_threadId.store(gettid());
-  m_threadId.notify_all();
+  m_thread_id.store(gettid());
+  m_thread_id.notify_all();
   while (!m_terminated.load()) {
     // Clear the flag before reading the values, so that a hand-over during the re-creation
     // is not lost but makes the timer once more.
-    if (m_parametersChanged.exchange(false)) {
+    if (m_parameters_changed.exchange(false)) {
       m_timer->Kill();
       m_timer->Start(m_period.load(), m_accuracy.load());
     }
@@ -79,14 +79,14 @@ void ClockSamplerThread::Run() {
 void ClockSamplerThread::Tick() {
   const int64_t count = m_reader();
   {
-    std::unique_lock lock(m_countLock);
-    m_latestCount = count;
+    std::unique_lock lock(m_count_lock);
+    m_latest_count = count;
   }
   {
-    std::lock_guard lock(m_tickMutex);
-    m_tickSignalled = true;
+    std::lock_guard lock(m_tick_mutex);
+    m_tick_signalled = true;
   }
-  m_tickEvent.notify_all();
+  m_tick_event.notify_all();
 }
 
 }  // namespace kronvik

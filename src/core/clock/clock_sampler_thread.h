@@ -36,7 +36,7 @@ class ClockSamplerThread {
   void Start();
   // Requests termination and waits until the thread has ended.
   void Stop();
-  pid_t ThreadId() const { return m_threadId.load(); }
+  pid_t ThreadId() const { return m_thread_id.load(); }
 
   // The clock count read at the latest tick; 0 before the first.
   int64_t LatestCount() const;
@@ -50,18 +50,18 @@ class ClockSamplerThread {
   ClockReader m_reader;
   std::unique_ptr<PeriodicTimer> m_timer;
   EventFd m_wake;
-  std::atomic<bool> m_parametersChanged = true;
+  std::atomic<bool> m_parameters_changed = true;
   std::atomic<bool> m_terminated = false;
   std::atomic<uint32_t> m_accuracy = 0;
   std::atomic<uint32_t> m_period = 1;
-  std::atomic<pid_t> m_threadId = 0;
+  std::atomic<pid_t> m_thread_id = 0;
 
-  mutable std::shared_mutex m_countLock;
-  int64_t m_latestCount = 0;
+  mutable std::shared_mutex m_count_lock;
+  int64_t m_latest_count = 0;
 
-  std::mutex m_tickMutex;
-  std::condition_variable m_tickEvent;
-  bool m_tickSignalled = false;
+  std::mutex m_tick_mutex;
+  std::condition_variable m_tick_event;
+  bool m_tick_signalled = false;
 
   std::thread m_thread;
 };

@@ -28,28 +28,28 @@ constexpr uint32_t kInvariantTscBit = 1u << 8;
 
 PrecisionClock::PrecisionClock() : PrecisionClock(std::make_unique<PosixTimerPlatform>()) {}
 
-PrecisionClock::PrecisionClock(std::unique_ptr<TimerPlatform> ownedPlatform)
-    : PrecisionClock(*ownedPlatform) {
-  m_ownedPlatform = std::move(ownedPlatform);
+PrecisionClock::PrecisionClock(std::unique_ptr<TimerPlatform> owned_platform)
+    : PrecisionClock(*owned_platform) {
+  m_owned_platform = std::move(owned_platform);
 }
 
 PrecisionClock::PrecisionClock(TimerPlatform& platform)
     : m_platform(platform),
-      m_minResolution(platform.MinimumTimerPeriod()),
+      m_min_resolution(platform.MinimumTimerPeriod()),
       m_counter(platform.BootTimeReader(), platform.PerformanceCounterReader(),
-                PerformanceCountsPerMicrosecond(), m_countSpeed) {
+                PerformanceCountsPerMicrosecond(), m_count_speed) {
   if (DetectTsc()) {
     m_tsc = true;
-    m_useTsc = true;
+    m_use_tsc = true;
   }
   SelectReader();
-  if (m_useTsc) {
+  if (m_use_tsc) {
     const ClockBracket begin = ReadBracket();
     m_platform.Sleep(kQuickCalibrationMilliseconds);
-    m_countSpeed = CountSpeedSince(begin);
+    m_count_speed = CountSpeedSince(begin);
     m_refinement = std::jthread([this, begin](std::stop_token stop) { Refine(begin, stop); });
   } else {
-    m_countSpeed = PerformanceCountsPerMicrosecond();
+    m_count_speed = PerformanceCountsPerMicrosecond();
     MarkCalibrated();
   }
   m_suspend_watch = std::make_unique<SuspendWatch>(
@@ -60,33 +60,33 @@ PrecisionClock::~PrecisionClock() { SetEnabled(false); }
 
 void PrecisionClock::Calibrate(uint32_t milliseconds) {
   StopRefinement();
-  if (!m_useTsc) {
-    m_countSpeed = PerformanceCountsPerMicrosecond();
+  if (!m_use_tsc) {
+    m_count_speed = PerformanceCountsPerMicrosecond();
     MarkCalibrated();
     return;
   }
 
   const pid_t process = getpid();
   const pid_t thread = gettid();
-  const Scheduling processWas = m_platform.GetScheduling(process);
-  const Scheduling threadWas = m_platform.GetScheduling(thread);
+  const Scheduling process_was = m_platform.GetScheduling(process);
+  const Scheduling thread_was = m_platform.GetScheduling(thread);
   m_platform.SetScheduling(process, ProcessPriorityScheduling(ProcessPriority::kRealTime));
   m_platform.SetScheduling(thread, ThreadPriorityScheduling(ThreadPriority::kTimeCritical));
   m_platform.Sleep(kSettleMilliseconds);
 
   const ClockBracket begin = ReadBracket();
   m_platform.Sleep(milliseconds);
-  const double countSpeed = CountSpeedSince(begin);
+  const double count_speed = CountSpeedSince(begin);
 
-  m_platform.SetScheduling(thread, threadWas);
-  m_platform.SetScheduling(process, processWas);
-  m_countSpeed = countSpeed;
+  m_platform.SetScheduling(thread, thread_was);
+  m_platform.SetScheduling(process, process_was);
+  m_count_speed = count_speed;
   MarkCalibrated();
 }
 
 bool PrecisionClock::WaitForCalibration(std::chrono::milliseconds timeout) {
-  std::unique_lock lock(m_calibrationMutex);
-  return m_calibrationDone.wait_for(lock, timeout, [this] { return m_calibrated; });
+  std::unique_lock lock(m_calibration_mutex);
+  return m_calibration_done.wait_for(lock, timeout, [this] { return m_calibrated; });
 }
 
 void PrecisionClock::SetAccuracy(uint32_t accuracy) {
@@ -99,27 +99,27 @@ void PrecisionClock::SetResolution(uint32_t resolution) {
   if (m_thread) m_thread->SetPeriod(resolution);
 }
 
-void PrecisionClock::SetWorkerProcessPriority(ProcessPriority threadClass) {
-  m_threadClass = threadClass;
+void PrecisionClock::SetWorkerProcessPriority(ProcessPriority thread_class) {
+  m_thread_class = thread_class;
   if (!m_thread) return;
   // Linux schedules each thread on its own: the class reaches the process's main thread and,
   // with the thread's own priority, the worker.
-  m_platform.SetScheduling(getpid(), ProcessPriorityScheduling(threadClass));
+  m_platform.SetScheduling(getpid(), ProcessPriorityScheduling(thread_class));
   ApplyWorkerScheduling();
 }
 
-void PrecisionClock::SetWorkerThreadPriority(ThreadPriority threadPriority) {
-  m_threadPriority = threadPriority;
+void PrecisionClock::SetWorkerThreadPriority(ThreadPriority thread_priority) {
+  m_thread_priority = thread_priority;
   if (m_thread) ApplyWorkerScheduling();
 }
 
-void PrecisionClock::SetUseTsc(bool useTsc) {
-  if (useTsc == m_useTsc) return;
+void PrecisionClock::SetUseTsc(bool use_tsc) {
+  if (use_tsc == m_use_tsc) return;
   if (!m_tsc) {
-    m_useTsc = false;
+    m_use_tsc = false;
   } else if (!Enabled()) {
     StopRefinement();
-    m_useTsc = useTsc;
+    m_use_tsc = use_tsc;
     SelectReader();
   }
   // While the worker runs the clock stays as it is.
@@ -157,7 +157,7 @@ bool PrecisionClock::DetectTsc() {
 }
 
 void PrecisionClock::SelectReader() {
-  m_reader = m_useTsc ? m_platform.TscReader() : m_platform.PerformanceCounterReader();
+  m_reader = m_use_tsc ? m_platform.TscReader() : m_platform.PerformanceCounterReader();
   m_counter.Restart(m_reader);
 }
 
@@ -177,7 +177,7 @@ void PrecisionClock::Refine(ClockBracket begin, std::stop_token stop) {
   if (!m_platform.SleepUnlessStopped(kCalibrationMilliseconds - kQuickCalibrationMilliseconds,
                                      stop))
     return;
-  m_countSpeed = CountSpeedSince(begin);
+  m_count_speed = CountSpeedSince(begin);
   MarkCalibrated();
 }
 
@@ -189,14 +189,15 @@ void PrecisionClock::StopRefinement() {
 
 void PrecisionClock::MarkCalibrated() {
   {
-    std::lock_guard lock(m_calibrationMutex);
+    std::lock_guard lock(m_calibration_mutex);
     m_calibrated = true;
   }
-  m_calibrationDone.notify_all();
+  m_calibration_done.notify_all();
 }
 
 void PrecisionClock::ApplyWorkerScheduling() {
-  m_platform.SetScheduling(m_thread->ThreadId(), WorkerScheduling(m_threadClass, m_threadPriority));
+  m_platform.SetScheduling(m_thread->ThreadId(),
+                           WorkerScheduling(m_thread_class, m_thread_priority));
 }
 
 }  // namespace kronvik

@@ -36,7 +36,7 @@ class PrecisionClock final : public CounterClock {
   PrecisionClock& operator=(const PrecisionClock&) = delete;
 
   int64_t ReadCounter() override { return m_counter.Read(); }
-  double CountSpeed() const override { return m_countSpeed.load(std::memory_order_relaxed); }
+  double CountSpeed() const override { return m_count_speed.load(std::memory_order_relaxed); }
   // Measures CountSpeed over the given time, blocking; waits only when the timestamp counter is
   // the clock. Ends a background calibration first.
   void Calibrate(uint32_t milliseconds);
@@ -47,17 +47,17 @@ class PrecisionClock final : public CounterClock {
   void SetAccuracy(uint32_t accuracy);
   uint32_t Resolution() const { return m_resolution; }
   void SetResolution(uint32_t resolution);
-  uint32_t MinAccuracy() const { return m_minAccuracy; }
-  uint32_t MinResolution() const { return m_minResolution; }
-  ProcessPriority WorkerProcessPriority() const { return m_threadClass; }
-  void SetWorkerProcessPriority(ProcessPriority threadClass);
-  ThreadPriority WorkerThreadPriority() const { return m_threadPriority; }
-  void SetWorkerThreadPriority(ThreadPriority threadPriority);
+  uint32_t MinAccuracy() const { return m_min_accuracy; }
+  uint32_t MinResolution() const { return m_min_resolution; }
+  ProcessPriority WorkerProcessPriority() const { return m_thread_class; }
+  void SetWorkerProcessPriority(ProcessPriority thread_class);
+  ThreadPriority WorkerThreadPriority() const { return m_thread_priority; }
+  void SetWorkerThreadPriority(ThreadPriority thread_priority);
   // The processor has an invariant timestamp counter.
   bool HasInvariantTsc() const { return m_tsc; }
-  bool UsesTsc() const { return m_useTsc; }
+  bool UsesTsc() const { return m_use_tsc; }
   // Changes the clock; must not run beside ReadCounter on another thread.
-  void SetUseTsc(bool useTsc);
+  void SetUseTsc(bool use_tsc);
   bool Enabled() const { return m_thread != nullptr; }
   void SetEnabled(bool enabled);
 
@@ -69,7 +69,7 @@ class PrecisionClock final : public CounterClock {
   // On NT-family systems; Linux has the same 1 ms timer floor.
   static constexpr uint32_t kMinAccuracy = 1;
 
-  explicit PrecisionClock(std::unique_ptr<TimerPlatform> ownedPlatform);
+  explicit PrecisionClock(std::unique_ptr<TimerPlatform> owned_platform);
   bool DetectTsc();
   void SelectReader();
   double PerformanceCountsPerMicrosecond();
@@ -82,22 +82,22 @@ class PrecisionClock final : public CounterClock {
   void MarkCalibrated();
   void ApplyWorkerScheduling();
 
-  std::unique_ptr<TimerPlatform> m_ownedPlatform;
+  std::unique_ptr<TimerPlatform> m_owned_platform;
   TimerPlatform& m_platform;
-  uint32_t m_minAccuracy = kMinAccuracy;
-  uint32_t m_minResolution = 0;
+  uint32_t m_min_accuracy = kMinAccuracy;
+  uint32_t m_min_resolution = 0;
   uint32_t m_accuracy = 0;
   uint32_t m_resolution = kMinAccuracy;
-  ProcessPriority m_threadClass = ProcessPriority::kNormal;
-  ThreadPriority m_threadPriority = ThreadPriority::kNormal;
+  ProcessPriority m_thread_class = ProcessPriority::kNormal;
+  ThreadPriority m_thread_priority = ThreadPriority::kNormal;
   bool m_tsc = false;
-  bool m_useTsc = false;
+  bool m_use_tsc = false;
   ClockReader m_reader;
-  std::atomic<double> m_countSpeed = 0;
+  std::atomic<double> m_count_speed = 0;
   SuspendAwareCounter m_counter;
 
-  std::mutex m_calibrationMutex;
-  std::condition_variable m_calibrationDone;
+  std::mutex m_calibration_mutex;
+  std::condition_variable m_calibration_done;
   bool m_calibrated = false;
 
   // Threads last: they use the members above and end before those are destroyed.

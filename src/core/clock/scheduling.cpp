@@ -14,8 +14,8 @@ constexpr int kMaxNice = 19;
 
 }  // namespace
 
-Scheduling ProcessPriorityScheduling(ProcessPriority threadClass) {
-  switch (threadClass) {
+Scheduling ProcessPriorityScheduling(ProcessPriority thread_class) {
+  switch (thread_class) {
     case ProcessPriority::kIdle:
       return {SCHED_OTHER, 0, kIdleNice};
     case ProcessPriority::kNormal:
@@ -28,8 +28,8 @@ Scheduling ProcessPriorityScheduling(ProcessPriority threadClass) {
   return {SCHED_OTHER, 0, 0};
 }
 
-Scheduling ThreadPriorityScheduling(ThreadPriority threadPriority) {
-  switch (threadPriority) {
+Scheduling ThreadPriorityScheduling(ThreadPriority thread_priority) {
+  switch (thread_priority) {
     case ThreadPriority::kIdle:
       return {SCHED_IDLE, 0, 0};
     case ThreadPriority::kTimeCritical:
@@ -37,21 +37,21 @@ Scheduling ThreadPriorityScheduling(ThreadPriority threadPriority) {
     default:
       // Lowest .. highest are the system priorities -2 .. 2; as nice values they turn round.
       return {SCHED_OTHER, 0,
-              static_cast<int>(ThreadPriority::kNormal) - static_cast<int>(threadPriority)};
+              static_cast<int>(ThreadPriority::kNormal) - static_cast<int>(thread_priority)};
   }
 }
 
-Scheduling WorkerScheduling(ProcessPriority threadClass, ThreadPriority threadPriority) {
-  if (threadClass == ProcessPriority::kRealTime) {
+Scheduling WorkerScheduling(ProcessPriority thread_class, ThreadPriority thread_priority) {
+  if (thread_class == ProcessPriority::kRealTime) {
     // Real-time levels rise from the lowest real-time priority; time-critical is the top one.
-    if (threadPriority == ThreadPriority::kTimeCritical)
-      return ThreadPriorityScheduling(threadPriority);
-    return {SCHED_FIFO, sched_get_priority_min(SCHED_FIFO) + static_cast<int>(threadPriority), 0};
+    if (thread_priority == ThreadPriority::kTimeCritical)
+      return ThreadPriorityScheduling(thread_priority);
+    return {SCHED_FIFO, sched_get_priority_min(SCHED_FIFO) + static_cast<int>(thread_priority), 0};
   }
-  if (threadPriority == ThreadPriority::kIdle || threadPriority == ThreadPriority::kTimeCritical)
-    return ThreadPriorityScheduling(threadPriority);
-  Scheduling scheduling = ProcessPriorityScheduling(threadClass);
-  scheduling.nice = std::clamp(scheduling.nice + ThreadPriorityScheduling(threadPriority).nice,
+  if (thread_priority == ThreadPriority::kIdle || thread_priority == ThreadPriority::kTimeCritical)
+    return ThreadPriorityScheduling(thread_priority);
+  Scheduling scheduling = ProcessPriorityScheduling(thread_class);
+  scheduling.nice = std::clamp(scheduling.nice + ThreadPriorityScheduling(thread_priority).nice,
                                kMinNice, kMaxNice);
   return scheduling;
 }

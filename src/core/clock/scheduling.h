@@ -18,9 +18,9 @@ struct Scheduling {
   bool operator==(const Scheduling&) const = default;
 };
 
-Scheduling ProcessPriorityScheduling(ProcessPriority threadClass);
-Scheduling ThreadPriorityScheduling(ThreadPriority threadPriority);
+Scheduling ProcessPriorityScheduling(ProcessPriority thread_class);
+Scheduling ThreadPriorityScheduling(ThreadPriority thread_priority);
 // A thread's priority within its process's class, as the system schedules that thread.
-Scheduling WorkerScheduling(ProcessPriority threadClass, ThreadPriority threadPriority);
+Scheduling WorkerScheduling(ProcessPriority thread_class, ThreadPriority thread_priority);
 
 }  // namespace kronvik

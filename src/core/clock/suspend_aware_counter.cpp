@@ -15,13 +15,13 @@ constexpr int kGapReads = 3;
 
 }  // namespace
 
-SuspendAwareCounter::SuspendAwareCounter(ClockReader bootTime, ClockReader monotonic,
-                                         double perMicrosecond,
-                                         const std::atomic<double>& countSpeed)
-    : m_bootTime(bootTime),
+SuspendAwareCounter::SuspendAwareCounter(ClockReader boot_time, ClockReader monotonic,
+                                         double per_microsecond,
+                                         const std::atomic<double>& count_speed)
+    : m_boot_time(boot_time),
       m_monotonic(monotonic),
-      m_perMicrosecond(perMicrosecond),
-      m_countSpeed(countSpeed) {}
+      m_per_microsecond(per_microsecond),
+      m_count_speed(count_speed) {}
 
 void SuspendAwareCounter::Restart(ClockReader raw) {
   std::lock_guard lock(m_mutex);
@@ -46,11 +46,11 @@ int64_t SuspendAwareCounter::Recover(int64_t raw) {
 void SuspendAwareCounter::CheckLocked() {
   Anchor now = ReadAnchor();
   int64_t offset = m_offset.load(std::memory_order_relaxed);
-  const double slept = static_cast<double>(now.gap - m_anchor.gap) / m_perMicrosecond;
+  const double slept = static_cast<double>(now.gap - m_anchor.gap) / m_per_microsecond;
   if (slept > kMinSleepMicroseconds || now.raw < m_anchor.raw) {
     // Where the counter would be had it counted through the sleep.
-    const double microseconds = static_cast<double>(now.boot - m_anchor.boot) / m_perMicrosecond;
-    const int64_t expected = m_anchor.counter + std::llround(microseconds * m_countSpeed.load());
+    const double microseconds = static_cast<double>(now.boot - m_anchor.boot) / m_per_microsecond;
+    const int64_t expected = m_anchor.counter + std::llround(microseconds * m_count_speed.load());
     offset = std::max(offset, expected - now.raw);
     m_offset.store(offset, std::memory_order_relaxed);
   }
@@ -62,14 +62,14 @@ void SuspendAwareCounter::CheckLocked() {
 
 SuspendAwareCounter::Anchor SuspendAwareCounter::ReadAnchor() const {
   Anchor anchor;
-  const ClockBracket bracket = ReadTightestBracket(m_raw, m_bootTime, kBracketTriples);
+  const ClockBracket bracket = ReadTightestBracket(m_raw, m_boot_time, kBracketTriples);
   anchor.raw = bracket.counter;
   anchor.boot = bracket.reference;
   // Read boot time first: a preemption before the monotonic read only shrinks the gap, so the
   // largest of a few reads is the true one.
   anchor.gap = std::numeric_limits<int64_t>::min();
   for (int read = 0; read < kGapReads; ++read) {
-    const int64_t boot = m_bootTime();
+    const int64_t boot = m_boot_time();
     anchor.gap = std::max(anchor.gap, boot - m_monotonic());
   }
   return anchor;

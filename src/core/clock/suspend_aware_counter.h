@@ -19,8 +19,8 @@ class SuspendAwareCounter {
  public:
   // `bootTime` and `monotonic` count `perMicrosecond` units per microsecond; `countSpeed` is the
   // raw clock's counts per microsecond, read at each rebase.
-  SuspendAwareCounter(ClockReader bootTime, ClockReader monotonic, double perMicrosecond,
-                      const std::atomic<double>& countSpeed);
+  SuspendAwareCounter(ClockReader boot_time, ClockReader monotonic, double per_microsecond,
+                      const std::atomic<double>& count_speed);
   SuspendAwareCounter(const SuspendAwareCounter&) = delete;
   SuspendAwareCounter& operator=(const SuspendAwareCounter&) = delete;
 
@@ -52,10 +52,10 @@ class SuspendAwareCounter {
   void CheckLocked();
   Anchor ReadAnchor() const;
 
-  ClockReader m_bootTime;
+  ClockReader m_boot_time;
   ClockReader m_monotonic;
-  double m_perMicrosecond = 1;
-  const std::atomic<double>& m_countSpeed;
+  double m_per_microsecond = 1;
+  const std::atomic<double>& m_count_speed;
   ClockReader m_raw;
   std::atomic<int64_t> m_offset = 0;
   // The raw count at the last check: a read below it means the raw clock ran backwards.

@@ -6,10 +6,10 @@
 
 namespace kronvik {
 
-SuspendWatch::SuspendWatch(std::unique_ptr<PeriodicTimer> timer, uint32_t periodMilliseconds,
+SuspendWatch::SuspendWatch(std::unique_ptr<PeriodicTimer> timer, uint32_t period_milliseconds,
                            std::function<void()> check)
     : m_timer(std::move(timer)),
-      m_period(periodMilliseconds),
+      m_period(period_milliseconds),
       m_check(std::move(check)),
       m_thread([this] { Run(); }) {}
 

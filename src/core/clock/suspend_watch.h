@@ -14,7 +14,7 @@ namespace kronvik {
 // resume from a suspend and at least every period. Stops when destroyed.
 class SuspendWatch {
  public:
-  SuspendWatch(std::unique_ptr<PeriodicTimer> timer, uint32_t periodMilliseconds,
+  SuspendWatch(std::unique_ptr<PeriodicTimer> timer, uint32_t period_milliseconds,
                std::function<void()> check);
   ~SuspendWatch();
   SuspendWatch(const SuspendWatch&) = delete;

@@ -42,7 +42,7 @@ bool HandOver::ServePending() {
   return true;
 }
 
-void HandOver::ServeUntil(const std::function<bool()>& done, std::chrono::microseconds retryEvery,
+void HandOver::ServeUntil(const std::function<bool()>& done, std::chrono::microseconds retry_every,
                           const std::function<void()>& retry) {
   std::unique_lock lock(m_mutex);
   while (true) {
@@ -55,7 +55,7 @@ void HandOver::ServeUntil(const std::function<bool()>& done, std::chrono::micros
     if (done()) return;
     if (!retry) {
       m_changed.wait(lock);
-    } else if (m_changed.wait_for(lock, retryEvery) == std::cv_status::timeout) {
+    } else if (m_changed.wait_for(lock, retry_every) == std::cv_status::timeout) {
       lock.unlock();
       retry();
       lock.lock();

@@ -32,7 +32,7 @@ class HandOver {
   // Notify, with the hand-over locked (so it must not call it); when `retryEvery` passes without
   // either, `retry` runs. An exception of a job ends the call.
   void ServeUntil(const std::function<bool()>& done,
-                  std::chrono::microseconds retryEvery = std::chrono::microseconds::max(),
+                  std::chrono::microseconds retry_every = std::chrono::microseconds::max(),
                   const std::function<void()>& retry = {});
 
   // Any thread: something a waiter checks (done, release) may have changed.

@@ -60,8 +60,8 @@ std::optional<speed_t> StandardSpeed(int rate) {
   return std::nullopt;
 }
 
-tcflag_t CharacterSize(int dataBits) {
-  switch (dataBits) {
+tcflag_t CharacterSize(int data_bits) {
+  switch (data_bits) {
     case 5:
       return CS5;
     case 6:
@@ -117,14 +117,14 @@ int PosixSerialDevice::Open(const std::string& name) {
     return error;
   }
   m_fd = fd;
-  std::lock_guard lock(m_waitMutex);
+  std::lock_guard lock(m_wait_mutex);
   m_cancelled = false;
   return 0;
 }
 
 int PosixSerialDevice::Configure(const LineSettings& settings) {
   const std::optional<tcflag_t> parity = ParityFlags(settings.parity);
-  if (!parity || settings.baudRate <= 0) return EINVAL;
+  if (!parity || settings.baud_rate <= 0) return EINVAL;
   termios line{};
   if (tcgetattr(m_fd, &line) != 0) return errno;
   cfmakeraw(&line);
@@ -133,25 +133,25 @@ int PosixSerialDevice::Configure(const LineSettings& settings) {
   line.c_cflag &= ~CMSPAR;
 #endif
   // HUPCL drops DTR when the device is closed.
-  line.c_cflag |= CREAD | CLOCAL | HUPCL | CharacterSize(settings.dataBits) | *parity;
+  line.c_cflag |= CREAD | CLOCAL | HUPCL | CharacterSize(settings.data_bits) | *parity;
   // One and a half stop bits become two; with five data bits a UART sends one and a half.
-  if (settings.stopBits != StopBits::kOne) line.c_cflag |= CSTOPB;
-  if (settings.flowControl == FlowControl::kRtsCts) line.c_cflag |= CRTSCTS;
+  if (settings.stop_bits != StopBits::kOne) line.c_cflag |= CSTOPB;
+  if (settings.flow_control == FlowControl::kRtsCts) line.c_cflag |= CRTSCTS;
   // Received parity is not checked.
   line.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
-  if (settings.flowControl == FlowControl::kXonXoff) line.c_iflag |= IXON | IXOFF;
+  if (settings.flow_control == FlowControl::kXonXoff) line.c_iflag |= IXON | IXOFF;
   line.c_cc[VSTART] = 17;
   line.c_cc[VSTOP] = 19;
   // Reads return at once with what is there.
   line.c_cc[VMIN] = 0;
   line.c_cc[VTIME] = 0;
   // A rate without a B constant is programmed afterwards; B38400 stands in until then.
-  const std::optional<speed_t> speed = StandardSpeed(settings.baudRate);
+  const std::optional<speed_t> speed = StandardSpeed(settings.baud_rate);
   cfsetispeed(&line, speed.value_or(B38400));
   cfsetospeed(&line, speed.value_or(B38400));
   if (tcsetattr(m_fd, TCSANOW, &line) != 0) return errno;
   if (!speed) {
-    if (int error = SetCustomBaudRate(m_fd, settings.baudRate); error != 0) return error;
+    if (int error = SetCustomBaudRate(m_fd, settings.baud_rate); error != 0) return error;
   }
   // The queue sizes and the XON limit have no setting here: the terminal layer keeps buffers of
   // its own size and applies its own thresholds.
@@ -159,8 +159,8 @@ int PosixSerialDevice::Configure(const LineSettings& settings) {
   // Best effort: pseudo-terminals and some adapters have no modem-control lines.
   const int dtr = TIOCM_DTR;
   const int rts = TIOCM_RTS;
-  ioctl(m_fd, settings.enableDtr ? TIOCMBIS : TIOCMBIC, &dtr);
-  ioctl(m_fd, settings.flowControl == FlowControl::kRtsCts ? TIOCMBIS : TIOCMBIC, &rts);
+  ioctl(m_fd, settings.enable_dtr ? TIOCMBIS : TIOCMBIC, &dtr);
+  ioctl(m_fd, settings.flow_control == FlowControl::kRtsCts ? TIOCMBIS : TIOCMBIC, &rts);
   m_lines = Lines().value_or(0);
   return 0;
 }
@@ -194,7 +194,7 @@ std::optional<uint32_t> PosixSerialDevice::WaitEvent(uint32_t mask) {
     if ((mask & each.event) != 0) watched |= each.line;
   }
   {
-    std::lock_guard lock(m_waitMutex);
+    std::lock_guard lock(m_wait_mutex);
     if (m_cancelled) return std::nullopt;
     m_waiting = true;
     m_waiter = pthread_self();
@@ -220,7 +220,7 @@ std::optional<uint32_t> PosixSerialDevice::WaitEvent(uint32_t mask) {
     failed = failed || !lines;
   }
   {
-    std::lock_guard lock(m_waitMutex);
+    std::lock_guard lock(m_wait_mutex);
     m_waiting = false;
     if (m_cancelled || failed) return std::nullopt;
   }
@@ -234,7 +234,7 @@ std::optional<uint32_t> PosixSerialDevice::WaitEvent(uint32_t mask) {
 }
 
 void PosixSerialDevice::CancelWait() {
-  std::lock_guard lock(m_waitMutex);
+  std::lock_guard lock(m_wait_mutex);
   m_cancelled = true;
   if (m_waiting) pthread_kill(m_waiter, WakeSignal());
 }

@@ -39,7 +39,7 @@ class PosixSerialDevice : public SerialDevice {
 
   OneShotWake m_recheck;
   bool m_look_behind = false;  // the next wait follows a reported event
-  std::mutex m_waitMutex;
+  std::mutex m_wait_mutex;
   bool m_cancelled = false;
   bool m_waiting = false;
   pthread_t m_waiter{};

@@ -10,12 +10,12 @@ namespace kronvik {
 
 // Line settings applied when a port is opened.
 struct LineSettings {
-  int baudRate = 9600;  // bits per second
-  int dataBits = 8;     // 5..8
+  int baud_rate = 9600;  // bits per second
+  int data_bits = 8;     // 5..8
   Parity parity = Parity::kNone;
-  StopBits stopBits = StopBits::kOne;
-  FlowControl flowControl = FlowControl::kNone;
-  bool enableDtr = true;
+  StopBits stop_bits = StopBits::kOne;
+  FlowControl flow_control = FlowControl::kNone;
+  bool enable_dtr = true;
   int read_buffer_size = 2048;
   int write_buffer_size = 2048;
 

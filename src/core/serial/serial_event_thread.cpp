@@ -40,9 +40,9 @@ struct SchedAttributes {
 // nothing. Without the right the system refuses silently: real-time needs a privilege, a
 // short slice of the ordinary scheduler a kernel that knows it.
 void RaiseThisThread() {
-  const Scheduling realTime = ProcessPriorityScheduling(ProcessPriority::kRealTime);
-  const sched_param realTimeParam{realTime.priority};
-  if (pthread_setschedparam(pthread_self(), realTime.policy, &realTimeParam) == 0) return;
+  const Scheduling real_time = ProcessPriorityScheduling(ProcessPriority::kRealTime);
+  const sched_param real_time_param{real_time.priority};
+  if (pthread_setschedparam(pthread_self(), real_time.policy, &real_time_param) == 0) return;
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()),
               ProcessPriorityScheduling(ProcessPriority::kHigh).nice);
   SchedAttributes attributes;
@@ -53,12 +53,12 @@ void RaiseThisThread() {
 
 }  // namespace
 
-SerialEventThread::SerialEventThread(SerialPort& port, SerialDevice& device, HandOver& handOver,
-                                     uint32_t eventMask, ClockReader clock)
+SerialEventThread::SerialEventThread(SerialPort& port, SerialDevice& device, HandOver& hand_over,
+                                     uint32_t event_mask, ClockReader clock)
     : m_port(port),
       m_device(device),
-      m_handOver(handOver),
-      m_eventMask(eventMask),
+      m_hand_over(hand_over),
+      m_event_mask(event_mask),
       m_clock(clock),
       m_thread([this] { Run(); }) {}
 
@@ -68,14 +68,14 @@ SerialEventThread::~SerialEventThread() {
 
 void SerialEventThread::Stop() {
   m_stopping = true;
-  m_handOver.Notify();  // a hand-over of ours in progress lets the thread go
+  m_hand_over.Notify();  // a hand-over of ours in progress lets the thread go
   m_device.CancelWait();
   // A handler that fails meanwhile does not end the wait: the device closes only after the thread.
   std::exception_ptr failure;
   while (!m_ended) {
     try {
-      m_handOver.ServeUntil([this] { return m_ended.load(); }, kCancelAgainEvery,
-                            [this] { m_device.CancelWait(); });
+      m_hand_over.ServeUntil([this] { return m_ended.load(); }, kCancelAgainEvery,
+                             [this] { m_device.CancelWait(); });
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }
@@ -87,18 +87,18 @@ void SerialEventThread::Stop() {
 void SerialEventThread::Run() {
   RaiseThisThread();
   while (!m_stopping) {
-    const std::optional<uint32_t> events = m_device.WaitEvent(m_eventMask);
+    const std::optional<uint32_t> events = m_device.WaitEvent(m_event_mask);
     std::optional<int64_t> stamp;
     if (m_clock.read != nullptr) stamp = m_clock();
     if (!events) break;
     if (*events == 0 || m_stopping) continue;
     SerialPort* port = &m_port;
-    m_handOver.Post([port, mask = *events, stamp] { port->DispatchEvents(mask, stamp); },
-                    m_stopping);
+    m_hand_over.Post([port, mask = *events, stamp] { port->DispatchEvents(mask, stamp); },
+                     m_stopping);
   }
   m_device.PurgeInput();
   m_ended = true;
-  m_handOver.Notify();
+  m_hand_over.Notify();
 }
 
 }  // namespace kronvik

@@ -20,8 +20,8 @@ class SerialPort;
 class SerialEventThread {
  public:
   // Without a clock (no read function) the masks go unstamped.
-  SerialEventThread(SerialPort& port, SerialDevice& device, HandOver& handOver, uint32_t eventMask,
-                    ClockReader clock);
+  SerialEventThread(SerialPort& port, SerialDevice& device, HandOver& hand_over,
+                    uint32_t event_mask, ClockReader clock);
   ~SerialEventThread();
   SerialEventThread(const SerialEventThread&) = delete;
   SerialEventThread& operator=(const SerialEventThread&) = delete;
@@ -35,8 +35,8 @@ class SerialEventThread {
 
   SerialPort& m_port;
   SerialDevice& m_device;
-  HandOver& m_handOver;
-  uint32_t m_eventMask = 0;
+  HandOver& m_hand_over;
+  uint32_t m_event_mask = 0;
   ClockReader m_clock;
   std::atomic<bool> m_stopping = false;
   std::atomic<bool> m_ended = false;

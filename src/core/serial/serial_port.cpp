@@ -11,14 +11,14 @@
 
 namespace kronvik {
 
-SerialPort::SerialPort(std::unique_ptr<SerialDevice> device, HandOver& handOver)
-    : m_device(std::move(device)), m_handOver(handOver) {}
+SerialPort::SerialPort(std::unique_ptr<SerialDevice> device, HandOver& hand_over)
+    : m_device(std::move(device)), m_hand_over(hand_over) {}
 
 SerialPort::~SerialPort() { Close(); }
 
 void SerialPort::SetDataBits(uint8_t value) {
-  if (value == m_dataBits) return;
-  m_dataBits = std::clamp<uint8_t>(value, 5, 8);
+  if (value == m_data_bits) return;
+  m_data_bits = std::clamp<uint8_t>(value, 5, 8);
 }
 
 void SerialPort::Open() {
@@ -33,8 +33,8 @@ void SerialPort::Open() {
     m_device->Close();
     throw SerialSetupError(error);
   }
-  m_thread = std::make_unique<SerialEventThread>(*this, *m_device, m_handOver, EventMask(m_events),
-                                                 m_eventClock);
+  m_thread = std::make_unique<SerialEventThread>(*this, *m_device, m_hand_over, EventMask(m_events),
+                                                 m_event_clock);
   m_connected = true;
   ++m_session;
   if (on_open) on_open(*this);
@@ -64,19 +64,19 @@ uint32_t SerialPort::ModemStatus() const { return m_connected ? m_device->ModemS
 int SerialPort::InputQueueCount() const { return m_connected ? m_device->InputQueueCount() : 0; }
 
 LineSettings SerialPort::Settings() const {
-  return {.baudRate = BaudRateValue(m_baudRate, m_custom_baud_rate),
-          .dataBits = m_dataBits,
+  return {.baud_rate = BaudRateValue(m_baud_rate, m_custom_baud_rate),
+          .data_bits = m_data_bits,
           .parity = m_parity,
-          .stopBits = m_stopBits,
-          .flowControl = m_flowControl,
-          .enableDtr = m_enableDtr,
+          .stop_bits = m_stop_bits,
+          .flow_control = m_flow_control,
+          .enable_dtr = m_enable_dtr,
           .read_buffer_size = m_read_buffer_size,
           .write_buffer_size = m_write_buffer_size};
 }
 
 void SerialPort::DispatchEvents(uint32_t mask, std::optional<int64_t> stamp) {
   const uint64_t session = m_session;
-  m_eventStamp = stamp;
+  m_event_stamp = stamp;
   // A handler may close or reopen the port; the rest of the mask then belongs to the old session.
   auto call = [&](uint32_t bit, const EventHandler& handler) {
     if ((mask & bit) != 0 && handler && session == m_session) handler(*this);

@@ -20,40 +20,40 @@ class SerialEventThread;
 class SerialPort {
  public:
   using EventHandler = std::function<void(SerialPort& sender)>;
-  using RxCharHandler = std::function<void(SerialPort& sender, int inQue)>;
+  using RxCharHandler = std::function<void(SerialPort& sender, int in_que)>;
 
   // `handOver` carries events to the interface thread and must outlive the port.
-  SerialPort(std::unique_ptr<SerialDevice> device, HandOver& handOver);
+  SerialPort(std::unique_ptr<SerialDevice> device, HandOver& hand_over);
   ~SerialPort();
   SerialPort(const SerialPort&) = delete;
   SerialPort& operator=(const SerialPort&) = delete;
 
-  BaudRate GetBaudRate() const { return m_baudRate; }
-  void SetBaudRate(BaudRate value) { m_baudRate = value; }
+  BaudRate GetBaudRate() const { return m_baud_rate; }
+  void SetBaudRate(BaudRate value) { m_baud_rate = value; }
   int CustomBaudRate() const { return m_custom_baud_rate; }
   void SetCustomBaudRate(int value) { m_custom_baud_rate = value; }
   uint8_t Port() const { return m_port; }
   void SetPort(uint8_t value) { m_port = value; }
   Parity GetParity() const { return m_parity; }
   void SetParity(Parity value) { m_parity = value; }
-  StopBits GetStopBits() const { return m_stopBits; }
-  void SetStopBits(StopBits value) { m_stopBits = value; }
-  FlowControl GetFlowControl() const { return m_flowControl; }
-  void SetFlowControl(FlowControl value) { m_flowControl = value; }
-  uint8_t DataBits() const { return m_dataBits; }
+  StopBits GetStopBits() const { return m_stop_bits; }
+  void SetStopBits(StopBits value) { m_stop_bits = value; }
+  FlowControl GetFlowControl() const { return m_flow_control; }
+  void SetFlowControl(FlowControl value) { m_flow_control = value; }
+  uint8_t DataBits() const { return m_data_bits; }
   // Stores 5 for anything below 5 and 8 for anything above 8.
   void SetDataBits(uint8_t value);
   SerialEvents GetEvents() const { return m_events; }
   void SetEvents(SerialEvents value) { m_events = value; }
-  bool DtrEnabled() const { return m_enableDtr; }
-  void SetDtrEnabled(bool value) { m_enableDtr = value; }
+  bool DtrEnabled() const { return m_enable_dtr; }
+  void SetDtrEnabled(bool value) { m_enable_dtr = value; }
   int WriteBufferSize() const { return m_write_buffer_size; }
   void SetWriteBufferSize(int value) { m_write_buffer_size = value; }
   int ReadBufferSize() const { return m_read_buffer_size; }
   void SetReadBufferSize(int value) { m_read_buffer_size = value; }
   // The clock the event thread reads the moment a wait returns; none by default. It must serve
   // reads from any thread.
-  void SetEventClock(ClockReader clock) { m_eventClock = clock; }
+  void SetEventClock(ClockReader clock) { m_event_clock = clock; }
 
   // Closes the port if open, then opens "COM<Port>". Throws SerialOpenError or SerialSetupError.
   void Open();
@@ -66,7 +66,7 @@ class SerialPort {
   int InputQueueCount() const;
   // The stamp of the latest dispatched event: the event clock's count when the wait that
   // reported it returned; nothing without an event clock.
-  std::optional<int64_t> EventStamp() const { return m_eventStamp; }
+  std::optional<int64_t> EventStamp() const { return m_event_stamp; }
 
   RxCharHandler on_rx_char;
   EventHandler on_tx_empty;
@@ -88,20 +88,20 @@ class SerialPort {
   void DispatchEvents(uint32_t mask, std::optional<int64_t> stamp);
 
   std::unique_ptr<SerialDevice> m_device;
-  HandOver& m_handOver;
-  BaudRate m_baudRate = BaudRate::k9600;
+  HandOver& m_hand_over;
+  BaudRate m_baud_rate = BaudRate::k9600;
   int m_custom_baud_rate = 28800;
   uint8_t m_port = 1;
   Parity m_parity = Parity::kNone;
-  StopBits m_stopBits = StopBits::kOne;
-  FlowControl m_flowControl = FlowControl::kNone;
-  uint8_t m_dataBits = 8;
+  StopBits m_stop_bits = StopBits::kOne;
+  FlowControl m_flow_control = FlowControl::kNone;
+  uint8_t m_data_bits = 8;
   SerialEvents m_events = SerialEvents::All();
-  bool m_enableDtr = true;
+  bool m_enable_dtr = true;
   int m_write_buffer_size = 2048;
   int m_read_buffer_size = 2048;
-  ClockReader m_eventClock;
-  std::optional<int64_t> m_eventStamp;
+  ClockReader m_event_clock;
+  std::optional<int64_t> m_event_stamp;
   bool m_connected = false;
   bool m_closing = false;
   // Counts the openings, so a dispatch notices that a handler closed the port.

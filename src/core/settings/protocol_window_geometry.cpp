@@ -22,7 +22,7 @@ LoadedProtocolWindowGeometry LoadProtocolWindowGeometry(SettingsStore& store) {
   geometry.top = read.Integer(kTopP).value_or(geometry.top);
   geometry.width = read.Integer(kWidthP).value_or(geometry.width);
   geometry.height = read.Integer(kHeightP).value_or(geometry.height);
-  loaded.error = read.error();
+  loaded.error = read.Error();
   store.Close();
   return loaded;
 }
@@ -36,7 +36,7 @@ std::string SaveProtocolWindowGeometry(SettingsStore& store,
   write.Integer(kWidthP, geometry.width);
   write.Integer(kHeightP, geometry.height);
   store.Close();
-  return write.error();
+  return write.Error();
 }
 
 }  // namespace kronvik

@@ -18,17 +18,17 @@ std::optional<T> SettingsReader::Take(const StoreRead<T>& read, std::string_view
 }
 
 std::optional<int32_t> SettingsReader::Integer(std::string_view name) {
-  if (failed()) return std::nullopt;
+  if (Failed()) return std::nullopt;
   return Take(m_store.ReadInteger(name), name);
 }
 
 std::optional<bool> SettingsReader::Flag(std::string_view name) {
-  if (failed()) return std::nullopt;
+  if (Failed()) return std::nullopt;
   return Take(m_store.ReadFlag(name), name);
 }
 
 std::optional<std::string> SettingsReader::Text(std::string_view name) {
-  if (failed()) return std::nullopt;
+  if (Failed()) return std::nullopt;
   StoreRead<std::string> read = m_store.ReadText(name);
   if (read.status == ReadStatus::kMissing) read = {ReadStatus::kOk, {}};
   return Take(read, name);

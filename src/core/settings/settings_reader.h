@@ -20,9 +20,9 @@ class SettingsReader {
   // A missing text reads as an empty text; only a text of another kind fails.
   std::optional<std::string> Text(std::string_view name);
 
-  bool failed() const { return !m_error.empty(); }
+  bool Failed() const { return !m_error.empty(); }
   // "Failed to get data for '<name>'" or "Invalid data type for '<name>'"; empty while none failed.
-  const std::string& error() const { return m_error; }
+  const std::string& Error() const { return m_error; }
 
  private:
   template <typename T>

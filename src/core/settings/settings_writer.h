@@ -18,7 +18,7 @@ class SettingsWriter {
   void Text(std::string_view name, std::string_view value);
 
   // "Failed to set data for '<name>'"; empty while every write succeeded.
-  const std::string& error() const { return m_error; }
+  const std::string& Error() const { return m_error; }
 
  private:
   void Check(bool written, std::string_view name);

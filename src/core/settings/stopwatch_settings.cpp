@@ -73,8 +73,8 @@ LoadedStopwatchSettings LoadStopwatchSettings(SettingsStore& store, std::string_
   if (!store.Open(false)) return loaded;
   SettingsReader required(store);
   ReadRequired(required, today, loaded);
-  if (required.failed()) {
-    loaded.error = required.error();
+  if (required.Failed()) {
+    loaded.error = required.Error();
   } else {
     SettingsReader optional(store);
     ReadOptional(optional, loaded);
@@ -104,7 +104,7 @@ std::string SaveStopwatchSettings(SettingsStore& store, const StopwatchSettings&
   write.Flag(kTranspW, settings.translucent_when_inactive);
   write.Flag(kLeaderOn, settings.best_time_shown);
   store.Close();
-  return write.error();
+  return write.Error();
 }
 
 }  // namespace kronvik

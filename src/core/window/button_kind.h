@@ -25,9 +25,9 @@ constexpr int kButtonKindCount = 11;
 enum class ModalResult { kNone, kOk, kCancel, kAbort, kRetry, kIgnore, kYes, kNo, kAll };
 
 struct KindPreset {
-  bool isDefault = false;
+  bool is_default = false;
   bool cancel = false;
-  ModalResult GetModalResult = ModalResult::kNone;
+  ModalResult modal_result = ModalResult::kNone;
   std::string_view caption;
 };
 

@@ -10,8 +10,8 @@ GlyphAndCaptionPlaces PlaceGlyphAndCaption(BoxSize area, BoxSize glyph, BoxSize 
   const int across = horizontal ? area.height : area.width;
   const int g = horizontal ? glyph.width : glyph.height;
   const int t = horizontal ? text.width : text.height;
-  const int gAcross = horizontal ? glyph.height : glyph.width;
-  const int tAcross = horizontal ? text.height : text.width;
+  const int g_across = horizontal ? glyph.height : glyph.width;
+  const int t_across = horizontal ? text.height : text.width;
 
   if (text.width == 0 || glyph.width == 0) spacing = 0;
   if (margin == -1 && spacing == -1) {
@@ -23,14 +23,14 @@ GlyphAndCaptionPlaces PlaceGlyphAndCaption(BoxSize area, BoxSize glyph, BoxSize 
     spacing = (s - margin - g - t) / 2;
   }
 
-  const bool glyphFirst = layout == GlyphPosition::kLeft || layout == GlyphPosition::kTop;
-  const int glyphAlong = glyphFirst ? margin : s - margin - g;
-  const int textAlong = glyphFirst ? glyphAlong + g + spacing : glyphAlong - spacing - t;
-  const int glyphAcross = (across - gAcross + 1) / 2;
-  const int textAcross = (across - tAcross + 1) / 2;
+  const bool glyph_first = layout == GlyphPosition::kLeft || layout == GlyphPosition::kTop;
+  const int glyph_along = glyph_first ? margin : s - margin - g;
+  const int text_along = glyph_first ? glyph_along + g + spacing : glyph_along - spacing - t;
+  const int glyph_across = (across - g_across + 1) / 2;
+  const int text_across = (across - t_across + 1) / 2;
 
-  if (horizontal) return {glyphAlong, glyphAcross, textAlong, textAcross};
-  return {glyphAcross, glyphAlong, textAcross, textAlong};
+  if (horizontal) return {glyph_along, glyph_across, text_along, text_across};
+  return {glyph_across, glyph_along, text_across, text_along};
 }
 
 }  // namespace kronvik

@@ -12,10 +12,10 @@ struct BoxSize {
 
 // Top-left corners of glyph and caption, relative to the content area's top-left corner.
 struct GlyphAndCaptionPlaces {
-  int glyphX = 0;
-  int glyphY = 0;
-  int textX = 0;
-  int textY = 0;
+  int glyph_x = 0;
+  int glyph_y = 0;
+  int text_x = 0;
+  int text_y = 0;
 };
 
 // Places glyph and caption in an area. Margin -1 centres the pair, Spacing -1 spreads it;

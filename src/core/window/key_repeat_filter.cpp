@@ -11,17 +11,18 @@ constexpr uint32_t kMaxRepeatGap = 2000;
 
 bool KeyRepeatFilter::Press(uint8_t keycode, uint32_t time) {
   KeyState& key = m_keys[keycode];
-  const bool repeat = (key.down && time - key.lastPress < kMaxRepeatGap) || key.releasedAt == time;
+  const bool repeat =
+      (key.down && time - key.last_press < kMaxRepeatGap) || key.released_at == time;
   key.down = true;
-  key.lastPress = time;
-  key.releasedAt.reset();
+  key.last_press = time;
+  key.released_at.reset();
   return !repeat;
 }
 
 void KeyRepeatFilter::Release(uint8_t keycode, uint32_t time) {
   KeyState& key = m_keys[keycode];
   key.down = false;
-  key.releasedAt = time;
+  key.released_at = time;
 }
 
 }  // namespace kronvik

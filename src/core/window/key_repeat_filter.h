@@ -18,8 +18,8 @@ class KeyRepeatFilter {
  private:
   struct KeyState {
     bool down = false;
-    uint32_t lastPress = 0;
-    std::optional<uint32_t> releasedAt;
+    uint32_t last_press = 0;
+    std::optional<uint32_t> released_at;
   };
   std::array<KeyState, 256> m_keys{};
 };

@@ -12,23 +12,23 @@ constexpr uint32_t kNoSymbol = 0;
 
 }  // namespace
 
-X11KeyboardMap::X11KeyboardMap(uint8_t minKeycode, int keysymsPerKeycode,
-                               std::vector<uint32_t> keysyms, int keycodesPerModifier,
-                               std::vector<uint8_t> modifierKeycodes)
-    : m_minKeycode(minKeycode),
-      m_keysymsPerKeycode(keysymsPerKeycode),
+X11KeyboardMap::X11KeyboardMap(uint8_t min_keycode, int keysyms_per_keycode,
+                               std::vector<uint32_t> keysyms, int keycodes_per_modifier,
+                               std::vector<uint8_t> modifier_keycodes)
+    : m_min_keycode(min_keycode),
+      m_keysyms_per_keycode(keysyms_per_keycode),
       m_keysyms(std::move(keysyms)),
-      m_keycodesPerModifier(keycodesPerModifier),
-      m_modifierKeycodes(std::move(modifierKeycodes)),
-      m_lockMask(kCapsLockMask | ModifierMaskOf(kNumLockKeysym)) {}
+      m_keycodes_per_modifier(keycodes_per_modifier),
+      m_modifier_keycodes(std::move(modifier_keycodes)),
+      m_lock_mask(kCapsLockMask | ModifierMaskOf(kNumLockKeysym)) {}
 
 std::vector<uint8_t> X11KeyboardMap::KeycodesOf(uint32_t keysym) const {
   std::vector<uint8_t> keycodes;
   // Unused slots hold NoSymbol; it names no key.
-  if (keysym == kNoSymbol || m_keysymsPerKeycode <= 0) return keycodes;
+  if (keysym == kNoSymbol || m_keysyms_per_keycode <= 0) return keycodes;
   for (size_t slot = 0; slot < m_keysyms.size(); ++slot) {
     if (m_keysyms[slot] != keysym) continue;
-    const size_t keycode = m_minKeycode + slot / m_keysymsPerKeycode;
+    const size_t keycode = m_min_keycode + slot / m_keysyms_per_keycode;
     if (keycode > 255) break;
     if (keycodes.empty() || keycodes.back() != keycode) keycodes.push_back(uint8_t(keycode));
   }
@@ -37,12 +37,12 @@ std::vector<uint8_t> X11KeyboardMap::KeycodesOf(uint32_t keysym) const {
 
 uint16_t X11KeyboardMap::ModifierMaskOf(uint32_t keysym) const {
   const std::vector<uint8_t> keycodes = KeycodesOf(keysym);
-  if (m_keycodesPerModifier <= 0) return 0;
+  if (m_keycodes_per_modifier <= 0) return 0;
   uint16_t mask = 0;
-  for (size_t slot = 0; slot < m_modifierKeycodes.size(); ++slot) {
-    const size_t modifier = slot / m_keycodesPerModifier;
+  for (size_t slot = 0; slot < m_modifier_keycodes.size(); ++slot) {
+    const size_t modifier = slot / m_keycodes_per_modifier;
     if (modifier >= 8) break;
-    if (std::find(keycodes.begin(), keycodes.end(), m_modifierKeycodes[slot]) != keycodes.end())
+    if (std::find(keycodes.begin(), keycodes.end(), m_modifier_keycodes[slot]) != keycodes.end())
       mask |= uint16_t(1u << modifier);
   }
   return mask;

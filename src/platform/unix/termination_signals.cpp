@@ -49,7 +49,7 @@ void TerminationSignals::Drain() {
   while (read(m_fds[0], buffer, sizeof buffer) > 0) {
   }
   m_received = true;
-  emit received();
+  emit Received();
 }
 
 }  // namespace kronvik

@@ -17,10 +17,10 @@ class TerminationSignals : public QObject {
   ~TerminationSignals() override;
 
   // A signal came (and received() was emitted).
-  bool Received() const { return m_received; }
+  bool Arrived() const { return m_received; }
 
  signals:
-  void received();
+  void Received();
 
  private:
   void Drain();

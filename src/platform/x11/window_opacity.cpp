@@ -12,7 +12,7 @@ namespace {
 // The atom stays the same for the connection's life, which is the application's: one round
 // trip the first time is enough.
 xcb_atom_t OpacityAtom(xcb_connection_t* connection) {
-  static const xcb_atom_t atom = [connection] {
+  static const xcb_atom_t kAtom = [connection] {
     constexpr char kName[] = "_NET_WM_WINDOW_OPACITY";
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 1, std::strlen(kName), kName), nullptr);
@@ -20,7 +20,7 @@ xcb_atom_t OpacityAtom(xcb_connection_t* connection) {
     free(reply);
     return found;
   }();
-  return atom;
+  return kAtom;
 }
 
 void DeleteOpacityProperty(QWidget* window) {

@@ -49,32 +49,32 @@ std::unique_ptr<X11KeyGrabber> X11KeyGrabber::ForApplication() {
 
 X11KeyboardMap X11KeyGrabber::ReadKeyMap(xcb_connection_t* connection) {
   const xcb_setup_t* setup = xcb_get_setup(connection);
-  const auto keyboardCookie = xcb_get_keyboard_mapping(connection, setup->min_keycode,
-                                                       setup->max_keycode - setup->min_keycode + 1);
-  const auto modifierCookie = xcb_get_modifier_mapping(connection);
+  const auto keyboard_cookie = xcb_get_keyboard_mapping(
+      connection, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1);
+  const auto modifier_cookie = xcb_get_modifier_mapping(connection);
 
   std::vector<uint32_t> keysyms;
-  int keysymsPerKeycode = 0;
-  if (auto* reply = xcb_get_keyboard_mapping_reply(connection, keyboardCookie, nullptr)) {
+  int keysyms_per_keycode = 0;
+  if (auto* reply = xcb_get_keyboard_mapping_reply(connection, keyboard_cookie, nullptr)) {
     const xcb_keysym_t* first = xcb_get_keyboard_mapping_keysyms(reply);
     keysyms.assign(first, first + xcb_get_keyboard_mapping_keysyms_length(reply));
-    keysymsPerKeycode = reply->keysyms_per_keycode;
+    keysyms_per_keycode = reply->keysyms_per_keycode;
     std::free(reply);
   }
-  std::vector<uint8_t> modifierKeycodes;
-  int keycodesPerModifier = 0;
-  if (auto* reply = xcb_get_modifier_mapping_reply(connection, modifierCookie, nullptr)) {
+  std::vector<uint8_t> modifier_keycodes;
+  int keycodes_per_modifier = 0;
+  if (auto* reply = xcb_get_modifier_mapping_reply(connection, modifier_cookie, nullptr)) {
     const xcb_keycode_t* first = xcb_get_modifier_mapping_keycodes(reply);
-    modifierKeycodes.assign(first, first + xcb_get_modifier_mapping_keycodes_length(reply));
-    keycodesPerModifier = reply->keycodes_per_modifier;
+    modifier_keycodes.assign(first, first + xcb_get_modifier_mapping_keycodes_length(reply));
+    keycodes_per_modifier = reply->keycodes_per_modifier;
     std::free(reply);
   }
-  return X11KeyboardMap(setup->min_keycode, keysymsPerKeycode, std::move(keysyms),
-                        keycodesPerModifier, std::move(modifierKeycodes));
+  return X11KeyboardMap(setup->min_keycode, keysyms_per_keycode, std::move(keysyms),
+                        keycodes_per_modifier, std::move(modifier_keycodes));
 }
 
 X11KeyGrabber::X11KeyGrabber(xcb_connection_t* connection, xcb_window_t root)
-    : m_connection(connection), m_root(root), m_keyMap(ReadKeyMap(connection)) {}
+    : m_connection(connection), m_root(root), m_key_map(ReadKeyMap(connection)) {}
 
 X11KeyGrabber::~X11KeyGrabber() {
   for (const Grabbed& grabbed : m_grabbed) Ungrab(grabbed.keycode, grabbed.modifiers);
@@ -82,14 +82,14 @@ X11KeyGrabber::~X11KeyGrabber() {
 }
 
 bool X11KeyGrabber::Grab(int index, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  const std::vector<uint8_t> keycodes = m_keyMap.KeycodesOf(KeysymOf(key));
+  const std::vector<uint8_t> keycodes = m_key_map.KeycodesOf(KeysymOf(key));
   if (keycodes.empty()) return false;
   const uint16_t mask = XModifiersOf(modifiers);
   // owner_events false: the press reaches us on the root window even while one of our own windows
   // has the focus, so it never doubles as an ordinary key of that window.
   std::vector<xcb_void_cookie_t> cookies;
   for (uint8_t keycode : keycodes) {
-    for (uint16_t variant : m_keyMap.LockVariants(mask))
+    for (uint16_t variant : m_key_map.LockVariants(mask))
       cookies.push_back(xcb_grab_key_checked(m_connection, false, m_root, variant, keycode,
                                              XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
   }
@@ -102,7 +102,7 @@ bool X11KeyGrabber::Grab(int index, Qt::Key key, Qt::KeyboardModifiers modifiers
       std::free(error);
     }
   }
-  const uint16_t held = mask & ~m_keyMap.LockMask();
+  const uint16_t held = mask & ~m_key_map.LockMask();
   for (uint8_t keycode : keycodes) {
     // A combination that works only in some lock states would confuse: release it whole.
     if (granted)
@@ -124,7 +124,7 @@ std::optional<int> X11KeyGrabber::Pressed(const xcb_generic_event_t& event) {
     return std::nullopt;
   }
   if (!m_repeats.Press(key.detail, key.time)) return std::nullopt;
-  const uint16_t modifiers = key.state & kModifierBits & ~m_keyMap.LockMask();
+  const uint16_t modifiers = key.state & kModifierBits & ~m_key_map.LockMask();
   for (const Grabbed& grabbed : m_grabbed) {
     if (grabbed.keycode == key.detail && grabbed.modifiers == modifiers) return grabbed.index;
   }
@@ -133,7 +133,7 @@ std::optional<int> X11KeyGrabber::Pressed(const xcb_generic_event_t& event) {
 
 void X11KeyGrabber::Ungrab(uint8_t keycode, uint16_t modifiers) {
   // Ungrabbing touches only this client's grabs, never the other client's that failed ours.
-  for (uint16_t variant : m_keyMap.LockVariants(modifiers))
+  for (uint16_t variant : m_key_map.LockVariants(modifiers))
     xcb_ungrab_key(m_connection, keycode, m_root, variant);
 }
 

@@ -45,7 +45,7 @@ class X11KeyGrabber {
 
   xcb_connection_t* m_connection = nullptr;
   xcb_window_t m_root = 0;
-  X11KeyboardMap m_keyMap;
+  X11KeyboardMap m_key_map;
   KeyRepeatFilter m_repeats;
   std::vector<Grabbed> m_grabbed;
 };

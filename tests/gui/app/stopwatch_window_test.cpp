@@ -59,7 +59,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(w.start_stop_button->geometry(), QRect(122, 126, 58, 25));
     QCOMPARE(w.lap_button->geometry(), QRect(85, 179, 57, 25));
     QCOMPARE(w.start_stop_button->text(), QString("START"));
-    QCOMPARE(w.start_stop_button->color(), Stopwatch::kLime);
+    QCOMPARE(w.start_stop_button->Color(), Stopwatch::kLime);
     QVERIFY(!w.lap_button->isEnabled());
     QVERIFY(w.pause_button->isHidden());
     QVERIFY(w.split_list->isHidden());
@@ -88,7 +88,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(w.split_list->currentIndex(), 2);
     QVERIFY(w.split_list->isVisible());
     QCOMPARE(w.start_stop_button->text(), QString("RESET"));
-    QCOMPARE(w.start_stop_button->color(), Stopwatch::kYellow);
+    QCOMPARE(w.start_stop_button->Color(), Stopwatch::kYellow);
     QCOMPARE(w.best_time->text(), QString("1.01,005"));
     QVERIFY(!m_window->TickTimer()->isActive());
   }
@@ -157,7 +157,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     Start();
     const StopwatchControls& w = m_window->Widgets();
     QVERIFY(m_dialogs.errors.isEmpty());
-    QVERIFY(w.countdown_led->value());
+    QVERIFY(w.countdown_led->Value());
     QCOMPARE(w.mode_caption->text(), QString("CountDown"));
     QCOMPARE(m_window->Run().CountDownPreset(), 5000);
     QCOMPARE(w.best_time->text(), QString("1,234"));
@@ -247,7 +247,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     // Once settings exist the background is loaded: the dial gives its centre colour.
     m_window.reset();
     Start();
-    const QImage& dial = m_window->Background().DefaultDial()->picture();
+    const QImage& dial = m_window->Background().DefaultDial()->Picture();
     QCOMPARE(m_window->palette().color(QPalette::Window), dial.pixelColor(112, 112));
   }
 

@@ -15,15 +15,15 @@ class SysHotKeyTest : public QObject {
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
     {
-      GlobalHotKeys hotKeys;
-      QSignalSpy spy(&hotKeys, &GlobalHotKeys::pressed);
-      hotKeys.Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
-      hotKeys.SetActive(true);
-      hotKeys.Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
-      QVERIFY(hotKeys.Active());
+      GlobalHotKeys hot_keys;
+      QSignalSpy spy(&hot_keys, &GlobalHotKeys::Pressed);
+      hot_keys.Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+      hot_keys.SetActive(true);
+      hot_keys.Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+      QVERIFY(hot_keys.Active());
       QTest::qWait(50);
-      hotKeys.SetActive(false);
-      hotKeys.SetActive(true);
+      hot_keys.SetActive(false);
+      hot_keys.SetActive(true);
       QCOMPARE(spy.count(), 0);
     }
     qInstallMessageHandler(previous);

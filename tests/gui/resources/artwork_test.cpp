@@ -117,15 +117,15 @@ class ArtworkTest : public QObject {
     for (const int left : {0, 18}) QCOMPARE(strip.pixel(left, 17) & 0xFFFFFF, kOlive & 0xFFFFFF);
 
     ButtonGlyph glyph;
-    glyph.setGlyph(strip);
+    glyph.SetGlyph(strip);
     QCOMPARE(glyph.GlyphCount(), 2);
     const QColor face(212, 208, 200);
     const QPalette palette;
-    const QImage up = glyph.stateImage(ButtonState::kUp, face, palette);
+    const QImage up = glyph.StateImage(ButtonState::kUp, face, palette);
     QCOMPARE(Count(up, [](QRgb pixel) { return (pixel & 0xFFFFFF) == (kOlive & 0xFFFFFF); }), 0);
     QVERIFY(Count(up, green ? IsGreen : IsRed) >= 20);
     // The disabled picture shows its outline in grey and white only.
-    const QImage disabled = glyph.stateImage(ButtonState::kDisabled, face, palette);
+    const QImage disabled = glyph.StateImage(ButtonState::kDisabled, face, palette);
     QCOMPARE(Count(disabled, [](QRgb pixel) { return Spread(pixel) > 24; }), 0);
     QVERIFY(Count(disabled, [](QRgb pixel) { return Spread(pixel) < 4; }) >= 20);
   }

@@ -138,7 +138,7 @@ class FmAboutTest : public QObject {
     QFETCH(int, result);
     QList<QUrl> opened;
     const auto about = MakeAbout(kWithAddresses, opened);
-    QSignalSpy closed(about.get(), &AboutDialog::closed);
+    QSignalSpy closed(about.get(), &AboutDialog::Closed);
     about->show();
     switch (way) {
       case 0:
@@ -173,7 +173,7 @@ class FmAboutTest : public QObject {
     QFETCH(QUrl, url);
     QList<QUrl> opened;
     const auto about = MakeAbout(kWithAddresses, opened);
-    QSignalSpy help(about.get(), &AboutDialog::helpRequested);
+    QSignalSpy help(about.get(), &AboutDialog::HelpRequested);
     about->show();
     QTest::mouseClick(Label(*about, label.toLatin1()), Qt::LeftButton);
     QCOMPARE(opened, QList<QUrl>{url});
@@ -194,8 +194,8 @@ class FmAboutTest : public QObject {
   void withoutAddressesTheWebLabelAsksForHelp() {
     QList<QUrl> opened;
     const auto about = MakeAbout(kWithoutAddresses, opened);
-    QSignalSpy closed(about.get(), &AboutDialog::closed);
-    QSignalSpy help(about.get(), &AboutDialog::helpRequested);
+    QSignalSpy closed(about.get(), &AboutDialog::Closed);
+    QSignalSpy help(about.get(), &AboutDialog::HelpRequested);
     about->show();
     QVERIFY(!Label(*about, "Mail")->isVisible());
     QVERIFY(!Label(*about, "MailIcon")->isVisible());

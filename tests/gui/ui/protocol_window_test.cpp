@@ -355,8 +355,8 @@ class FormProtocolTest : public QObject {
   }
 
   void activationIsSignalled() {
-    QSignalSpy activated(m_form.get(), &ProtocolWindow::activated);
-    QSignalSpy deactivated(m_form.get(), &ProtocolWindow::deactivated);
+    QSignalSpy activated(m_form.get(), &ProtocolWindow::Activated);
+    QSignalSpy deactivated(m_form.get(), &ProtocolWindow::Deactivated);
     QEvent activate(QEvent::WindowActivate);
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(m_form.get(), &activate);

@@ -18,24 +18,24 @@ class QtHandOverTest : public QObject {
  private slots:
   // A post from another thread runs in the GUI thread through the event loop; the poster waits.
   void postRunsInTheGuiThread() {
-    QtHandOver handOver;
+    QtHandOver hand_over;
     const std::atomic<bool> keep = false;
     std::atomic<bool> posted = false;
-    QThread* ranIn = nullptr;
+    QThread* ran_in = nullptr;
     std::thread poster([&] {
-      handOver.Core().Post([&] { ranIn = QThread::currentThread(); }, keep);
+      hand_over.Core().Post([&] { ran_in = QThread::currentThread(); }, keep);
       posted = true;
     });
     QTRY_VERIFY(posted);
     poster.join();
-    QCOMPARE(ranIn, QCoreApplication::instance()->thread());
+    QCOMPARE(ran_in, QCoreApplication::instance()->thread());
   }
 
   void dsrChangesReachTheHandlerThroughTheEventLoop() {
-    QtHandOver handOver;
+    QtHandOver hand_over;
     auto device = std::make_unique<FakeSerialDevice>();
     FakeSerialDevice& lines = *device;
-    SerialPort port(std::move(device), handOver.Core());
+    SerialPort port(std::move(device), hand_over.Core());
     port.SetEvents({SerialEvent::kDsr});
     QList<uint32_t> seen;
     port.on_dsr = [&](SerialPort& sender) {
@@ -53,10 +53,10 @@ class QtHandOverTest : public QObject {
   // The event loop has not run since the event thread posted: Close serves that post itself, and
   // the queued wake-up finds nothing left to do.
   void closeServesAPendingPostInsteadOfWaitingForTheLoop() {
-    QtHandOver handOver;
+    QtHandOver hand_over;
     auto device = std::make_unique<FakeSerialDevice>();
     FakeSerialDevice& lines = *device;
-    SerialPort port(std::move(device), handOver.Core());
+    SerialPort port(std::move(device), hand_over.Core());
     int dsr = 0;
     int closed = 0;
     port.on_dsr = [&](SerialPort&) { ++dsr; };
@@ -64,7 +64,7 @@ class QtHandOverTest : public QObject {
     port.Open();
     lines.SetModemStatus(kMsDsrOn);
     // No events are processed here until the event thread has posted.
-    while (!handOver.Core().Pending()) std::this_thread::yield();
+    while (!hand_over.Core().Pending()) std::this_thread::yield();
     port.Close();
     QCOMPARE(dsr, 1);
     QCOMPARE(closed, 1);

@@ -197,7 +197,7 @@ class FormConfigTest : public QObject, private StopwatchWindowRig {
 
  private:
   static void Choose(SettingsPanel& panel) {
-    const auto preview = [&] { return panel.findChild<StretchedImage*>("Preview")->picture(); };
+    const auto preview = [&] { return panel.findChild<StretchedImage*>("Preview")->Picture(); };
     QTest::mouseDClick(Control<QLineEdit>(panel, "ProtocolEdit"), Qt::LeftButton);
     QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->text(), QString("/runs/P.txt"));
     QTest::mouseClick(panel.findChild<QWidget*>("ColourSwatch"), Qt::LeftButton);

@@ -28,8 +28,8 @@ class MainBackgroundTest : public QObject {
 
   void starts_with_the_dial_over_the_window_sized_surface() {
     QVERIFY(!m_background->DefaultDial()->isHidden());
-    QCOMPARE(m_background->DefaultDial()->picture().size(), QSize(225, 224));
-    QCOMPARE(m_background->CustomFace()->picture().size(), QSize(224, 224));
+    QCOMPARE(m_background->DefaultDial()->Picture().size(), QSize(225, 224));
+    QCOMPARE(m_background->CustomFace()->Picture().size(), QSize(224, 224));
     QCOMPARE(m_background->DefaultDial()->geometry(), QRect(0, 0, 224, 224));
     QCOMPARE(WindowColour(*m_window), m_start_colour);
   }
@@ -39,7 +39,7 @@ class MainBackgroundTest : public QObject {
     m_background->SetColor(kRed);
     m_background->LoadBackground(file);
     QVERIFY(m_background->DefaultDial()->isHidden());
-    const QImage face = m_background->CustomFace()->picture();
+    const QImage face = m_background->CustomFace()->Picture();
     QCOMPARE(face.size(), QSize(224, 224));  // the file was not loaded
     QCOMPARE(face.pixelColor(112, 112), QColor(Qt::red));
     QCOMPARE(face.pixelColor(0, 112), QColor(Qt::black));
@@ -55,7 +55,7 @@ class MainBackgroundTest : public QObject {
     QVERIFY(picture.save(file));
     m_background->LoadBackground(file);
     QVERIFY(m_background->DefaultDial()->isHidden());
-    QCOMPARE(m_background->CustomFace()->picture().size(), QSize(61, 41));
+    QCOMPARE(m_background->CustomFace()->Picture().size(), QSize(61, 41));
     QCOMPARE(WindowColour(*m_window), QColor(10, 20, 30));
   }
 
@@ -66,7 +66,7 @@ class MainBackgroundTest : public QObject {
     for (const QString& file : {junk.fileName(), m_folder.filePath("missing.png")}) {
       m_background->LoadBackground(file);
       QVERIFY(!m_background->DefaultDial()->isHidden());
-      QCOMPARE(m_background->CustomFace()->picture().size(), QSize(224, 224));
+      QCOMPARE(m_background->CustomFace()->Picture().size(), QSize(224, 224));
       QCOMPARE(WindowColour(*m_window), m_start_colour);
     }
   }
@@ -75,7 +75,7 @@ class MainBackgroundTest : public QObject {
     m_background->LoadBackground(SavePicture("face.png", QSize(8, 8), Qt::blue));
     m_background->LoadBackground(QString());
     QVERIFY(!m_background->DefaultDial()->isHidden());
-    const QImage& dial = m_background->DefaultDial()->picture();
+    const QImage& dial = m_background->DefaultDial()->Picture();
     QCOMPARE(WindowColour(*m_window), dial.pixelColor(112, 112));
     QCOMPARE(m_background->VisiblePicture(), dial);
   }
@@ -84,7 +84,7 @@ class MainBackgroundTest : public QObject {
     m_background->LoadBackground(SavePicture("face.png", QSize(100, 80), Qt::blue));
     m_background->SetColor(kRed);
     m_background->LoadBackground(QString());
-    const QImage face = m_background->CustomFace()->picture();
+    const QImage face = m_background->CustomFace()->Picture();
     QCOMPARE(face.size(), QSize(100, 80));
     QCOMPARE(face.pixelColor(50, 40), QColor(Qt::red));
     QCOMPARE(face.pixelColor(0, 0), QColor(Qt::blue));  // outside the round face

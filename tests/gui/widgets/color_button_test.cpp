@@ -100,9 +100,9 @@ class BitBtnWithColorTest : public QObject {
     for (const Case& c : cases) {
       const GlyphAndCaptionPlaces p =
           PlaceGlyphAndCaption(c.area, c.glyph, c.text, c.layout, c.margin, c.spacing);
-      const auto got = QList<int>{p.glyphX, p.glyphY, p.textX, p.textY};
+      const auto got = QList<int>{p.glyph_x, p.glyph_y, p.text_x, p.text_y};
       const auto want =
-          QList<int>{c.expected.glyphX, c.expected.glyphY, c.expected.textX, c.expected.textY};
+          QList<int>{c.expected.glyph_x, c.expected.glyph_y, c.expected.text_x, c.expected.text_y};
       if (got != want) {
         QFAIL(qPrintable(QString("%1: got %2 %3 %4 %5")
                              .arg(c.name)
@@ -118,7 +118,7 @@ class BitBtnWithColorTest : public QObject {
     ColorButton button;  // the pause button's shape
     button.setPalette(TestPalette());
     button.resize(19, 25);
-    button.setGlyph(BlockGlyph(9, 13, QRect(0, 0, 9, 12)));
+    button.SetGlyph(BlockGlyph(9, 13, QRect(0, 0, 9, 12)));
     QCOMPARE(Find(Grab(button), Qt::blue), QRect(5, 6, 9, 12));
     button.setDown(true);
     QCOMPARE(Find(Grab(button), Qt::blue), QRect(6, 7, 9, 12));
@@ -134,7 +134,7 @@ class BitBtnWithColorTest : public QObject {
     for (const Case& c : cases) {
       ColorButton button;
       button.SetGlyphCount(c.before);
-      button.setGlyph(BlockGlyph(c.bitmap.width(), c.bitmap.height(), QRect()));
+      button.SetGlyph(BlockGlyph(c.bitmap.width(), c.bitmap.height(), QRect()));
       QCOMPARE(button.GlyphCount(), c.after);
     }
     ColorButton button;
@@ -146,13 +146,13 @@ class BitBtnWithColorTest : public QObject {
 
   void marginBelowMinusOneIsIgnored() {
     ColorButton button;
-    QCOMPARE(button.margin(), -1);
-    QCOMPARE(button.spacing(), 4);
-    button.setMargin(5);
-    button.setMargin(-2);
-    QCOMPARE(button.margin(), 5);
-    button.setMargin(-1);
-    QCOMPARE(button.margin(), -1);
+    QCOMPARE(button.Margin(), -1);
+    QCOMPARE(button.Spacing(), 4);
+    button.SetMargin(5);
+    button.SetMargin(-2);
+    QCOMPARE(button.Margin(), 5);
+    button.SetMargin(-1);
+    QCOMPARE(button.Margin(), -1);
   }
 
   void kindPresetsAndFallBackToCustom() {
@@ -179,31 +179,31 @@ class BitBtnWithColorTest : public QObject {
     }
 
     ColorButton ok;
-    ok.setKind(ButtonKind::kOk);
-    QCOMPARE(ok.kind(), ButtonKind::kOk);
-    QVERIFY(ok.isDefault());
-    QVERIFY(!ok.cancel());
+    ok.SetKind(ButtonKind::kOk);
+    QCOMPARE(ok.Kind(), ButtonKind::kOk);
+    QVERIFY(ok.IsDefault());
+    QVERIFY(!ok.Cancel());
     QCOMPARE(ok.GetModalResult(), ModalResult::kOk);
     QCOMPARE(ok.text(), QString("OK"));
     QCOMPARE(ok.GlyphCount(), 2);
-    ok.setColor(ok.color());  // unchanged colour: still the preset
-    QCOMPARE(ok.kind(), ButtonKind::kOk);
-    ok.setColor(kLime);
-    QCOMPARE(ok.kind(), ButtonKind::kCustom);
+    ok.SetColor(ok.Color());  // unchanged colour: still the preset
+    QCOMPARE(ok.Kind(), ButtonKind::kOk);
+    ok.SetColor(kLime);
+    QCOMPARE(ok.Kind(), ButtonKind::kCustom);
 
     ColorButton all;
-    all.setKind(ButtonKind::kAll);
+    all.SetKind(ButtonKind::kAll);
     QCOMPARE(all.GlyphCount(), 2);  // 36 by 19 is no multiple; the preset count stays
-    all.setGlyph(all.glyph());
-    QCOMPARE(all.kind(), ButtonKind::kCustom);
+    all.SetGlyph(all.Glyph());
+    QCOMPARE(all.Kind(), ButtonKind::kCustom);
 
     ColorButton no;
-    no.setKind(ButtonKind::kNo);
-    no.setCancel(false);
-    QCOMPARE(no.kind(), ButtonKind::kCustom);
-    no.setKind(ButtonKind::kNo);  // applies the preset again
-    QVERIFY(no.cancel());
-    QCOMPARE(no.kind(), ButtonKind::kNo);
+    no.SetKind(ButtonKind::kNo);
+    no.SetCancel(false);
+    QCOMPARE(no.Kind(), ButtonKind::kCustom);
+    no.SetKind(ButtonKind::kNo);  // applies the preset again
+    QVERIFY(no.Cancel());
+    QCOMPARE(no.Kind(), ButtonKind::kNo);
   }
 
   void faceIsPaintedInItsColour() {
@@ -212,7 +212,7 @@ class BitBtnWithColorTest : public QObject {
       ColorButton button;
       button.setPalette(TestPalette());
       button.resize(75, 25);
-      button.setColor(value);
+      button.SetColor(value);
       QImage up = Grab(button);
       QCOMPARE(up.pixelColor(0, 0), QColor(230, 230, 230));  // raised edge, outer ring
       QCOMPARE(up.pixelColor(1, 1), QColor(250, 250, 250));  // inner ring
@@ -231,27 +231,27 @@ class BitBtnWithColorTest : public QObject {
   void newColourRebuildsGlyphImages() {
     ColorButton button;
     button.resize(40, 30);
-    button.setGlyph(BlockGlyph(18, 18, QRect(6, 6, 6, 6), Qt::black));
-    button.setColor(kLime);
+    button.SetGlyph(BlockGlyph(18, 18, QRect(6, 6, 6, 6), Qt::black));
+    button.SetColor(kLime);
     const QRect ink = Find(Grab(button), Qt::black);
     QCOMPARE(ink.size(), QSize(6, 6));
-    const QPoint olivePixel = ink.topLeft() - QPoint(3, 3);  // glyph background
-    QCOMPARE(Grab(button).pixelColor(olivePixel), ToQColor(kLime));
-    button.setColor(kRed);
-    QCOMPARE(Grab(button).pixelColor(olivePixel), ToQColor(kRed));
+    const QPoint olive_pixel = ink.topLeft() - QPoint(3, 3);  // glyph background
+    QCOMPARE(Grab(button).pixelColor(olive_pixel), ToQColor(kLime));
+    button.SetColor(kRed);
+    QCOMPARE(Grab(button).pixelColor(olive_pixel), ToQColor(kRed));
   }
 
   void disabledGlyphIsEmbossedOrRecoloured() {
     const QPalette palette = TestPalette();
     const QColor face(0, 255, 0);
     ButtonGlyph single;
-    single.setGlyph(BlockGlyph(10, 10, QRect(2, 2, 3, 3)));
-    const QImage emboss = single.stateImage(ButtonState::kDisabled, face, palette);
+    single.SetGlyph(BlockGlyph(10, 10, QRect(2, 2, 3, 3)));
+    const QImage emboss = single.StateImage(ButtonState::kDisabled, face, palette);
     QCOMPARE(Find(emboss, palette.color(QPalette::Dark)), QRect(2, 2, 3, 3));
     QCOMPARE(emboss.pixelColor(5, 5), palette.color(QPalette::Light));
     QCOMPARE(emboss.pixelColor(0, 0), face);
     // One picture: the down state shows it unchanged.
-    QCOMPARE(Find(single.stateImage(ButtonState::kDown, face, palette), Qt::blue),
+    QCOMPARE(Find(single.StateImage(ButtonState::kDown, face, palette), Qt::blue),
              QRect(2, 2, 3, 3));
 
     // Two pictures: the second one with white and grey taking the system colours.
@@ -259,9 +259,9 @@ class BitBtnWithColorTest : public QObject {
     pair.setPixelColor(15, 5, QColor(128, 128, 128));
     pair.setPixelColor(16, 5, Qt::red);
     ButtonGlyph twin;
-    twin.setGlyph(pair);
+    twin.SetGlyph(pair);
     QCOMPARE(twin.GlyphCount(), 2);
-    const QImage disabled = twin.stateImage(ButtonState::kDisabled, face, palette);
+    const QImage disabled = twin.StateImage(ButtonState::kDisabled, face, palette);
     QCOMPARE(Find(disabled, palette.color(QPalette::Light)), QRect(2, 2, 2, 2));
     QCOMPARE(disabled.pixelColor(5, 5), palette.color(QPalette::Dark));
     QCOMPARE(disabled.pixelColor(6, 5), QColor(Qt::red));
@@ -270,7 +270,7 @@ class BitBtnWithColorTest : public QObject {
 
   void everyMouseButtonActsOnPress() {
     ColorButton button;
-    QSignalSpy down(&button, &ColorButton::mouseDown);
+    QSignalSpy down(&button, &ColorButton::MouseDown);
     QSignalSpy clicked(&button, &QAbstractButton::clicked);
 
     QTest::mousePress(&button, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 6));

@@ -98,9 +98,9 @@ class LedTest : public QObject {
 
     for (const KindColours& kind : kKinds) {
       for (const Case& c : cases) {
-        led.setKind(kind.kind);
-        led.setShape(c.shape);
-        led.setValue(c.value);
+        led.SetKind(kind.kind);
+        led.SetShape(c.shape);
+        led.SetValue(c.value);
         const QImage image = led.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(image.size(), QSize(16, 16));
         for (int row = 0; row < 16; ++row) {
@@ -128,59 +128,59 @@ class LedTest : public QObject {
   void valueKeepsLinkedCaptionAndSignalsOnlyOnChange() {
     LedIndicator led;
     QLabel label("before");
-    QSignalSpy changed(&led, &LedIndicator::changed);
-    led.setLabelOnText("CountDown");
-    led.setLabelOffText("Kronvik");
+    QSignalSpy changed(&led, &LedIndicator::Changed);
+    led.SetLabelOnText("CountDown");
+    led.SetLabelOffText("Kronvik");
     QCOMPARE(label.text(), QString("before"));  // no label linked yet
 
     led.SetLinkedLabel(&label);
     QCOMPARE(label.text(), QString("Kronvik"));
     QCOMPARE(changed.count(), 0);
 
-    led.setValue(true);
+    led.SetValue(true);
     QCOMPARE(label.text(), QString("CountDown"));
     QCOMPARE(changed.count(), 1);
 
     label.setText("edited elsewhere");
-    led.setValue(true);  // equal: no caption change, no signal
+    led.SetValue(true);  // equal: no caption change, no signal
     QCOMPARE(label.text(), QString("edited elsewhere"));
     QCOMPARE(changed.count(), 1);
 
-    led.setLabelOffText("Stopwatch");  // not the text in use
+    led.SetLabelOffText("Stopwatch");  // not the text in use
     QCOMPARE(label.text(), QString("CountDown"));
-    led.setLabelOnText("Down");  // the text in use
+    led.SetLabelOnText("Down");  // the text in use
     QCOMPARE(label.text(), QString("Down"));
 
-    led.setValue(false);
+    led.SetValue(false);
     QCOMPARE(label.text(), QString("Stopwatch"));
     QCOMPARE(changed.count(), 2);
   }
 
   void linkingToLitLedShowsOnTextAndSurvivesLabelDeletion() {
     LedIndicator led;
-    led.setValue(true);
-    led.setLabelOnText("CountDown");
+    led.SetValue(true);
+    led.SetLabelOnText("CountDown");
     auto label = std::make_unique<QLabel>();
     led.SetLinkedLabel(label.get());
     QCOMPARE(label->text(), QString("CountDown"));
 
     label.reset();
     QCOMPARE(led.LinkedLabel(), nullptr);
-    led.setValue(false);  // must not touch the deleted label
-    QVERIFY(!led.value());
+    led.SetValue(false);  // must not touch the deleted label
+    QVERIFY(!led.Value());
   }
 
   void clickSignalsWithoutChangingValue() {
     LedIndicator led;
-    QSignalSpy clicked(&led, &LedIndicator::clicked);
-    QSignalSpy changed(&led, &LedIndicator::changed);
+    QSignalSpy clicked(&led, &LedIndicator::Clicked);
+    QSignalSpy changed(&led, &LedIndicator::Changed);
     QTest::mouseClick(&led, Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(clicked.count(), 1);
     QTest::mouseClick(&led, Qt::RightButton, {}, QPoint(8, 8));
     QTest::mousePress(&led, Qt::LeftButton, {}, QPoint(8, 8));
     QTest::mouseRelease(&led, Qt::LeftButton, {}, QPoint(40, 40));  // released outside
     QCOMPARE(clicked.count(), 1);
-    QVERIFY(!led.value());
+    QVERIFY(!led.Value());
     QCOMPARE(changed.count(), 0);
   }
 };

@@ -29,15 +29,15 @@ TEST(PrecisionClock, ChoosesTheTimestampCounterOnlyWhenItIsInvariant) {
     bool tsc;
   };
   const CpuidRegisters highest = FakeTimerPlatform::kHighestLeaf1;
-  const CpuidRegisters tscBit = FakeTimerPlatform::kTscBit;
+  const CpuidRegisters tsc_bit = FakeTimerPlatform::kTscBit;
   const CpuidRegisters invariant = FakeTimerPlatform::kInvariantTscBit;
   const Row rows[] = {
       {"no CPUID", {}, false},
-      {"highest leaf 0", {{0, {0, 0, 0, 0}}, {1, tscBit}, {0x80000007, invariant}}, false},
+      {"highest leaf 0", {{0, {0, 0, 0, 0}}, {1, tsc_bit}, {0x80000007, invariant}}, false},
       {"no TSC bit", {{0, highest}, {1, {0, 0, 0, ~(1u << 4)}}, {0x80000007, invariant}}, false},
-      {"no power management leaf", {{0, highest}, {1, tscBit}}, false},
+      {"no power management leaf", {{0, highest}, {1, tsc_bit}}, false},
       {"TSC not invariant",
-       {{0, highest}, {1, tscBit}, {0x80000007, {0, 0, 0, ~(1u << 8)}}},
+       {{0, highest}, {1, tsc_bit}, {0x80000007, {0, 0, 0, ~(1u << 8)}}},
        false},
       {"invariant TSC", WithTsc(), true},
   };
@@ -49,7 +49,7 @@ TEST(PrecisionClock, ChoosesTheTimestampCounterOnlyWhenItIsInvariant) {
     ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
     EXPECT_EQ(timer.HasInvariantTsc(), row.tsc);
     EXPECT_EQ(timer.UsesTsc(), row.tsc);
-    EXPECT_EQ(timer.ReadCounter(), row.tsc ? platform.tsc : platform.performanceCounter);
+    EXPECT_EQ(timer.ReadCounter(), row.tsc ? platform.tsc : platform.performance_counter);
     if (row.tsc) {
       EXPECT_DOUBLE_EQ(timer.CountSpeed(), kTscSpeed);
       // A short calibration before construction returns, the rest of the second after it.
@@ -62,7 +62,7 @@ TEST(PrecisionClock, ChoosesTheTimestampCounterOnlyWhenItIsInvariant) {
       EXPECT_TRUE(platform.Waits().empty());
     }
     // No privilege is asked for.
-    EXPECT_TRUE(platform.schedulingSet.empty());
+    EXPECT_TRUE(platform.scheduling_set.empty());
   }
 }
 
@@ -77,7 +77,7 @@ TEST(PrecisionClock, TheFullCalibrationReplacesTheQuickOneInTheBackground) {
   // The counter runs a little faster from now on: the full calibration measures the whole second
   // from the quick calibration's first bracket.
   constexpr double kLater = kTscSpeed + 1.0;
-  platform.tscPerMicrosecond = kLater;
+  platform.tsc_per_microsecond = kLater;
   platform.SetGate(true);
   ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
   EXPECT_DOUBLE_EQ(timer.CountSpeed(), (kTscSpeed * 20 + kLater * 980) / 1000);
@@ -99,7 +99,7 @@ TEST(PrecisionClock, ABackgroundCalibrationInFlightEndsWithoutWaitingForIt) {
   ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
   // The ended calibration of the timestamp counter never overwrites the new clock's rate.
   EXPECT_DOUBLE_EQ(timer.CountSpeed(), 1000.0);
-  EXPECT_EQ(timer.ReadCounter(), platform.performanceCounter);
+  EXPECT_EQ(timer.ReadCounter(), platform.performance_counter);
 }
 
 TEST(PrecisionClock, ReadCounterIsOneReadOfTheSelectedClock) {
@@ -109,11 +109,11 @@ TEST(PrecisionClock, ReadCounterIsOneReadOfTheSelectedClock) {
     if (tsc) platform.leaves = WithTsc();
     PrecisionClock timer(platform);
     ASSERT_TRUE(timer.WaitForCalibration(kTickWait));
-    const int tscReads = platform.tscReads;
-    const int performanceCounterReads = platform.performanceCounterReads;
-    EXPECT_EQ(timer.ReadCounter(), tsc ? platform.tsc : platform.performanceCounter);
-    EXPECT_EQ(platform.tscReads - tscReads, tsc ? 1 : 0);
-    EXPECT_EQ(platform.performanceCounterReads - performanceCounterReads, tsc ? 0 : 1);
+    const int tsc_reads = platform.tsc_reads;
+    const int performance_counter_reads = platform.performance_counter_reads;
+    EXPECT_EQ(timer.ReadCounter(), tsc ? platform.tsc : platform.performance_counter);
+    EXPECT_EQ(platform.tsc_reads - tsc_reads, tsc ? 1 : 0);
+    EXPECT_EQ(platform.performance_counter_reads - performance_counter_reads, tsc ? 0 : 1);
   }
 }
 
@@ -129,9 +129,9 @@ TEST(PrecisionClock, ARunAcrossASuspendReadsTheWallTimeWithTheSleep) {
     platform.Advance(5000);
     // Suspended for an hour: the boot-time clock counts it, the monotonic clock does not, and
     // the timestamp counter starts again near zero.
-    platform.bootTime += kSleepNs;
+    platform.boot_time += kSleepNs;
     if (tsc) platform.tsc = 12345;
-    platform.resumeTimers.Fire();
+    platform.resume_timers.Fire();
     const double expected = (5000.0 * 1000 + kSleepNs / 1000) * timer.CountSpeed();
     // The watch thread rebases the counter; a reset one is rebased by the next read at once.
     int64_t now = timer.ReadCounter();
@@ -146,14 +146,14 @@ TEST(PrecisionClock, ARunAcrossASuspendReadsTheWallTimeWithTheSleep) {
 TEST(PrecisionClock, CalibrateRunsAtTopPriorityAndRestoresTheOldOne) {
   FakeTimerPlatform platform;
   platform.leaves = WithTsc();
-  const Scheduling processWas = {SCHED_OTHER, 0, 3};
-  const Scheduling threadWas = {SCHED_BATCH, 0, 5};
-  platform.scheduling[getpid()] = processWas;
+  const Scheduling process_was = {SCHED_OTHER, 0, 3};
+  const Scheduling thread_was = {SCHED_BATCH, 0, 5};
+  platform.scheduling[getpid()] = process_was;
   pid_t thread = 0;
   // On a thread of its own, so that the calling thread and the process differ.
   std::thread([&] {
     thread = gettid();
-    platform.scheduling[thread] = threadWas;
+    platform.scheduling[thread] = thread_was;
     PrecisionClock timer(platform);
     platform.sleeps.clear();
     timer.Calibrate(1000);
@@ -162,17 +162,17 @@ TEST(PrecisionClock, CalibrateRunsAtTopPriorityAndRestoresTheOldOne) {
   const std::vector<std::pair<pid_t, Scheduling>> expected = {
       {getpid(), ProcessPriorityScheduling(ProcessPriority::kRealTime)},
       {thread, ThreadPriorityScheduling(ThreadPriority::kTimeCritical)},
-      {thread, threadWas},
-      {getpid(), processWas},
+      {thread, thread_was},
+      {getpid(), process_was},
   };
-  EXPECT_EQ(platform.schedulingSet, expected);
+  EXPECT_EQ(platform.scheduling_set, expected);
   EXPECT_EQ(platform.sleeps, (std::vector<uint32_t>{10, 1000}));
   EXPECT_EQ(ProcessPriorityScheduling(ProcessPriority::kRealTime).policy, SCHED_FIFO);
 }
 
 TEST(PrecisionClock, StartsWithResolutionMinAccuracyNotMinResolution) {
   FakeTimerPlatform platform;
-  platform.minimumPeriod = 5;
+  platform.minimum_period = 5;
   PrecisionClock timer(platform);
   EXPECT_EQ(timer.MinAccuracy(), 1u);
   EXPECT_EQ(timer.MinResolution(), 5u);
@@ -189,9 +189,9 @@ TEST(PrecisionClock, UseTscWriteRules) {
     bool tsc;
     bool enabled;
     std::vector<bool> writes;
-    bool useTsc;
+    bool use_tsc;
     std::vector<uint32_t> waits;  // calibration sleeps after construction
-    double countSpeed;
+    double count_speed;
   };
   // Between construction and the writes the performance counter frequency doubles, so a
   // calibration on it shows as 2000 counts per microsecond.
@@ -214,10 +214,10 @@ TEST(PrecisionClock, UseTscWriteRules) {
     platform.sleeps.clear();
     for (const bool value : row.writes) timer.SetUseTsc(value);
 
-    EXPECT_EQ(timer.UsesTsc(), row.useTsc);
+    EXPECT_EQ(timer.UsesTsc(), row.use_tsc);
     EXPECT_EQ(platform.sleeps, row.waits);
-    EXPECT_DOUBLE_EQ(timer.CountSpeed(), row.countSpeed);
-    EXPECT_EQ(timer.ReadCounter(), row.useTsc ? platform.tsc : platform.performanceCounter);
+    EXPECT_DOUBLE_EQ(timer.CountSpeed(), row.count_speed);
+    EXPECT_EQ(timer.ReadCounter(), row.use_tsc ? platform.tsc : platform.performance_counter);
   }
 }
 
@@ -251,10 +251,10 @@ TEST(PrecisionClock, DestructionStopsTheThread) {
 
 TEST(PrecisionClock, ChangingAccuracyOrResolutionRemakesTheTimerOnceBeforeTheNextWait) {
   FakeTimerPlatform platform;
-  platform.performanceCounter = 42;
+  platform.performance_counter = 42;
   PrecisionClock timer(platform);
   // Two ticks: the loop pass after the first one has been through its parameter check.
-  const auto tickTwice = [&] {
+  const auto tick_twice = [&] {
     for (int tick = 0; tick < 2; ++tick) {
       platform.timers.Fire();
       ASSERT_TRUE(timer.WaitForTick(kTickWait));
@@ -262,17 +262,17 @@ TEST(PrecisionClock, ChangingAccuracyOrResolutionRemakesTheTimerOnceBeforeTheNex
   };
   timer.SetEnabled(true);
   ASSERT_TRUE(platform.timers.WaitForStarts(1));
-  tickTwice();
+  tick_twice();
   EXPECT_EQ(platform.timers.Starts(), (std::vector<Start>{{1, 0}}));
   EXPECT_EQ(timer.LatestCount(), 42);
 
   timer.SetResolution(7);
   ASSERT_TRUE(platform.timers.WaitForStarts(2));
   EXPECT_FALSE(timer.WaitForTick(std::chrono::milliseconds(0)));  // the hand-over is no tick
-  tickTwice();
+  tick_twice();
   timer.SetAccuracy(3);
   ASSERT_TRUE(platform.timers.WaitForStarts(3));
-  tickTwice();
+  tick_twice();
   EXPECT_EQ(platform.timers.Starts(), (std::vector<Start>{{1, 0}, {7, 0}, {7, 3}}));
 }
 
@@ -281,16 +281,16 @@ TEST(PrecisionClock, PrioritiesApplyAtOnceOnlyWhileTheThreadRuns) {
   PrecisionClock timer(platform);
   timer.SetWorkerProcessPriority(ProcessPriority::kHigh);
   timer.SetWorkerThreadPriority(ThreadPriority::kHighest);
-  EXPECT_TRUE(platform.schedulingSet.empty());
+  EXPECT_TRUE(platform.scheduling_set.empty());
   EXPECT_EQ(timer.WorkerThreadPriority(), ThreadPriority::kHighest);
 
   timer.SetEnabled(true);
-  EXPECT_TRUE(platform.schedulingSet.empty());  // a new thread keeps the system's defaults
+  EXPECT_TRUE(platform.scheduling_set.empty());  // a new thread keeps the system's defaults
   timer.SetWorkerProcessPriority(ProcessPriority::kIdle);
   timer.SetWorkerThreadPriority(ThreadPriority::kLowest);
-  ASSERT_EQ(platform.schedulingSet.size(), 3u);
+  ASSERT_EQ(platform.scheduling_set.size(), 3u);
   // The class reaches the process and the worker, which keeps its own level within it.
-  const pid_t worker = platform.schedulingSet[1].first;
+  const pid_t worker = platform.scheduling_set[1].first;
   EXPECT_NE(worker, gettid());
   EXPECT_GT(worker, 0);
   const std::vector<std::pair<pid_t, Scheduling>> expected = {
@@ -298,7 +298,7 @@ TEST(PrecisionClock, PrioritiesApplyAtOnceOnlyWhileTheThreadRuns) {
       {worker, WorkerScheduling(ProcessPriority::kIdle, ThreadPriority::kHighest)},
       {worker, WorkerScheduling(ProcessPriority::kIdle, ThreadPriority::kLowest)},
   };
-  EXPECT_EQ(platform.schedulingSet, expected);
+  EXPECT_EQ(platform.scheduling_set, expected);
 }
 
 TEST(Scheduling, PriorityLevelsMapOntoTheSystem) {
@@ -315,9 +315,9 @@ TEST(Scheduling, PriorityLevelsMapOntoTheSystem) {
 TEST(Scheduling, AWorkersLevelCountsWithinItsClass) {
   using C = ProcessPriority;
   using P = ThreadPriority;
-  const int fifoMin = sched_get_priority_min(SCHED_FIFO);
+  const int fifo_min = sched_get_priority_min(SCHED_FIFO);
   struct Row {
-    C threadClass;
+    C thread_class;
     P priority;
     Scheduling scheduling;
   };
@@ -327,13 +327,13 @@ TEST(Scheduling, AWorkersLevelCountsWithinItsClass) {
       {C::kIdle, P::kLowest, {SCHED_OTHER, 0, 19}},  // within the nice range
       {C::kHigh, P::kIdle, {SCHED_IDLE, 0, 0}},
       {C::kNormal, P::kTimeCritical, ThreadPriorityScheduling(P::kTimeCritical)},
-      {C::kRealTime, P::kIdle, {SCHED_FIFO, fifoMin, 0}},
-      {C::kRealTime, P::kNormal, {SCHED_FIFO, fifoMin + 3, 0}},
+      {C::kRealTime, P::kIdle, {SCHED_FIFO, fifo_min, 0}},
+      {C::kRealTime, P::kNormal, {SCHED_FIFO, fifo_min + 3, 0}},
       {C::kRealTime, P::kTimeCritical, ThreadPriorityScheduling(P::kTimeCritical)},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(static_cast<int>(row.threadClass) * 10 + static_cast<int>(row.priority));
-    EXPECT_EQ(WorkerScheduling(row.threadClass, row.priority), row.scheduling);
+    SCOPED_TRACE(static_cast<int>(row.thread_class) * 10 + static_cast<int>(row.priority));
+    EXPECT_EQ(WorkerScheduling(row.thread_class, row.priority), row.scheduling);
   }
 }
 

@@ -51,9 +51,9 @@ TEST(SuspendAwareCounter, ASuspendCountsAsTheWallTimeThatPassed) {
   const int64_t expected = (2 * kAwake + kSleep) * 1000000 * 3000LL;
   struct Row {
     const char* name;
-    int64_t counted;       // raw counts in the sleep
-    bool reset;            // the raw clock starts again near zero at the resume
-    bool readBeforeCheck;  // the first read comes before the resume is checked
+    int64_t counted;         // raw counts in the sleep
+    bool reset;              // the raw clock starts again near zero at the resume
+    bool read_before_check;  // the first read comes before the resume is checked
   };
   const Row rows[] = {
       // The counter went on counting through the sleep: nothing to do.
@@ -68,12 +68,12 @@ TEST(SuspendAwareCounter, ASuspendCountsAsTheWallTimeThatPassed) {
     Rig rig;
     const int64_t start = rig.counter.Read();
     rig.clocks.Pass(kAwake);
-    const int64_t beforeSleep = rig.counter.Read();
-    const int64_t rawAtSleep = rig.clocks.raw;
+    const int64_t before_sleep = rig.counter.Read();
+    const int64_t raw_at_sleep = rig.clocks.raw;
     rig.clocks.boot += kSleep * kNsPerSecond;
-    rig.clocks.raw = row.reset ? 1000 : rawAtSleep + row.counted;
-    if (row.readBeforeCheck) {
-      EXPECT_GE(rig.counter.Read(), beforeSleep);
+    rig.clocks.raw = row.reset ? 1000 : raw_at_sleep + row.counted;
+    if (row.read_before_check) {
+      EXPECT_GE(rig.counter.Read(), before_sleep);
     }
     rig.counter.Check();
     rig.clocks.Pass(kAwake);

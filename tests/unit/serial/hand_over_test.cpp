@@ -14,21 +14,21 @@ TEST(HandOver, EachPostReturnsOnlyAfterItsJobRanOnTheServingThread) {
   constexpr int kPosters = 3;
   constexpr int kJobs = 200;
   std::atomic<int> wakes = 0;
-  HandOver handOver([&] { ++wakes; });
+  HandOver hand_over([&] { ++wakes; });
   const std::atomic<bool> keep = false;
   const std::thread::id server = std::this_thread::get_id();
   int ran = 0;
   bool running = false;
   bool overlapped = false;
   bool elsewhere = false;
-  std::atomic<bool> returnedEarly = false;
+  std::atomic<bool> returned_early = false;
 
   std::vector<std::thread> posters;
   for (int p = 0; p < kPosters; ++p) {
     posters.emplace_back([&] {
       for (int j = 0; j < kJobs; ++j) {
         bool done = false;
-        handOver.Post(
+        hand_over.Post(
             [&] {
               overlapped = overlapped || running;
               running = true;
@@ -38,51 +38,51 @@ TEST(HandOver, EachPostReturnsOnlyAfterItsJobRanOnTheServingThread) {
               running = false;
             },
             keep);
-        if (!done) returnedEarly = true;
+        if (!done) returned_early = true;
       }
     });
   }
-  handOver.ServeUntil([&] { return ran == kPosters * kJobs; });
+  hand_over.ServeUntil([&] { return ran == kPosters * kJobs; });
   for (auto& poster : posters) poster.join();
 
-  EXPECT_FALSE(returnedEarly);
+  EXPECT_FALSE(returned_early);
   EXPECT_FALSE(overlapped);
   EXPECT_FALSE(elsewhere);
   EXPECT_EQ(wakes, kPosters * kJobs);
-  EXPECT_FALSE(handOver.ServePending());
+  EXPECT_FALSE(hand_over.ServePending());
 }
 
 TEST(HandOver, FailingJobLetsThePosterGoAndReachesTheServer) {
-  HandOver handOver([] {});
+  HandOver hand_over([] {});
   const std::atomic<bool> keep = false;
   std::atomic<bool> returned = false;
   std::thread poster([&] {
-    handOver.Post([] { throw std::runtime_error("handler failed"); }, keep);
+    hand_over.Post([] { throw std::runtime_error("handler failed"); }, keep);
     returned = true;
-    handOver.Notify();
+    hand_over.Notify();
   });
-  EXPECT_THROW(handOver.ServeUntil([] { return false; }), std::runtime_error);
-  handOver.ServeUntil([&] { return returned.load(); });
+  EXPECT_THROW(hand_over.ServeUntil([] { return false; }), std::runtime_error);
+  hand_over.ServeUntil([&] { return returned.load(); });
   poster.join();
 }
 
 TEST(HandOver, ReleaseLetsThePosterGoWhileItsJobRuns) {
-  HandOver handOver([] {});
+  HandOver hand_over([] {});
   std::atomic<bool> release = false;
   std::atomic<bool> returned = false;
   std::thread poster([&] {
-    handOver.Post(
+    hand_over.Post(
         [&] {
           release = true;
-          handOver.Notify();
+          hand_over.Notify();
           // The poster returns although this job has not finished.
-          handOver.ServeUntil([&] { return returned.load(); });
+          hand_over.ServeUntil([&] { return returned.load(); });
         },
         release);
     returned = true;
-    handOver.Notify();
+    hand_over.Notify();
   });
-  handOver.ServeUntil([&] { return returned.load(); });
+  hand_over.ServeUntil([&] { return returned.load(); });
   poster.join();
 }
 

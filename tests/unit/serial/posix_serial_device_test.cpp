@@ -32,10 +32,10 @@ class PosixSerialDeviceTest : public testing::Test {
   void TearDown() override { close(m_master); }
 
   std::unique_ptr<SerialPort> MakePort(const std::string& path) {
-    return MakePosixPort(path, m_handOver);
+    return MakePosixPort(path, m_hand_over);
   }
 
-  HandOver m_handOver{[] {}};
+  HandOver m_hand_over{[] {}};
   int m_master = -1;
   std::string m_path;
 };
@@ -70,11 +70,11 @@ TEST_F(PosixSerialDeviceTest, ProgramsSpeedStopBitsAndFlowControl) {
   struct Row {
     BaudRate rate;
     int user;
-    StopBits stopBits;
+    StopBits stop_bits;
     FlowControl flow;
     speed_t speed;
-    tcflag_t controlFlags;
-    tcflag_t inputFlags;
+    tcflag_t control_flags;
+    tcflag_t input_flags;
   };
   const Row rows[] = {
       {BaudRate::k9600, 0, StopBits::kOne, FlowControl::kNone, B9600, 0, 0},
@@ -92,15 +92,15 @@ TEST_F(PosixSerialDeviceTest, ProgramsSpeedStopBitsAndFlowControl) {
     SCOPED_TRACE(row.speed);
     port->SetBaudRate(row.rate);
     port->SetCustomBaudRate(row.user);
-    port->SetStopBits(row.stopBits);
+    port->SetStopBits(row.stop_bits);
     port->SetFlowControl(row.flow);
     ASSERT_EQ(OpenError(*port), "");
     termios line{};
     ASSERT_EQ(tcgetattr(probe, &line), 0);
     EXPECT_EQ(cfgetospeed(&line), row.speed);
     EXPECT_EQ(cfgetispeed(&line), row.speed);
-    EXPECT_EQ(line.c_cflag & (CSTOPB | CRTSCTS), row.controlFlags);
-    EXPECT_EQ(line.c_iflag & (IXON | IXOFF | IXANY | INPCK), row.inputFlags);
+    EXPECT_EQ(line.c_cflag & (CSTOPB | CRTSCTS), row.control_flags);
+    EXPECT_EQ(line.c_iflag & (IXON | IXOFF | IXANY | INPCK), row.input_flags);
     EXPECT_EQ(line.c_cflag & (CREAD | CLOCAL | HUPCL), tcflag_t{CREAD | CLOCAL | HUPCL});
     EXPECT_EQ(line.c_lflag & (ICANON | ECHO | ISIG), 0u);
     EXPECT_EQ(line.c_cc[VMIN], 0);

@@ -22,16 +22,16 @@ class ComPortTest : public testing::Test {
   ComPortTest() {
     auto device = std::make_unique<FakeSerialDevice>();
     m_device = device.get();
-    m_port = std::make_unique<SerialPort>(std::move(device), m_handOver);
+    m_port = std::make_unique<SerialPort>(std::move(device), m_hand_over);
   }
 
   // Waits until the event thread has handed an event over.
   void WaitUntilPending() {
-    while (!m_handOver.Pending()) std::this_thread::yield();
+    while (!m_hand_over.Pending()) std::this_thread::yield();
   }
 
   void ServeUntilCalls(size_t count) {
-    m_handOver.ServeUntil([&] { return m_calls.size() >= count; });
+    m_hand_over.ServeUntil([&] { return m_calls.size() >= count; });
   }
 
   // Every handler records its name and checks that it runs on the interface thread.
@@ -39,12 +39,12 @@ class ComPortTest : public testing::Test {
     auto record = [this](const char* name) {
       return [this, name](SerialPort& sender) {
         EXPECT_EQ(&sender, m_port.get());
-        EXPECT_EQ(std::this_thread::get_id(), m_interfaceThread);
+        EXPECT_EQ(std::this_thread::get_id(), m_interface_thread);
         m_calls.push_back(name);
       };
     };
-    m_port->on_rx_char = [this](SerialPort&, int inQue) {
-      m_calls.push_back("RxChar " + std::to_string(inQue));
+    m_port->on_rx_char = [this](SerialPort&, int in_que) {
+      m_calls.push_back("RxChar " + std::to_string(in_que));
     };
     m_port->on_tx_empty = record("TxEmpty");
     m_port->on_break = record("Break");
@@ -58,9 +58,9 @@ class ComPortTest : public testing::Test {
     m_port->on_close = record("Close");
   }
 
-  HandOver m_handOver{[] {}};
+  HandOver m_hand_over{[] {}};
   std::vector<std::string> m_calls;  // outlives the port: its destruction raises on_close
-  std::thread::id m_interfaceThread = std::this_thread::get_id();
+  std::thread::id m_interface_thread = std::this_thread::get_id();
   FakeSerialDevice* m_device = nullptr;
   std::unique_ptr<SerialPort> m_port;
 };
@@ -98,7 +98,7 @@ TEST_F(ComPortTest, EventsCarryTheClockCountOfTheMomentTheirWaitReturned) {
   m_port->Open();
   m_device->SetModemStatus(kMsDsrOn);
   WaitUntilPending();
-  m_handOver.ServePending();  // no event clock: unstamped
+  m_hand_over.ServePending();  // no event clock: unstamped
 
   std::atomic<int64_t> clock = 111;
   m_port->SetEventClock(
@@ -107,7 +107,7 @@ TEST_F(ComPortTest, EventsCarryTheClockCountOfTheMomentTheirWaitReturned) {
   m_device->SetModemStatus(0);
   WaitUntilPending();
   clock = 222;  // the interface thread gets round to the event later
-  m_handOver.ServePending();
+  m_hand_over.ServePending();
   m_port->Close();  // the event thread reads the clock until it stops; the clock lives in this body
   EXPECT_EQ(stamps, (std::vector<std::optional<int64_t>>{std::nullopt, 111}));
 }
@@ -136,8 +136,8 @@ TEST_F(ComPortTest, OpenCloseAndReopenRaiseTheirEvents) {
 
 TEST_F(ComPortTest, FailuresRaiseTheirMessagesAndLeaveThePortClosed) {
   struct Row {
-    int openError;
-    int configureError;
+    int open_error;
+    int configure_error;
     const char* message;
   };
   const Row rows[] = {
@@ -150,15 +150,15 @@ TEST_F(ComPortTest, FailuresRaiseTheirMessagesAndLeaveThePortClosed) {
     SCOPED_TRACE(row.message);
     m_port->Open();
     m_calls.clear();
-    m_device->FailOpen(row.openError);
-    m_device->FailConfigure(row.configureError);
+    m_device->FailOpen(row.open_error);
+    m_device->FailConfigure(row.configure_error);
     try {
       m_port->Open();
       ADD_FAILURE() << "no exception";
     } catch (const std::exception& error) {
       EXPECT_EQ(error.what(), std::string(row.message));
-      EXPECT_EQ(row.openError != 0, dynamic_cast<const SerialOpenError*>(&error) != nullptr);
-      EXPECT_EQ(row.configureError != 0, dynamic_cast<const SerialSetupError*>(&error) != nullptr);
+      EXPECT_EQ(row.open_error != 0, dynamic_cast<const SerialOpenError*>(&error) != nullptr);
+      EXPECT_EQ(row.configure_error != 0, dynamic_cast<const SerialSetupError*>(&error) != nullptr);
     }
     // The port that was open is closed; a device refusing its settings is released at once.
     EXPECT_EQ(m_calls, std::vector<std::string>{"Close"});
@@ -183,7 +183,7 @@ TEST_F(ComPortTest, OpensComNumberWithTheLineSettings) {
   m_port->Open();
   EXPECT_EQ(m_device->OpenedName(), "COM12");
   EXPECT_EQ(m_device->Settings(),
-            (LineSettings{.dataBits = 5, .read_buffer_size = 64, .write_buffer_size = 64}));
+            (LineSettings{.data_bits = 5, .read_buffer_size = 64, .write_buffer_size = 64}));
 
   struct Row {
     BaudRate rate;
@@ -195,11 +195,11 @@ TEST_F(ComPortTest, OpensComNumberWithTheLineSettings) {
   for (const Row& row : rows) {
     m_port->SetBaudRate(row.rate);
     m_port->Open();
-    EXPECT_EQ(m_device->Settings().baudRate, row.expected);
+    EXPECT_EQ(m_device->Settings().baud_rate, row.expected);
   }
   m_port->SetCustomBaudRate(31250);
   m_port->Open();
-  EXPECT_EQ(m_device->Settings().baudRate, 31250);
+  EXPECT_EQ(m_device->Settings().baud_rate, 31250);
 }
 
 TEST_F(ComPortTest, DataBitsAreClampedToFiveToEight) {
@@ -255,23 +255,23 @@ TEST_F(ComPortTest, ManyDsrChangesWithABusyInterfaceThreadAndClosesInTheMiddle) 
   std::atomic<int> toggled = 0;
   std::atomic<bool> stop = false;
   int dispatched = 0;
-  bool inDispatch = false;
+  bool in_dispatch = false;
   bool overlapped = false;
-  bool waitedDuringDispatch = false;
-  bool foreignThread = false;
-  bool whileClosed = false;
+  bool waited_during_dispatch = false;
+  bool foreign_thread = false;
+  bool while_closed = false;
   m_port->SetEvents({SerialEvent::kDsr});
   m_port->on_dsr = [&](SerialPort& sender) {
-    overlapped = overlapped || inDispatch;
-    inDispatch = true;
+    overlapped = overlapped || in_dispatch;
+    in_dispatch = true;
     // The event thread stays blocked in the hand-over until the handler returns.
-    waitedDuringDispatch = waitedDuringDispatch || m_device->Waiting();
-    foreignThread = foreignThread || std::this_thread::get_id() != m_interfaceThread;
-    whileClosed = whileClosed || !sender.Connected();
+    waited_during_dispatch = waited_during_dispatch || m_device->Waiting();
+    foreign_thread = foreign_thread || std::this_thread::get_id() != m_interface_thread;
+    while_closed = while_closed || !sender.Connected();
     ++dispatched;
     volatile int work = 0;  // keeps the interface thread busy
     for (int i = 0; i < 2000; ++i) work = work + i;
-    inDispatch = false;
+    in_dispatch = false;
   };
 
   m_port->Open();
@@ -280,25 +280,25 @@ TEST_F(ComPortTest, ManyDsrChangesWithABusyInterfaceThreadAndClosesInTheMiddle) 
     for (int i = 1; !stop; ++i) {
       m_device->SetModemStatus(i % 2 == 1 ? kMsDsrOn : 0);
       toggled = i;
-      if (i == kToggles) m_handOver.Notify();
+      if (i == kToggles) m_hand_over.Notify();
     }
   });
   for (int opening = 0; opening < 3; ++opening) {
     const int before = dispatched;
-    m_handOver.ServeUntil([&] { return dispatched >= before + kDispatchesPerOpening; });
+    m_hand_over.ServeUntil([&] { return dispatched >= before + kDispatchesPerOpening; });
     m_port->Close();
     m_port->Open();
   }
-  m_handOver.ServeUntil([&] { return toggled >= kToggles; });
+  m_hand_over.ServeUntil([&] { return toggled >= kToggles; });
   stop = true;
   toggler.join();
   m_port->Close();
 
   EXPECT_LE(dispatched, toggled);
   EXPECT_FALSE(overlapped);
-  EXPECT_FALSE(waitedDuringDispatch);
-  EXPECT_FALSE(foreignThread);
-  EXPECT_FALSE(whileClosed);
+  EXPECT_FALSE(waited_during_dispatch);
+  EXPECT_FALSE(foreign_thread);
+  EXPECT_FALSE(while_closed);
 }
 
 }  // namespace

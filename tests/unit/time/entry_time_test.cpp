@@ -14,7 +14,7 @@ struct Readable {
 };
 
 TEST(EntryTimeTest, ClockTextsOfEveryPrecisionAndDigitCountAreRead) {
-  const Readable kTexts[] = {
+  const Readable k_texts[] = {
       {"0,000", 0, 3},
       {"5,123", 5123, 3},
       {"1.02,789", 62789, 3},
@@ -31,7 +31,7 @@ TEST(EntryTimeTest, ClockTextsOfEveryPrecisionAndDigitCountAreRead) {
       {"3,456", 3456, 3},
       {"03,456", 3456, 3},
   };
-  for (const Readable& t : kTexts) {
+  for (const Readable& t : k_texts) {
     SCOPED_TRACE(t.text);
     const std::optional<EntryTime> time = ReadEntryTime(t.text);
     ASSERT_TRUE(time.has_value());

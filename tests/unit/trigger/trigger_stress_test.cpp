@@ -133,10 +133,10 @@ std::string RunStateProblem(const RunRig& rig) {
 
 // Commands an edge the trigger acts upon must run: under algorithm 0 one per on edge; under
 // algorithm 4 one per change while Lap is disabled, else a lap per on edge below the limit.
-int ExpectedCommands(int algorithm, bool dsrOn, bool lapEnabled, bool atLimit) {
-  if (algorithm == 0) return dsrOn ? 1 : 0;
-  if (!lapEnabled) return 1;
-  return dsrOn && !atLimit ? 1 : 0;
+int ExpectedCommands(int algorithm, bool dsr_on, bool lap_enabled, bool at_limit) {
+  if (algorithm == 0) return dsr_on ? 1 : 0;
+  if (!lap_enabled) return 1;
+  return dsr_on && !at_limit ? 1 : 0;
 }
 
 enum class CloseKind {
@@ -148,7 +148,7 @@ enum class CloseKind {
 struct Scenario {
   const char* name;
   int algorithm;
-  int lapLimit;
+  int lap_limit;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
@@ -158,9 +158,9 @@ class TriggerStress {
   explicit TriggerStress(const Scenario& scenario) : m_scenario(scenario) {
     auto device = std::make_unique<FakeSerialDevice>();
     m_device = device.get();
-    m_port = std::make_unique<SerialPort>(std::move(device), m_handOver);
+    m_port = std::make_unique<SerialPort>(std::move(device), m_hand_over);
     m_trigger.SetAlgorithm(scenario.algorithm);
-    m_rig.run.SetLapLimit(scenario.lapLimit);
+    m_rig.run.SetLapLimit(scenario.lap_limit);
     m_port->SetEvents({SerialEvent::kDsr});
     m_port->SetDataBits(5);
     m_port->on_dsr = [this](SerialPort& sender) { OnDsrEvent(sender); };
@@ -180,7 +180,7 @@ class TriggerStress {
       ServeBusyUntil([&] { return m_toggled >= closes * kToggles / 4; });
       CloseInTheMiddle(kind);
       // The device goes on changing; those changes are not reported once the port reopens.
-      ServeBusyUntil([&] { return m_blockedWhileClosed >= closes; });
+      ServeBusyUntil([&] { return m_blocked_while_closed >= closes; });
       m_port->Open();
     }
     ServeBusyUntil([&] { return m_toggled >= kToggles; });
@@ -192,49 +192,49 @@ class TriggerStress {
     return "toggled " + std::to_string(m_toggled) + " of " + std::to_string(kToggles) +
            ", handled " + std::to_string(m_handled) + ", port " +
            (m_connected ? "open" : "closed") + ", dispatch waiting " +
-           std::to_string(m_handOver.Pending());
+           std::to_string(m_hand_over.Pending());
   }
 
   const RunRig& Rig() const { return m_rig; }
   const std::string& FirstProblem() const { return m_problem; }
   int Handled() const { return m_handled; }
-  int ActedOnEdges() const { return m_actedOnEdges; }
+  int ActedOnEdges() const { return m_acted_on_edges; }
   int Commands() const { return m_commands; }
-  int ExpectedCommandCount() const { return m_expectedCommands; }
-  int HandledByClose() const { return m_handledByClose; }
-  int BusySteps() const { return m_busySteps; }
+  int ExpectedCommandCount() const { return m_expected_commands; }
+  int HandledByClose() const { return m_handled_by_close; }
+  int BusySteps() const { return m_busy_steps; }
   int Openings() const { return m_openings; }
   int Closings() const { return m_closings; }
 
  private:
   void OnDsrEvent(SerialPort& sender) {
-    if (m_inHandler) Problem("dispatches overlap");
-    if (std::this_thread::get_id() != m_interfaceThread)
+    if (m_in_handler) Problem("dispatches overlap");
+    if (std::this_thread::get_id() != m_interface_thread)
       Problem("handler off the interface thread");
     if (!sender.Connected()) Problem("handler of a closed port");
-    m_inHandler = true;
+    m_in_handler = true;
     const Stopwatch& run = m_rig.run;
     const uint32_t status = sender.ModemStatus();
     const bool acted = status != m_trigger.LastModemStatus();
-    const bool dsrOn = (status & kMsDsrOn) != 0;
-    const bool lapEnabled = run.LapEnabled();
-    const bool atLimit = run.LapLimit() != 0 && run.SplitCount() >= run.LapLimit();
+    const bool dsr_on = (status & kMsDsrOn) != 0;
+    const bool lap_enabled = run.LapEnabled();
+    const bool at_limit = run.LapLimit() != 0 && run.SplitCount() >= run.LapLimit();
     const size_t logged = m_rig.outputs.log.size();
     m_trigger.OnDsrEvent(status);
     // Each command plays exactly one sound: start, lap, stop or reset.
     const int commands = Words(m_rig.outputs.log.substr(logged));
     m_commands += commands;
     if (acted) {
-      if (dsrOn) ++m_actedOnEdges;
-      m_expectedCommands += ExpectedCommands(m_scenario.algorithm, dsrOn, lapEnabled, atLimit);
+      if (dsr_on) ++m_acted_on_edges;
+      m_expected_commands += ExpectedCommands(m_scenario.algorithm, dsr_on, lap_enabled, at_limit);
     }
     if (const std::string problem = RunStateProblem(m_rig); !problem.empty()) Problem(problem);
-    if (m_closeFromHandler) {
-      m_closeFromHandler = false;
+    if (m_close_from_handler) {
+      m_close_from_handler = false;
       sender.Close();
     }
-    if (m_closing) ++m_handledByClose;
-    m_inHandler = false;
+    if (m_closing) ++m_handled_by_close;
+    m_in_handler = false;
     ++m_handled;
     Bump();
   }
@@ -247,16 +247,16 @@ class TriggerStress {
 
   // Device thread. While the port is open most changes wait until the handler ran for them.
   void ToggleDsr() {
-    int whileClosed = 0;
+    int while_closed = 0;
     for (int i = 1; i <= kToggles; ++i) {
       const int seen = m_progress;
       m_device->SetModemStatus(i % 2 == 1 ? kMsDsrOn : 0);
       m_toggled = i;
       if (m_connected) {
-        whileClosed = 0;
+        while_closed = 0;
         if ((i / kBurst) % 4 != 3) m_progress.wait(seen);
-      } else if (++whileClosed >= kTogglesWhileClosed) {
-        if (whileClosed == kTogglesWhileClosed) ++m_blockedWhileClosed;
+      } else if (++while_closed >= kTogglesWhileClosed) {
+        if (while_closed == kTogglesWhileClosed) ++m_blocked_while_closed;
         m_progress.wait(seen);  // until the port reopens
       }
     }
@@ -265,7 +265,7 @@ class TriggerStress {
   void CloseInTheMiddle(CloseKind kind) {
     switch (kind) {
       case CloseKind::kWhileDispatchWaits:
-        while (!m_handOver.Pending()) BusyStep();
+        while (!m_hand_over.Pending()) BusyStep();
         m_closing = true;
         m_port->Close();
         m_closing = false;
@@ -274,7 +274,7 @@ class TriggerStress {
         m_port->Close();
         break;
       case CloseKind::kFromTheHandler:
-        m_closeFromHandler = true;
+        m_close_from_handler = true;
         ServeBusyUntil([this] { return !m_port->Connected(); });
         break;
     }
@@ -282,7 +282,7 @@ class TriggerStress {
 
   // What an event loop does between events: timer ticks and other work.
   void BusyStep() {
-    ++m_busySteps;
+    ++m_busy_steps;
     m_rig.clock.now += kCountsPerMs / 4;
     m_rig.run.OnTick();
     if (m_rig.outputs.shown.size() > 1000) m_rig.outputs.shown.clear();
@@ -294,7 +294,7 @@ class TriggerStress {
     while (!done()) {
       BusyStep();
       // Busy, yet it lets the device and event threads run when they share its core.
-      if (!m_handOver.ServePending()) std::this_thread::yield();
+      if (!m_hand_over.ServePending()) std::this_thread::yield();
     }
   }
 
@@ -308,11 +308,11 @@ class TriggerStress {
   }
 
   const Scenario m_scenario;
-  const std::thread::id m_interfaceThread = std::this_thread::get_id();
+  const std::thread::id m_interface_thread = std::this_thread::get_id();
   RunRig m_rig;
   StopwatchTriggerTarget m_target{m_rig.run};
   DsrTrigger m_trigger{m_target};
-  HandOver m_handOver{[] {}};  // the busy interface thread looks for hand-overs itself
+  HandOver m_hand_over{[] {}};  // the busy interface thread looks for hand-overs itself
   FakeSerialDevice* m_device = nullptr;
   std::unique_ptr<SerialPort> m_port;
 
@@ -320,18 +320,18 @@ class TriggerStress {
   std::atomic<int> m_toggled = 0;
   std::atomic<int> m_progress = 0;  // bumped by every handler run, opening and closing
   std::atomic<bool> m_connected = false;
-  std::atomic<int> m_blockedWhileClosed = 0;
+  std::atomic<int> m_blocked_while_closed = 0;
   std::atomic<int> m_handled = 0;
 
   // Interface thread only.
-  bool m_inHandler = false;
-  bool m_closeFromHandler = false;
+  bool m_in_handler = false;
+  bool m_close_from_handler = false;
   bool m_closing = false;
-  int m_handledByClose = 0;
-  int m_busySteps = 0;
-  int m_actedOnEdges = 0;
+  int m_handled_by_close = 0;
+  int m_busy_steps = 0;
+  int m_acted_on_edges = 0;
   int m_commands = 0;
-  int m_expectedCommands = 0;
+  int m_expected_commands = 0;
   int m_openings = 0;
   int m_closings = 0;
   std::string m_problem;

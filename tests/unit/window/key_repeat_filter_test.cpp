@@ -12,13 +12,13 @@ struct Step {
   bool press;
   uint8_t keycode;
   uint32_t time;
-  bool isNew = false;  // expected from a press
+  bool is_new = false;  // expected from a press
 };
 
 constexpr uint8_t kF12 = 96;
 constexpr uint8_t kF11 = 95;
 
-Step P(uint8_t keycode, uint32_t time, bool isNew) { return {true, keycode, time, isNew}; }
+Step P(uint8_t keycode, uint32_t time, bool is_new) { return {true, keycode, time, is_new}; }
 Step R(uint8_t keycode, uint32_t time) { return {false, keycode, time}; }
 
 TEST(KeyRepeatFilter, OnlyTheFirstPressOfAHeldKeyIsNew) {
@@ -48,7 +48,7 @@ TEST(KeyRepeatFilter, OnlyTheFirstPressOfAHeldKeyIsNew) {
     for (size_t i = 0; i < c.steps.size(); ++i) {
       const Step& step = c.steps[i];
       if (step.press)
-        EXPECT_EQ(filter.Press(step.keycode, step.time), step.isNew) << "step " << i;
+        EXPECT_EQ(filter.Press(step.keycode, step.time), step.is_new) << "step " << i;
       else
         filter.Release(step.keycode, step.time);
     }

@@ -21,65 +21,65 @@ class RecordingOutputs : public WindowLookView {
 
 class WindowLookTest : public testing::Test {
  protected:
-  WindowLookTest() { menu.AssignStartUpKeys(); }
-  KeyBindings menu;
-  RecordingOutputs out;
-  WindowLook look{menu, out};
+  WindowLookTest() { m_menu.AssignStartUpKeys(); }
+  KeyBindings m_menu;
+  RecordingOutputs m_out;
+  WindowLook m_look{m_menu, m_out};
 };
 
 TEST_F(WindowLookTest, AnotherWindowOfTheProgramGivesTheInactiveLookAndActivationUndoesIt) {
-  look.OnWindowDeactivated(false);
-  EXPECT_FALSE(look.ButtonsVisible());
-  EXPECT_FALSE(look.PauseEnabled());
-  EXPECT_EQ(menu.Key(Command::kLap), kAlt + kKeySpace);
-  EXPECT_FALSE(menu.Enabled(Command::kForcedReset));
-  EXPECT_FALSE(menu.Enabled(Command::kMinimize));
-  EXPECT_EQ(out.main_translucent, true);
-  EXPECT_EQ(out.pause_visible, std::nullopt);  // stays where it is, disabled
+  m_look.OnWindowDeactivated(false);
+  EXPECT_FALSE(m_look.ButtonsVisible());
+  EXPECT_FALSE(m_look.PauseEnabled());
+  EXPECT_EQ(m_menu.Key(Command::kLap), kAlt + kKeySpace);
+  EXPECT_FALSE(m_menu.Enabled(Command::kForcedReset));
+  EXPECT_FALSE(m_menu.Enabled(Command::kMinimize));
+  EXPECT_EQ(m_out.main_translucent, true);
+  EXPECT_EQ(m_out.pause_visible, std::nullopt);  // stays where it is, disabled
 
-  look.OnWindowActivated();
-  EXPECT_TRUE(look.ButtonsVisible());
-  EXPECT_TRUE(look.PauseEnabled());
-  EXPECT_EQ(menu.Key(Command::kLap), kKeySpace);
-  EXPECT_TRUE(menu.Enabled(Command::kForcedReset));
-  EXPECT_TRUE(menu.Enabled(Command::kMinimize));
-  EXPECT_EQ(out.main_translucent, false);
+  m_look.OnWindowActivated();
+  EXPECT_TRUE(m_look.ButtonsVisible());
+  EXPECT_TRUE(m_look.PauseEnabled());
+  EXPECT_EQ(m_menu.Key(Command::kLap), kKeySpace);
+  EXPECT_TRUE(m_menu.Enabled(Command::kForcedReset));
+  EXPECT_TRUE(m_menu.Enabled(Command::kMinimize));
+  EXPECT_EQ(m_out.main_translucent, false);
 }
 
 TEST_F(WindowLookTest, OpenPanelKeepsTheLookAndTransparencyOffKeepsTheWindowOpaque) {
-  look.OnWindowDeactivated(true);
-  EXPECT_TRUE(look.ButtonsVisible());
-  EXPECT_EQ(menu.Key(Command::kLap), kKeySpace);
-  EXPECT_EQ(out.main_translucent, std::nullopt);
+  m_look.OnWindowDeactivated(true);
+  EXPECT_TRUE(m_look.ButtonsVisible());
+  EXPECT_EQ(m_menu.Key(Command::kLap), kKeySpace);
+  EXPECT_EQ(m_out.main_translucent, std::nullopt);
 
-  look.SetTransparency(false);
-  look.OnWindowDeactivated(false);
-  look.OnAppDeactivated({});
-  look.OnAppActivated({.main_window_focused = true});
-  look.OnAppRestored();
-  EXPECT_EQ(out.main_translucent, std::nullopt);
-  EXPECT_FALSE(look.PauseEnabled());
+  m_look.SetTransparency(false);
+  m_look.OnWindowDeactivated(false);
+  m_look.OnAppDeactivated({});
+  m_look.OnAppActivated({.main_window_focused = true});
+  m_look.OnAppRestored();
+  EXPECT_EQ(m_out.main_translucent, std::nullopt);
+  EXPECT_FALSE(m_look.PauseEnabled());
 }
 
 TEST_F(WindowLookTest, SwitchingProgramsHidesAndShowsTheButtonsAndThePause) {
-  look.OnAppDeactivated({.timer_running = true, .panel_exists = true});
-  EXPECT_FALSE(look.ButtonsVisible());
-  EXPECT_EQ(out.pause_visible, false);
-  EXPECT_EQ(out.main_translucent, true);
-  EXPECT_EQ(out.panel_translucent, true);
-  EXPECT_EQ(out.panel_buttons, false);
+  m_look.OnAppDeactivated({.timer_running = true, .panel_exists = true});
+  EXPECT_FALSE(m_look.ButtonsVisible());
+  EXPECT_EQ(m_out.pause_visible, false);
+  EXPECT_EQ(m_out.main_translucent, true);
+  EXPECT_EQ(m_out.panel_translucent, true);
+  EXPECT_EQ(m_out.panel_buttons, false);
 
-  look.OnAppActivated({.main_window_focused = true, .timer_running = true, .panel_exists = true});
-  EXPECT_TRUE(look.ButtonsVisible());
-  EXPECT_EQ(out.pause_visible, true);
-  EXPECT_EQ(out.main_translucent, false);
-  EXPECT_EQ(out.panel_translucent, false);
-  EXPECT_EQ(out.panel_buttons, true);
+  m_look.OnAppActivated({.main_window_focused = true, .timer_running = true, .panel_exists = true});
+  EXPECT_TRUE(m_look.ButtonsVisible());
+  EXPECT_EQ(m_out.pause_visible, true);
+  EXPECT_EQ(m_out.main_translucent, false);
+  EXPECT_EQ(m_out.panel_translucent, false);
+  EXPECT_EQ(m_out.panel_buttons, true);
 
   // Back through the shown protocol window: the main window's buttons stay hidden and it
   // stays translucent; with the protocol window hidden they show, the pause only in a run.
   RecordingOutputs fresh;
-  WindowLook other(menu, fresh);
+  WindowLook other(m_menu, fresh);
   other.OnAppActivated({.protocol_window_hidden = false, .timer_running = true});
   EXPECT_FALSE(other.ButtonsVisible());
   EXPECT_EQ(fresh.pause_visible, false);
@@ -90,8 +90,8 @@ TEST_F(WindowLookTest, SwitchingProgramsHidesAndShowsTheButtonsAndThePause) {
 }
 
 TEST_F(WindowLookTest, RestoreMakesTheWindowOpaque) {
-  look.OnAppRestored();
-  EXPECT_EQ(out.main_translucent, false);
+  m_look.OnAppRestored();
+  EXPECT_EQ(m_out.main_translucent, false);
 }
 
 TEST(TranslucencyAlpha, PercentageToAlphaWithAndWithoutAutoOpaque) {

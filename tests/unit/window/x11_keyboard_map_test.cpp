@@ -19,13 +19,13 @@ constexpr uint16_t kMod4 = 0x40;
 
 // Key codes from 8 on with two symbols each: 8 Shift_L, 9 Control_L, 10 Num_Lock, 11 F11,
 // 12 F12, 13 a key that gives F12 only in its second column, 14 unused.
-X11KeyboardMap Keyboard(int numLockModifier) {
+X11KeyboardMap Keyboard(int num_lock_modifier) {
   std::vector<uint32_t> keysyms = {kShiftL, 0,    kControlL, 0,   kNumLock, 0, kF11,
                                    0,       kF12, 0,         'x', kF12,     0, 0};
   std::vector<uint8_t> modifiers(8 * 2, 0);
   modifiers[0 * 2] = 8;  // Shift
   modifiers[2 * 2] = 9;  // Control
-  if (numLockModifier >= 0) modifiers[numLockModifier * 2 + 1] = 10;
+  if (num_lock_modifier >= 0) modifiers[num_lock_modifier * 2 + 1] = 10;
   return X11KeyboardMap(8, 2, keysyms, 2, modifiers);
 }
 
@@ -39,13 +39,13 @@ TEST(X11KeyboardMap, FindsEveryKeycodeOfASymbolAndNoneForNoSymbol) {
 
 TEST(X11KeyboardMap, NumLockBitComesFromTheModifierMapping) {
   struct Case {
-    int numLockModifier;  // -1: Num Lock is on no modifier
-    uint16_t lockMask;
+    int num_lock_modifier;  // -1: Num Lock is on no modifier
+    uint16_t lock_mask;
   };
   for (const Case& c : {Case{4, kLock | kMod2}, Case{6, kLock | kMod4}, Case{-1, kLock}}) {
-    SCOPED_TRACE(c.numLockModifier);
-    const X11KeyboardMap map = Keyboard(c.numLockModifier);
-    EXPECT_EQ(map.LockMask(), c.lockMask);
+    SCOPED_TRACE(c.num_lock_modifier);
+    const X11KeyboardMap map = Keyboard(c.num_lock_modifier);
+    EXPECT_EQ(map.LockMask(), c.lock_mask);
     EXPECT_EQ(map.ModifierMaskOf(kControlL), kControl);
   }
 }
