@@ -163,8 +163,7 @@ void StopwatchWindow::ApplyPanelValues(const PanelValues& values) {
     m_protocol_path = values.protocol_path;
     m_background->SetColor(values.colour);
     m_run->SetLapLimit(values.laps);
-    m_run->SetCountDownPreset(values.countdown == 0 ? Stopwatch::kDefaultCountDownPreset
-                                                    : values.countdown);
+    m_run->SetCountDownPreset(values.countdown == 0 ? kDefaultCountdownPresetMs : values.countdown);
   }
   m_background->LoadBackground(values.picture);
   m_run->RefreshDisplay(0);
@@ -279,7 +278,7 @@ void StopwatchWindow::ConnectLook() {
 ActivationState StopwatchWindow::CurrentActivation() const {
   return {.protocol_window_hidden = m_protocol_window && !m_protocol_window->isVisible(),
           .main_window_focused = isActiveWindow(),
-          .timer_running = m_run->RunStateTag() == Stopwatch::kRunning,
+          .timer_running = m_run->State() == RunState::kRunning,
           .panel_exists = m_config != nullptr};
 }
 

@@ -22,6 +22,7 @@
 #include "core/stopwatch/stopwatch.h"
 #include "core/window/main_layout.h"
 #include "core/window/shape_spans.h"
+#include "core/window/translucency_alpha.h"
 #include "platform/activation_monitor.h"
 #include "platform/dbus/screen_saver_inhibitor.h"
 #include "platform/window_translucency.h"
@@ -41,7 +42,6 @@ namespace kronvik {
 namespace {
 
 constexpr int kBaseSize = 224;
-constexpr int kTranslucencyPercent = 50;
 
 // Interface timer interval by display precision.
 int TimerInterval(int precision) {
@@ -113,7 +113,7 @@ void StopwatchWindow::FormCreate(const QStringList& arguments) {
   m_tick_timer->setTimerType(Qt::PreciseTimer);
   m_screen_saver = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   m_transparent = new WindowTranslucency(this);
-  m_transparent->SetPercent(kTranslucencyPercent);
+  m_transparent->SetPercent(kInactiveTranslucencyPercent);
   m_transparent->SetAutoOpaque(true);
   StopwatchView& outputs = *this;
   FinishedRunSink& protocol = *this;

@@ -14,6 +14,7 @@
 
 #include "core/time/clock_text.h"
 #include "core/window/shape_spans.h"
+#include "core/window/translucency_alpha.h"
 #include "platform/window_translucency.h"
 #include "ui/picker_dialogs.h"
 #include "ui/window_face.h"
@@ -27,7 +28,6 @@ namespace kronvik {
 namespace {
 
 constexpr int kMaxLaps = 999999;
-constexpr int kTranslucencyPercent = 50;
 constexpr int kCheckBoxSize = 14;
 
 QLabel* CreateLabel(QWidget* panel, const char* name, const QString& text, bool right_aligned) {
@@ -123,7 +123,7 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
   m_translucent_box->setObjectName("TranslucentBox");
   m_translucent_box->setToolTip("Transparent Window");
   m_translucent_box->resize(kCheckBoxSize, kCheckBoxSize);
-  m_translucency->SetPercent(kTranslucencyPercent);
+  m_translucency->SetPercent(kInactiveTranslucencyPercent);
   m_translucency->SetAutoOpaque(true);
 
   connect(new ClickWatcher(m_picture_label), &ClickWatcher::Clicked, this,

@@ -325,7 +325,7 @@ class DsrDriver {
 };
 
 // Flips DSR once per iteration. The handler reports on each on edge the count it recorded (`at`)
-// and the run state tag it acted on (`what`): how far the starts and stops lie from their
+// and the run state it acted on (`what`): how far the starts and stops lie from their
 // changes, in microseconds at `countsPerMicrosecond`, become the benchmark's counters.
 inline void MeasureStartsAndStops(benchmark::State& state, DsrDriver& driver,
                                   double counts_per_microsecond) {
@@ -336,8 +336,8 @@ inline void MeasureStartsAndStops(benchmark::State& state, DsrDriver& driver,
     if (!change || !change->on || change->report.at == 0) continue;
     const double us =
         static_cast<double>(change->report.at - change->changed_at) / counts_per_microsecond;
-    if (change->report.what == Stopwatch::kReady) starts.push_back(us);
-    if (change->report.what == Stopwatch::kRunning) stops.push_back(us);
+    if (change->report.what == static_cast<int>(RunState::kReady)) starts.push_back(us);
+    if (change->report.what == static_cast<int>(RunState::kRunning)) stops.push_back(us);
   }
   state.counters["starts"] = static_cast<double>(starts.size());
   state.counters["start_p50_us"] = Percentile(starts, 0.50);

@@ -48,13 +48,14 @@ void BM_DsrEdgeToRecordedTime(benchmark::State& state) {
     port.SetDataBits(5);
     port.SetEventClock(CounterReader(timer));
     port.on_dsr = [&](SerialPort& sender) {
-      const int command = rig.run.RunStateTag();
+      const int command = static_cast<int>(rig.run.State());
       const uint32_t status = sender.ModemStatus();
       rig.target.SetEdgeCount(sender.EventStamp());
       rig.trigger.OnDsrEvent(status);
-      const int64_t recorded = command == Stopwatch::kReady     ? rig.run.StartCount()
-                               : command == Stopwatch::kRunning ? rig.run.PauseMark()
-                                                                : 0;
+      const int64_t recorded = command == static_cast<int>(RunState::kReady) ? rig.run.StartCount()
+                               : command == static_cast<int>(RunState::kRunning)
+                                   ? rig.run.PauseMark()
+                                   : 0;
       rig.reports.Publish({.dsr = (status & kMsDsrOn) != 0, .at = recorded, .what = command});
     };
   });

@@ -57,7 +57,7 @@ void BM_DsrToCounterRead(benchmark::State& state) {
     port.SetDataBits(5);
     port.on_dsr = [&](SerialPort& sender) {
       clock.TakeFirstRead();
-      const int command = rig.run.RunStateTag();  // the tag the Start/Stop/Reset command acts on
+      const int command = static_cast<int>(rig.run.State());  // the state START/STOP/RESET acts on
       const uint32_t status = sender.ModemStatus();
       rig.trigger.OnDsrEvent(status);
       rig.reports.Publish(

@@ -51,7 +51,7 @@ void ReadRequired(SettingsReader& read, std::string_view today, LoadedStopwatchS
   // A missing date reads as empty and so also starts a new day.
   if (const auto date = read.Text(kDate); date && *date != today) loaded.runs_today = 0;
   if (const auto best_time_ms = read.Integer(kLeader);
-      best_time_ms && *best_time_ms > 0 && *best_time_ms < StopwatchSettings::kNoBestTime) {
+      best_time_ms && *best_time_ms > 0 && *best_time_ms < BestTime::kNone) {
     loaded.best_time_ms = best_time_ms;
   }
   loaded.zoom = ZeroOutside(read.Integer(kZoom), kMaxZoom);

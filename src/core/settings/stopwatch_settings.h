@@ -6,25 +6,25 @@
 #include <string_view>
 
 #include "core/settings/settings_store.h"
+#include "core/stopwatch/best_time.h"
+#include "core/stopwatch/countdown_preset.h"
 
 namespace kronvik {
 
 // The seventeen values the main window keeps in the settings key, in save order, with the
 // window's defaults (a first run).
 struct StopwatchSettings {
-  static constexpr int32_t kNoBestTime = 2147483647;  // best time: none
-
   int32_t left = 0;  // window position; the window's own placement on a first run
   int32_t top = 0;
   bool countdown = false;
-  int32_t countdown_preset_ms = 60000;
+  int32_t countdown_preset_ms = kDefaultCountdownPresetMs;
   std::string file_name;           // protocol file, full path
   int32_t color = 0;               // 0x00BBGGRR, 0 = no colour
   std::string background_picture;  // background picture, empty = default picture
   bool sound = true;
   int32_t runs_today = 0;
   std::string date;  // today's date in the user's short date format when saving
-  int32_t best_time_ms = kNoBestTime;
+  int32_t best_time_ms = BestTime::kNone;
   int32_t zoom = 0;
   int32_t port = 0;  // 0 = no port
   int32_t alg = 0;

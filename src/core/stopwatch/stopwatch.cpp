@@ -48,22 +48,17 @@ Stopwatch::Stopwatch(const ClockFormat& format, CounterClock& clock, StopwatchVi
 
 void Stopwatch::StartStopReset() {
   ChangeScope scope(*this);
-  switch (m_run_state_tag) {
-    case kReady:
+  switch (m_state) {
+    case RunState::kReady:
       Start();
       break;
-    case kRunning:
+    case RunState::kRunning:
       Stop();
       break;
-    case kStopped:
+    case RunState::kStopped:
       Reset();
       break;
-    default:
-      break;  // a tag written from outside: only the closing steps
   }
-  // Lap is available exactly when this invocation started a run.
-  SetLapEnabled(m_run_state_tag == kReady);
-  ++m_run_state_tag;
 }
 
 void Stopwatch::Start() {
@@ -85,35 +80,42 @@ void Stopwatch::Start() {
   m_splits.Show();
   m_pause_glyph = PausePicture::kPause;
   m_pause_visible = true;
-  m_pause_tag = 0;
+  m_paused = false;
   m_pause_hint = "Pause";
+  SetLapEnabled(true);
+  m_state = RunState::kRunning;
 }
 
 void Stopwatch::Stop() {
   SetTimer(false);
-  const bool paused = m_pause_tag == 1;
+  SetLapEnabled(false);
   const int64_t pause_began = m_pause_mark;
   m_pause_mark = CommandCount();
-  if (paused) {
+  if (m_paused) {
     m_start_count += m_pause_mark - pause_began;  // the pause up to the stop is not counted
     m_splits.Add("PAUSE= " + PauseText(m_pause_mark - pause_began));
-  } else {
-    Tick(CommandCount(), false);
   }
-  RecordLap();  // the timer is off, so this writes the STOP entry
+  AddStopEntry();
   PlayWave("stop");
   m_pause_visible = false;
   if (m_countdown) {
     // Held: the next START resumes from the stop moment kept in PauseMark.
     SetStartStop("START", kLime);
-    m_run_state_tag = -1;
+    m_state = RunState::kReady;
     m_splits.Show();
   } else {
     SetStartStop("RESET", kYellow);
+    m_state = RunState::kStopped;
     m_best.Update(m_elapsed, m_display_text);
     AppendRun();
   }
   m_lap_counter = 0;
+}
+
+void Stopwatch::AddStopEntry() {
+  // A stop while paused shows the time the pause began: the pause is not counted.
+  Tick(CommandCount(), false);
+  m_splits.AddSelected(TrimEntryTime("STOP: = " + m_display_text, m_format));
 }
 
 void Stopwatch::Reset() {
@@ -127,29 +129,27 @@ void Stopwatch::Reset() {
   RefreshDisplay(0);
   m_splits.HideAndClear();
   SetStartStop("START", kLime);
-  m_run_state_tag = -1;
+  SetLapEnabled(false);
+  m_state = RunState::kReady;
 }
 
 void Stopwatch::RecordLap() {
+  if (!m_timer_enabled) return;  // nothing counts: no lap to take
   ChangeScope scope(*this);
   const int lap = ++m_lap_counter;
-  const int tag = m_run_state_tag;
   Tick(CommandCount(), false);
   // The countdown ran out in this very tick and its expiry has already closed the run.
-  if (m_run_state_tag != tag) return;
-  std::string prefix = "STOP: = ";
-  if (m_timer_enabled) {
-    PlayWave("lap");
-    prefix = (lap < 10 ? "LAP " : "LAP") + std::to_string(lap) + " = ";
-  }
+  if (!m_timer_enabled) return;
+  PlayWave("lap");
+  const std::string prefix = (lap < 10 ? "LAP " : "LAP") + std::to_string(lap) + " = ";
   m_splits.AddSelected(TrimEntryTime(prefix + m_display_text, m_format));
 }
 
 void Stopwatch::TogglePause() {
-  if (m_run_state_tag != kRunning) return;
+  if (m_state != RunState::kRunning) return;
   ChangeScope scope(*this);
-  m_pause_tag = m_pause_tag >= 1 ? 0 : m_pause_tag + 1;
-  if (m_pause_tag == 0) {
+  m_paused = !m_paused;
+  if (!m_paused) {
     const int64_t paused = CommandCount() - m_pause_mark;
     m_start_count += paused;
     m_splits.AddSelected("PAUSE = " + PauseText(paused));
@@ -162,14 +162,14 @@ void Stopwatch::TogglePause() {
     m_pause_mark = CommandCount();
     m_pause_glyph = PausePicture::kPlay;
   }
-  SetLapEnabled(m_pause_tag == 0);
+  SetLapEnabled(!m_paused);
   m_outputs.FocusStartButton();
 }
 
 void Stopwatch::ForceReset() {
   ChangeScope scope(*this);
   SetTimer(false);
-  m_run_state_tag = kStopped;
+  m_state = RunState::kStopped;
   InvokeStartStopReset();
 }
 
@@ -251,13 +251,13 @@ void Stopwatch::Expire() {
   m_outputs.RestoreApplication();
   PlayWave("cdown");
   m_pause_mark = 0;  // not held: the run is over
-  m_run_state_tag = kStopped;
+  m_state = RunState::kStopped;
   SetStartStop("RESET", kYellow);
   AppendRun();
 }
 
 void Stopwatch::ToggleMode() {
-  if (m_run_state_tag != kReady) return;
+  if (m_state != RunState::kReady) return;
   SetCountDownMode(!m_countdown);
 }
 

@@ -7,7 +7,9 @@
 
 #include "core/clock/counter_clock.h"
 #include "core/stopwatch/best_time.h"
+#include "core/stopwatch/countdown_preset.h"
 #include "core/stopwatch/finished_run_sink.h"
+#include "core/stopwatch/run_state.h"
 #include "core/stopwatch/split_list.h"
 #include "core/stopwatch/stopwatch_view.h"
 #include "core/time/clock_format.h"
@@ -20,15 +22,10 @@ namespace kronvik {
 // tells the window through StopwatchView what to do and when to re-render.
 class Stopwatch {
  public:
-  // Values of the run state tag of the start button.
-  static constexpr int kReady = 0;
-  static constexpr int kRunning = 1;
-  static constexpr int kStopped = 2;
   // Face colours of the start button, 0x00BBGGRR.
   static constexpr uint32_t kLime = 0x0000FF00;
   static constexpr uint32_t kRed = 0x000000FF;
   static constexpr uint32_t kYellow = 0x0000FFFF;
-  static constexpr int32_t kDefaultCountDownPreset = 60000;
 
   enum class PausePicture { kPause, kPlay };
   enum class Cursor { kHandPoint, kArrow };
@@ -55,13 +52,13 @@ class Stopwatch {
     Stopwatch& m_run;
   };
 
-  // The four commands.
+  // The four commands. A lap is taken only while the run counts.
   void StartStopReset();
   void RecordLap();
   void TogglePause();
   void ForceReset();
-  // The routes through the hidden menu items: mSSR is always enabled, mLAP only while the
-  // Lap button is.
+  // The commands as the keys, buttons and the hardware give them: START/STOP/RESET always,
+  // the lap only while the Lap button is enabled.
   void InvokeStartStopReset();
   void InvokeLap();
   // The same routes for an event stamped where it happened (a hardware edge): the command takes
@@ -86,9 +83,10 @@ class Stopwatch {
   void ClearBestTime();
   void ToggleBestTimeShown();
 
-  // For the hardware trigger: the tag is written without touching caption or colour.
-  int RunStateTag() const { return m_run_state_tag; }
-  void SetRunStateTag(int tag) { m_run_state_tag = tag; }
+  RunState State() const { return m_state; }
+  // For the hardware trigger: the state is written without touching caption or colour; the
+  // command that follows acts on it.
+  void SetState(RunState state) { m_state = state; }
   int SplitCount() const { return m_splits.Count(); }
   void HideAndClearSplits();
   void DisableLap();
@@ -110,7 +108,7 @@ class Stopwatch {
   bool LapEnabled() const { return m_lap_enabled; }
   int LapLimit() const { return m_lap_limit; }
   // Pause button.
-  int PauseTag() const { return m_pause_tag; }
+  bool Paused() const { return m_paused; }
   const std::string& PauseHint() const { return m_pause_hint; }
   PausePicture PauseGlyph() const { return m_pause_glyph; }
   bool PauseVisible() const { return m_pause_visible; }
@@ -137,10 +135,15 @@ class Stopwatch {
   class ChangeScope;
   class StampScope;
 
+  // The transitions of StartStopReset: READY to RUNNING; RUNNING to STOPPED, or back to READY
+  // for a countdown, which a stop only holds; STOPPED to READY.
   void Start();
   void Stop();
   void Reset();
+  // The countdown ran out: the run stops and is over.
   void Expire();
+  // The STOP entry: the time at the stop.
+  void AddStopEntry();
   // Brings Elapsed and the display up to `now`.
   void Tick(int64_t now, bool with_jitter);
   // The present count of a command: its stamp, or a read of the clock.
@@ -158,19 +161,19 @@ class Stopwatch {
   StopwatchView& m_outputs;
   FinishedRunSink& m_protocol;
 
-  int m_run_state_tag = kReady;
+  RunState m_state = RunState::kReady;
   std::string m_start_stop_caption = "START";
   uint32_t m_start_stop_color = kLime;
   bool m_lap_enabled = false;
   int m_lap_limit = 0;
-  int m_pause_tag = 0;
+  bool m_paused = false;
   std::string m_pause_hint = "Pause";
   PausePicture m_pause_glyph = PausePicture::kPause;
   bool m_pause_visible = false;
   SplitList m_splits;
   BestTime m_best;
   bool m_countdown = false;
-  int32_t m_preset = kDefaultCountDownPreset;
+  int32_t m_preset = kDefaultCountdownPresetMs;
   bool m_warning = false;
   std::string m_led_hint;
   Cursor m_led_cursor = Cursor::kHandPoint;

@@ -11,7 +11,7 @@ void DsrTrigger::OnDsrEvent(uint32_t modem_status) {
   // The whole word is compared: changes that merged back to the old level are no event.
   if (modem_status == m_last_status) return;
   m_last_status = modem_status;
-  const bool dsr_on = (modem_status & kDsrOn) != 0;
+  const bool dsr_on = (modem_status & kMsDsrOn) != 0;
   switch (m_algorithm) {
     case TriggerAlgorithm::kOnOff:
       if (dsr_on) m_target.InvokeStartStopReset();
@@ -33,18 +33,18 @@ void DsrTrigger::OnDsrEvent(uint32_t modem_status) {
 
 // Starts a run; one in progress restarts from zero without a stop being recorded.
 void DsrTrigger::StartingEdge() {
-  if (m_target.RunStateTag() == TriggerTarget::kStopped) m_target.HideAndClearSplitList();
-  m_target.SetRunStateTag(TriggerTarget::kReady);
+  if (m_target.State() == RunState::kStopped) m_target.HideAndClearSplitList();
+  m_target.SetState(RunState::kReady);
   m_target.InvokeStartStopReset();
 }
 
 // Stops the run in progress. With no run in progress there is nothing to stop: forcing
 // RUNNING would measure from a stale start and list and log a run that never happened.
 void DsrTrigger::StoppingEdge() {
-  if (m_target.RunStateTag() != TriggerTarget::kRunning) return;
+  if (m_target.State() != RunState::kRunning) return;
   m_target.InvokeStartStopReset();
   // A countdown stop only holds the run (back to READY); resume it at once.
-  if (m_target.RunStateTag() != TriggerTarget::kStopped) m_target.InvokeStartStopReset();
+  if (m_target.State() != RunState::kStopped) m_target.InvokeStartStopReset();
 }
 
 void DsrTrigger::WithLap(bool dsr_on) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/serial/serial_types.h"
 #include "core/trigger/trigger_target.h"
 
 namespace kronvik {
@@ -15,7 +16,6 @@ class DsrTrigger {
  public:
   // A value no modem status word takes, so the first event is always acted upon.
   static constexpr uint32_t kNoModemStatus = 0x55555555;
-  static constexpr uint32_t kDsrOn = 0x20;
 
   explicit DsrTrigger(TriggerTarget& target) : m_target(target) {}
 

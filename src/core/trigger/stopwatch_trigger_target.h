@@ -17,8 +17,8 @@ class StopwatchTriggerTarget : public TriggerTarget {
   // The count the port stamped the event in hand with; nothing: read the clock.
   void SetEdgeCount(std::optional<int64_t> count) { m_edge = count; }
 
-  int RunStateTag() const override { return m_run.RunStateTag(); }
-  void SetRunStateTag(int tag) override { m_run.SetRunStateTag(tag); }
+  RunState State() const override { return m_run.State(); }
+  void SetState(RunState state) override { m_run.SetState(state); }
   bool LapEnabled() const override { return m_run.LapEnabled(); }
   void DisableLap() override { m_run.DisableLap(); }
   int LapLimit() const override { return m_run.LapLimit(); }

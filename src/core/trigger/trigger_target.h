@@ -1,19 +1,17 @@
 #pragma once
 
+#include "core/stopwatch/run_state.h"
+
 namespace kronvik {
 
-// The run control as the hardware trigger sees it. The run state tag is that of the
-// START/STOP/RESET button; the trigger writes it directly before invoking the command.
+// The stopwatch as the hardware trigger sees it. The trigger may write the run state directly
+// before invoking START/STOP/RESET, which then acts on that state.
 class TriggerTarget {
  public:
-  static constexpr int kReady = 0;
-  static constexpr int kRunning = 1;
-  static constexpr int kStopped = 2;
-
   virtual ~TriggerTarget() = default;
-  virtual int RunStateTag() const = 0;
+  virtual RunState State() const = 0;
   // Changes neither caption nor colour; the command that follows updates them.
-  virtual void SetRunStateTag(int tag) = 0;
+  virtual void SetState(RunState state) = 0;
   // The Lap button's enabled state (the Lap menu item follows it).
   virtual bool LapEnabled() const = 0;
   virtual void DisableLap() = 0;

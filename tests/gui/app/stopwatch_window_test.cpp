@@ -98,14 +98,14 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     m_clock.now += 1'000'000;
     QTest::keyClick(w.start_stop_button, Qt::Key_Pause);
-    QCOMPARE(m_window->Run().PauseTag(), 1);
+    QCOMPARE(m_window->Run().Paused(), true);
     QCOMPARE(w.pause_button->toolTip(), QString("Continue"));
     QVERIFY(!m_window->TickTimer()->isActive());
     QVERIFY(!w.lap_button->isEnabled());
     QTest::keyClick(m_window.get(), Qt::Key_Space);  // no lap while paused
     m_clock.now += 2'000'000;
     QTest::keyClick(w.split_list, Qt::Key_Pause);
-    QCOMPARE(m_window->Run().PauseTag(), 0);
+    QCOMPARE(m_window->Run().Paused(), false);
     QVERIFY(m_window->TickTimer()->isActive());
     QVERIFY(w.lap_button->isEnabled());
     QCOMPARE(Entries(w.split_list).mid(1), QStringList{"PAUSE = 2,000"});
@@ -121,7 +121,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QTest::mousePress(w.lap_button, Qt::LeftButton);
     QCOMPARE(Entries(w.split_list).last(), QString("LAP 1 = 3,000"));
     QTest::mousePress(w.pause_button, Qt::MiddleButton);
-    QCOMPARE(m_window->Run().PauseTag(), 1);
+    QCOMPARE(m_window->Run().Paused(), true);
   }
 
   void zero_key_forces_a_reset_during_a_run() {

@@ -12,7 +12,7 @@ struct Scenario {
   Setup setup;
   std::vector<Step> steps;
   std::vector<std::string> entries;  // the split list at the end
-  int tag;
+  RunState state;
   const char* display;
   const char* log;  // sounds, beeps and restores in order
   int blocks = 0;   // protocol blocks written
@@ -28,7 +28,7 @@ const Scenario kScenarios[] = {
      .setup = {},
      .steps = {{0, Act::kEnter}, {1000, Act::kTick}, {2500, Act::kEnter}, {3000, Act::kEnter}},
      .entries = {},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:00.00,000",
      .log = "start stop reset",
      .blocks = 1,
@@ -47,7 +47,7 @@ const Scenario kScenarios[] = {
                {64789, Act::kEnter}},
      .entries = {std::string("START 3 = ") + kStamp, "LAP 1 = 5,123", "PAUSE = 2,000",
                  "LAP 2 = 12,456", "STOP: = 1.02,789"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:01.02,789",
      .log = "start lap lap stop",
      .blocks = 1,
@@ -57,7 +57,7 @@ const Scenario kScenarios[] = {
      .setup = {},
      .steps = {{0, Act::kEnter}, {1000, Act::kTick}, {3000, Act::kPause}, {7000, Act::kEnter}},
      .entries = {kStart1, "PAUSE= 4,000", "STOP: = 3,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.03,000",
      .log = "start stop",
      .blocks = 1,
@@ -80,7 +80,7 @@ const Scenario kScenarios[] = {
      .entries = {kStart1, "LAP 1 = 1,000", "LAP 2 = 2,000", "LAP 3 = 3,000", "LAP 4 = 4,000",
                  "LAP 5 = 5,000", "LAP 6 = 6,000", "LAP 7 = 7,000", "LAP 8 = 8,000",
                  "LAP 9 = 9,000", "LAP10 = 10,000", "STOP: = 11,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.11,000",
      .log = "start lap lap lap lap lap lap lap lap lap lap stop",
      .blocks = 1,
@@ -95,14 +95,14 @@ const Scenario kScenarios[] = {
                {3000, Act::kPause},
                {4000, Act::kSpace}},
      .entries = {kStart1, "PAUSE = 1,000", "LAP 1 = 2,000"},
-     .tag = 1,
+     .state = RunState::kRunning,
      .display = "00:00.02,000",
      .log = "start lap"},
     {.name = "Pause key in READY and STOPPED does nothing",
      .setup = {},
      .steps = {{0, Act::kPause}, {0, Act::kEnter}, {1000, Act::kEnter}, {2000, Act::kPause}},
      .entries = {kStart1, "STOP: = 1,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.01,000",
      .log = "start stop",
      .blocks = 1,
@@ -112,7 +112,7 @@ const Scenario kScenarios[] = {
      .setup = {.sound = false},
      .steps = {{0, Act::kEnter}, {500, Act::kSpace}, {1000, Act::kEnter}, {2000, Act::kEnter}},
      .entries = {},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:00.00,000",
      .log = "",
      .blocks = 1,
@@ -126,7 +126,7 @@ const Scenario kScenarios[] = {
                {5000, Act::kEnter},
                {9000, Act::kEnter}},
      .entries = {kStart2, "STOP: = 4,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.04,000",
      .log = "start stop reset start stop",
      .blocks = 2,
@@ -136,7 +136,7 @@ const Scenario kScenarios[] = {
      .setup = {.best = 3000},
      .steps = {{0, Act::kEnter}, {3000, Act::kEnter}},
      .entries = {kStart1, "STOP: = 3,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.03,000",
      .log = "start stop",
      .blocks = 1,
@@ -147,7 +147,7 @@ const Scenario kScenarios[] = {
      .steps =
          {{0, Act::kToggleBest}, {0, Act::kEnter}, {2000, Act::kEnter}, {3000, Act::kToggleBest}},
      .entries = {kStart1, "STOP: = 2,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.02,000",
      .log = "start stop",
      .blocks = 1,
@@ -157,7 +157,7 @@ const Scenario kScenarios[] = {
      .setup = {.best = 5000},
      .steps = {{0, Act::kClearBest}, {0, Act::kEnter}, {7000, Act::kEnter}},
      .entries = {kStart1, "STOP: = 7,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.07,000",
      .log = "start stop",
      .blocks = 1,
@@ -167,14 +167,14 @@ const Scenario kScenarios[] = {
      .setup = {.best = 5000},
      .steps = {{0, Act::kClearBest}},
      .entries = {},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:00.00,000",
      .log = ""},
     {.name = "countdown 5000 warns at the first tick and expires",
      .setup = {.countdown = true, .preset = 5000},
      .steps = {{0, Act::kEnter}, {5, Act::kTick}, {2000, Act::kTick}, {5000, Act::kTick}},
      .entries = {kStart1, "STOP: = 0,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.00,000",
      .log = "start beep restore stop restore cdown",
      .blocks = 1},
@@ -182,7 +182,7 @@ const Scenario kScenarios[] = {
      .setup = {.countdown = true, .preset = 5000},
      .steps = {{0, Act::kEnter}, {5000, Act::kTick}, {6000, Act::kEnter}},
      .entries = {},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:00.05,000",
      .log = "start stop restore cdown reset",  // the expiring tick gives no warning
      .blocks = 1},
@@ -190,7 +190,7 @@ const Scenario kScenarios[] = {
      .setup = {.countdown = true, .preset = 5000, .sound = false},
      .steps = {{0, Act::kEnter}, {5, Act::kTick}, {5000, Act::kTick}},
      .entries = {kStart1, "STOP: = 0,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.00,000",
      .log = "restore restore",
      .blocks = 1},
@@ -203,7 +203,7 @@ const Scenario kScenarios[] = {
                {55000, Act::kTick},
                {60000, Act::kEnter}},
      .entries = {kStart1, "STOP: = 40,000", kStart1, "STOP: = 30,000"},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:00.30,000",
      .log = "start stop start stop"},
     {.name = "held countdown warns once and expires",
@@ -215,7 +215,7 @@ const Scenario kScenarios[] = {
                {9000, Act::kTick},
                {17000, Act::kTick}},
      .entries = {kStart1, "STOP: = 8,000", kStart1, "STOP: = 0,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.00,000",
      .log = "start beep restore stop start stop restore cdown",
      .blocks = 1},
@@ -223,7 +223,7 @@ const Scenario kScenarios[] = {
      .setup = {.countdown = true, .preset = 5000},
      .steps = {{0, Act::kEnter}, {1000, Act::kSpace}, {6000, Act::kSpace}},
      .entries = {kStart1, "LAP 1 = 4,000", "STOP: = 0,000"},
-     .tag = 2,
+     .state = RunState::kStopped,
      .display = "00:00.00,000",
      .log = "start beep restore lap stop restore cdown",
      .blocks = 1},
@@ -235,7 +235,7 @@ const Scenario kScenarios[] = {
                {2000, Act::kEnter},
                {3000, Act::kLed}},
      .entries = {},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:01.00,000",
      .log = "start stop reset",
      .blocks = 1},
@@ -248,21 +248,21 @@ const Scenario kScenarios[] = {
                {4000, Act::kEnter},
                {5000, Act::kEnter}},
      .entries = {kStart1, "STOP: = 59,000"},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:00.59,000",
      .log = "start stop start stop"},
     {.name = "forced reset in READY",
      .setup = {},
      .steps = {{0, Act::kForcedReset}},
      .entries = {},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:00.00,000",
      .log = "reset"},
     {.name = "forced reset while running",
      .setup = {},
      .steps = {{0, Act::kEnter}, {1000, Act::kTick}, {2000, Act::kForcedReset}},
      .entries = {},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:00.00,000",
      .log = "start reset"},
     {.name = "forced reset while paused, then a fresh run",
@@ -273,14 +273,14 @@ const Scenario kScenarios[] = {
                {3000, Act::kEnter},
                {4000, Act::kSpace}},
      .entries = {kStart1, "LAP 1 = 1,000"},
-     .tag = 1,
+     .state = RunState::kRunning,
      .display = "00:00.01,000",
      .log = "start reset start lap"},
     {.name = "forced reset when stopped",
      .setup = {},
      .steps = {{0, Act::kEnter}, {1000, Act::kEnter}, {2000, Act::kForcedReset}},
      .entries = {},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:00.00,000",
      .log = "start stop reset",
      .blocks = 1,
@@ -290,7 +290,7 @@ const Scenario kScenarios[] = {
      .setup = {.countdown = true},
      .steps = {{0, Act::kEnter}, {1000, Act::kTick}, {2000, Act::kForcedReset}},
      .entries = {},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:01.00,000",
      .log = "start reset"},
     {.name = "forced reset discards a held countdown",
@@ -301,7 +301,7 @@ const Scenario kScenarios[] = {
                {3000, Act::kEnter},
                {4000, Act::kEnter}},
      .entries = {kStart1, "STOP: = 59,000"},
-     .tag = 0,
+     .state = RunState::kReady,
      .display = "00:00.59,000",
      .log = "start stop reset start stop"},
 };
@@ -315,10 +315,9 @@ void ExpectConsistent(const RunRig& rig) {
   };
   const Look looks[] = {
       {"START", Stopwatch::kLime}, {"STOP", Stopwatch::kRed}, {"RESET", Stopwatch::kYellow}};
-  ASSERT_GE(run.RunStateTag(), 0);
-  ASSERT_LE(run.RunStateTag(), 2);
-  EXPECT_EQ(run.StartStopCaption(), looks[run.RunStateTag()].caption);
-  EXPECT_EQ(run.StartStopColor(), looks[run.RunStateTag()].color);
+  const Look& look = looks[static_cast<int>(run.State())];
+  EXPECT_EQ(run.StartStopCaption(), look.caption);
+  EXPECT_EQ(run.StartStopColor(), look.color);
   EXPECT_EQ(run.LapEnabled(), run.TimerEnabled());  // a run in progress and not paused
   EXPECT_EQ(rig.outputs.timer, run.TimerEnabled());
   EXPECT_EQ(run.Splits().Visible(), !run.Splits().Entries().empty());
@@ -341,11 +340,11 @@ TEST(RunScenario, Table) {
     }
 
     EXPECT_EQ(run.Splits().Entries(), s.entries);
-    EXPECT_EQ(run.RunStateTag(), s.tag);
+    EXPECT_EQ(run.State(), s.state);
     EXPECT_EQ(run.DisplayText(), s.display);
     EXPECT_EQ(rig.outputs.log, s.log);
     ASSERT_EQ(rig.protocol.blocks.size(), static_cast<size_t>(s.blocks));
-    if (s.blocks > 0 && s.tag == Stopwatch::kStopped) {
+    if (s.blocks > 0 && s.state == RunState::kStopped) {
       EXPECT_EQ(rig.protocol.blocks.back(), s.entries);
     }
     EXPECT_EQ(run.RunCounter(), s.setup.run_counter + s.blocks);

@@ -71,7 +71,7 @@ class FakeProtocol : public FinishedRunSink {
 struct Setup {
   ClockFormat format = {};
   bool countdown = false;
-  int32_t preset = Stopwatch::kDefaultCountDownPreset;
+  int32_t preset = kDefaultCountdownPresetMs;
   bool sound = true;
   int run_counter = 0;
   int32_t best = BestTime::kNone;

@@ -77,11 +77,11 @@ TEST(Stopwatch, StartUpLookAndTheButtonsThroughARun) {
   EXPECT_EQ(run.Splits().Selected(), 1);  // the newest lap shows
 
   run.TogglePause();
-  EXPECT_EQ(run.PauseTag(), 1);
+  EXPECT_EQ(run.Paused(), true);
   EXPECT_EQ(run.PauseHint(), "Continue");
   EXPECT_EQ(run.PauseGlyph(), Stopwatch::PausePicture::kPlay);
   run.TogglePause();
-  EXPECT_EQ(run.PauseTag(), 0);
+  EXPECT_EQ(run.Paused(), false);
   EXPECT_EQ(run.PauseHint(), "Pause");
   EXPECT_EQ(run.PauseGlyph(), Stopwatch::PausePicture::kPause);
   EXPECT_EQ(run.Splits().Selected(), 2);  // the pause entry
@@ -126,11 +126,11 @@ TEST(Stopwatch, HardwareTriggerAccess) {
   EXPECT_EQ(run.SplitCount(), 2);
 
   // A starting edge during a run: the tag is forced, the look follows only the command.
-  run.SetRunStateTag(Stopwatch::kReady);
+  run.SetState(RunState::kReady);
   EXPECT_EQ(run.StartStopCaption(), "STOP");
   rig.clock.SetMs(3000);
   run.InvokeStartStopReset();
-  EXPECT_EQ(run.RunStateTag(), Stopwatch::kRunning);
+  EXPECT_EQ(run.State(), RunState::kRunning);
   EXPECT_EQ(run.StartCount(), rig.clock.now);  // restarted from zero
   EXPECT_EQ(run.SplitCount(), 3);
 

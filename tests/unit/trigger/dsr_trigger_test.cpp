@@ -8,14 +8,14 @@
 namespace kronvik {
 namespace {
 
-// The run control's tag transitions and the split list, reduced to what the trigger
+// The stopwatch's state transitions and the split list, reduced to what the trigger
 // reads. Each call the trigger makes is logged by name.
 class FakeRunControl : public TriggerTarget {
  public:
-  int RunStateTag() const override { return m_tag; }
-  void SetRunStateTag(int tag) override {
-    Log("tag:=" + std::to_string(tag));
-    m_tag = tag;
+  RunState State() const override { return m_state; }
+  void SetState(RunState state) override {
+    Log(state == RunState::kReady ? "set-ready" : "set-other");
+    m_state = state;
   }
   bool LapEnabled() const override { return m_lap_enabled; }
   void DisableLap() override {
@@ -29,21 +29,21 @@ class FakeRunControl : public TriggerTarget {
     m_entries = 0;
   }
   void InvokeStartStopReset() override {
-    if (m_tag == kReady) {
+    if (m_state == RunState::kReady) {
       Log("start");
       ++m_entries;
       m_paused = false;
-      m_tag = kRunning;
-    } else if (m_tag == kRunning) {
+      m_state = RunState::kRunning;
+    } else if (m_state == RunState::kRunning) {
       Log("stop");
       m_entries += m_paused ? 2 : 1;  // stop-pause entry, then STOP
-      m_tag = countdown ? kReady : kStopped;
+      m_state = countdown ? RunState::kReady : RunState::kStopped;
     } else {
       Log("reset");
       m_entries = 0;
-      m_tag = kReady;
+      m_state = RunState::kReady;
     }
-    m_lap_enabled = m_tag == kRunning;
+    m_lap_enabled = m_state == RunState::kRunning;
   }
   void InvokeLap() override {
     if (!m_lap_enabled) return;
@@ -62,7 +62,7 @@ class FakeRunControl : public TriggerTarget {
  private:
   void Log(const std::string& call) { log += (log.empty() ? "" : " ") + call; }
 
-  int m_tag = kReady;
+  RunState m_state = RunState::kReady;
   int m_entries = 0;
   bool m_lap_enabled = false;
   bool m_paused = false;
@@ -70,7 +70,7 @@ class FakeRunControl : public TriggerTarget {
 
 enum class From { kReady, kRunning, kPaused, kStopped };
 
-constexpr uint32_t kOn = DsrTrigger::kDsrOn;
+constexpr uint32_t kOn = kMsDsrOn;
 constexpr uint32_t kOff = 0;
 
 struct Row {
@@ -81,7 +81,7 @@ struct Row {
   int lap_limit;
   std::vector<uint32_t> words;
   const char* log;
-  int tag;
+  int state;  // 0 READY, 1 RUNNING, 2 STOPPED
   int entries;
 };
 
@@ -126,14 +126,14 @@ TEST(DsrTrigger, EdgesDriveTheRunControl) {
        1},
       {"out-of-range algorithm acts as 0", 7, From::kReady, false, 0, {kOn}, "start", 1, 1},
 
-      {"2: on edge starts from READY", 2, From::kReady, false, 0, {kOn}, "tag:=0 start", 1, 1},
+      {"2: on edge starts from READY", 2, From::kReady, false, 0, {kOn}, "set-ready start", 1, 1},
       {"2: on edge restarts a run in progress",
        2,
        From::kRunning,
        false,
        0,
        {kOn},
-       "tag:=0 start",
+       "set-ready start",
        1,
        2},
       {"2: on edge after a stop hides and empties the list first",
@@ -142,7 +142,7 @@ TEST(DsrTrigger, EdgesDriveTheRunControl) {
        false,
        0,
        {kOn},
-       "hide tag:=0 start",
+       "hide set-ready start",
        1,
        1},
       {"2: off edge stops", 2, From::kRunning, false, 0, {kOff}, "stop", 2, 2},
@@ -164,11 +164,11 @@ TEST(DsrTrigger, EdgesDriveTheRunControl) {
        false,
        0,
        {kOn, kOff, kOn, kOff},
-       "tag:=0 start stop hide tag:=0 start stop",
+       "set-ready start stop hide set-ready start stop",
        2,
        2},
 
-      {"3: off edge starts", 3, From::kReady, false, 0, {kOff}, "tag:=0 start", 1, 1},
+      {"3: off edge starts", 3, From::kReady, false, 0, {kOff}, "set-ready start", 1, 1},
       {"3: on edge stops", 3, From::kRunning, false, 0, {kOn}, "stop", 2, 2},
       {"3: on edge in READY does nothing", 3, From::kReady, false, 0, {kOn}, "", 0, 0},
       {"3: on edge in STOPPED does nothing", 3, From::kStopped, false, 0, {kOn}, "", 2, 2},
@@ -178,7 +178,7 @@ TEST(DsrTrigger, EdgesDriveTheRunControl) {
        false,
        0,
        {kOff},
-       "hide tag:=0 start",
+       "hide set-ready start",
        1,
        1},
 
@@ -244,7 +244,7 @@ TEST(DsrTrigger, EdgesDriveTheRunControl) {
     trigger.SetAlgorithm(row.algorithm);
     for (const uint32_t word : row.words) trigger.OnDsrEvent(word);
     EXPECT_EQ(run.log, row.log);
-    EXPECT_EQ(run.RunStateTag(), row.tag);
+    EXPECT_EQ(static_cast<int>(run.State()), row.state);
     EXPECT_EQ(run.SplitEntryCount(), row.entries);
   }
 }

@@ -33,8 +33,8 @@ class FakePort : public PortSelector {
 // Only the lap limit matters to the menu.
 class LapLimitOnly : public TriggerTarget {
  public:
-  int RunStateTag() const override { return kReady; }
-  void SetRunStateTag(int) override {}
+  RunState State() const override { return RunState::kReady; }
+  void SetState(RunState) override {}
   bool LapEnabled() const override { return false; }
   void DisableLap() override {}
   int LapLimit() const override { return 7; }

@@ -22,7 +22,7 @@ TEST(StopwatchTriggerTarget, EdgeCommandsGoByTheEdgesCount) {
   auto edge = [&](int64_t ms, bool on) {
     rig.clock.SetMs(ms + 5);
     target.SetEdgeCount(FakeClock::CountAt(ms));
-    trigger.OnDsrEvent(on ? DsrTrigger::kDsrOn : 0);
+    trigger.OnDsrEvent(on ? kMsDsrOn : 0);
   };
   edge(0, true);  // starts the countdown
   EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(0));
@@ -31,7 +31,7 @@ TEST(StopwatchTriggerTarget, EdgeCommandsGoByTheEdgesCount) {
   ASSERT_EQ(rig.run.Splits().Entries().size(), 3u);
   EXPECT_EQ(rig.run.Splits().Entries()[1], "STOP: = 59,000");
   EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(0));
-  EXPECT_EQ(rig.run.RunStateTag(), Stopwatch::kRunning);
+  EXPECT_EQ(rig.run.State(), RunState::kRunning);
 }
 
 TEST(StopwatchTriggerTarget, WithoutAnEdgeCountTheCommandsReadTheClock) {
@@ -41,7 +41,7 @@ TEST(StopwatchTriggerTarget, WithoutAnEdgeCountTheCommandsReadTheClock) {
   target.SetEdgeCount(FakeClock::CountAt(0));
   target.SetEdgeCount(std::nullopt);
   rig.clock.SetMs(3000);
-  trigger.OnDsrEvent(DsrTrigger::kDsrOn);
+  trigger.OnDsrEvent(kMsDsrOn);
   EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(3000));
 }
 

@@ -91,31 +91,30 @@ std::string RunStateProblem(const RunRig& rig) {
   };
   static constexpr Face kFaces[] = {
       {"START", Stopwatch::kLime}, {"STOP", Stopwatch::kRed}, {"RESET", Stopwatch::kYellow}};
-  const int tag = run.RunStateTag();
-  if (tag < Stopwatch::kReady || tag > Stopwatch::kStopped) {
-    return "run state tag " + std::to_string(tag);
-  }
+  const RunState state = run.State();
+  const int tag = static_cast<int>(state);  // for the messages
   if (run.StartStopCaption() != kFaces[tag].caption || run.StartStopColor() != kFaces[tag].color) {
-    return "tag " + std::to_string(tag) + " shows " + run.StartStopCaption();
+    return "state " + std::to_string(tag) + " shows " + run.StartStopCaption();
   }
-  const bool running = tag == Stopwatch::kRunning && run.PauseTag() == 0;
+  const bool running = state == RunState::kRunning && !run.Paused();
   if (run.TimerEnabled() != running || rig.outputs.timer != running) {
-    return "timer enabled " + std::to_string(run.TimerEnabled()) + " at tag " + std::to_string(tag);
+    return "timer enabled " + std::to_string(run.TimerEnabled()) + " at state " +
+           std::to_string(tag);
   }
   if (run.LapEnabled() && !running) return "Lap enabled outside a run";
 
   const std::vector<std::string>& entries = run.Splits().Entries();
-  if (entries.empty() != (tag == Stopwatch::kReady)) {
-    return std::to_string(entries.size()) + " entries at tag " + std::to_string(tag);
+  if (entries.empty() != (state == RunState::kReady)) {
+    return std::to_string(entries.size()) + " entries at state " + std::to_string(tag);
   }
   if (run.Splits().Visible() == entries.empty()) return "split list visibility";
   if (entries.empty()) return {};
   // A stopped run has been written and counted already.
-  const int number = run.RunCounter() + (tag == Stopwatch::kRunning ? 1 : 0);
+  const int number = run.RunCounter() + (state == RunState::kRunning ? 1 : 0);
   if (entries.front() != "START " + std::to_string(number) + " = " + kStamp) {
     return "first entry " + entries.front() + " for run " + std::to_string(number);
   }
-  const size_t laps = entries.size() - (tag == Stopwatch::kStopped ? 2 : 1);
+  const size_t laps = entries.size() - (state == RunState::kStopped ? 2 : 1);
   for (size_t lap = 1; lap <= laps; ++lap) {
     if (!StartsWith(entries[lap], "LAP " + std::to_string(lap) + " = ")) {
       return "entry " + entries[lap] + " where lap " + std::to_string(lap) + " belongs";
@@ -125,7 +124,7 @@ std::string RunStateProblem(const RunRig& rig) {
   if (limit > 0 && static_cast<int>(laps) + 1 > limit) {
     return std::to_string(laps) + " laps beyond the limit " + std::to_string(limit);
   }
-  if (tag == Stopwatch::kStopped && !StartsWith(entries.back(), "STOP: = ")) {
+  if (state == RunState::kStopped && !StartsWith(entries.back(), "STOP: = ")) {
     return "stopped run ends with " + entries.back();
   }
   return {};
