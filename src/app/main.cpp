@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <filesystem>
 #include <memory>
@@ -14,15 +13,11 @@
 #include "core/settings/info_command.h"
 #include "platform/unix/termination_signals.h"
 #include "ui/message_box_prompts.h"
-#include "ui/protocol_path.h"
 #include "ui/protocol_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/started_program.h"
 
 namespace {
-
-// The program's files are named after the path it was started by.
-QString ProgramName(const QString& program) { return QFileInfo(program).completeBaseName(); }
 
 // What --help and --version tell, the files named as the window names them. Before there is a
 // QApplication to tell the executable, /proc/self/exe names it, as it does for Qt.
@@ -30,15 +25,15 @@ kronvik::ProgramFacts InfoFacts(const char* argv0) {
   std::error_code error;
   const QString executable =
       QFile::decodeName(std::filesystem::canonical("/proc/self/exe", error).c_str());
-  const QString program = kronvik::StartedProgramPath(argv0, executable);
-  return kronvik::ProgramFacts::OfProgram(ProgramName(program).toStdString(),
-                                          program.toStdString());
+  return kronvik::ProgramFacts::Of(
+      kronvik::StartedProgramFiles(kronvik::StartedProgramPath(argv0, executable)));
 }
 
 // Edits kept from an earlier end are named at every start until the user has dealt with them.
-void ReportKeptEdits(const QString& protocol_path, kronvik::MessageBoxPrompts& dialogs) {
+void ReportKeptEdits(const QString& protocol_path, const kronvik::ProgramFiles& files,
+                     kronvik::MessageBoxPrompts& dialogs) {
   const std::vector<std::string> kept =
-      kronvik::FindKeptEdits(protocol_path.toStdString(), kronvik::UserDataFolder().toStdString());
+      kronvik::FindKeptEdits(protocol_path.toStdString(), files.data_folder);
   if (kept.empty()) return;
   QString message =
       "Edits of the protocol window that were not saved when the program was ended are kept "
@@ -48,9 +43,10 @@ void ReportKeptEdits(const QString& protocol_path, kronvik::MessageBoxPrompts& d
   dialogs.ShowInformation(message);
 }
 
-void KeepUnsavedEdits(const QString& protocol_path, const QByteArray& bytes) {
-  const std::string kept = kronvik::KeepEdits(
-      protocol_path.toStdString(), kronvik::UserDataFolder().toStdString(), bytes.toStdString());
+void KeepUnsavedEdits(const QString& protocol_path, const kronvik::ProgramFiles& files,
+                      const QByteArray& bytes) {
+  const std::string kept =
+      kronvik::KeepEdits(protocol_path.toStdString(), files.data_folder, bytes.toStdString());
   if (kept.empty()) qWarning("The unsaved edits of the protocol window could not be kept.");
 }
 
@@ -86,16 +82,16 @@ int main(int argc, char** argv) {
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   const QString program = kronvik::StartedProgramPath(argv0, QApplication::applicationFilePath());
-  const QString name = ProgramName(program);
-  QCoreApplication::setApplicationName(name);  // the user's data folder
+  const kronvik::ProgramFiles files = kronvik::StartedProgramFiles(program);
+  QCoreApplication::setApplicationName(QString::fromStdString(files.name));
 
   // Created in this order; destroyed in reverse, so the protocol window stores its geometry
   // before the main window stores the rest, and the store outlives both.
-  const auto store = kronvik::QtSettingsStore::ForProgram(name);
+  const auto store = kronvik::QtSettingsStore::ForProgram(files);
   // The clock calibrates itself for some milliseconds here, then fully in the background.
   kronvik::PrecisionClock high_res_timer;
-  auto main_window = std::make_unique<kronvik::StopwatchWindow>(arguments, program, high_res_timer,
-                                                                *store, dialogs);
+  auto main_window =
+      std::make_unique<kronvik::StopwatchWindow>(arguments, files, high_res_timer, *store, dialogs);
   dialogs.SetOwner(main_window.get());
   auto protocol_window = std::make_unique<kronvik::ProtocolWindow>(
       *store, dialogs, [&main_window] { return main_window->ProtocolPath(); });
@@ -106,7 +102,7 @@ int main(int argc, char** argv) {
   int code = 0;
   if (!termination.Arrived()) {
     main_window->show();
-    ReportKeptEdits(main_window->ProtocolPath(), dialogs);
+    ReportKeptEdits(main_window->ProtocolPath(), files, dialogs);
   }
   if (!termination.Arrived()) code = QApplication::exec();
 
@@ -115,6 +111,6 @@ int main(int argc, char** argv) {
   const QString protocol_path = main_window->ProtocolPath();
   protocol_window.reset();
   main_window.reset();
-  if (unsaved) KeepUnsavedEdits(protocol_path, *unsaved);
+  if (unsaved) KeepUnsavedEdits(protocol_path, files, *unsaved);
   return code;
 }

@@ -238,7 +238,7 @@ void StopwatchWindow::CreateCompanions() {
 }
 
 void StopwatchWindow::ShowHelp() {
-  const HelpFileLookup lookup = HelpFileLookup::FindInstalled(m_executable_path);
+  const HelpFileLookup lookup = HelpFileLookup::FindInstalled(m_files);
   if (lookup.found.isEmpty()) {
     m_dialogs.ShowError(lookup.ErrorText());
     return;

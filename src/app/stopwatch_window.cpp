@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <string>
@@ -71,14 +69,14 @@ std::vector<std::string> ToStdStrings(const QStringList& list) {
 
 }  // namespace
 
-StopwatchWindow::StopwatchWindow(const QStringList& arguments, const QString& executable_path,
+StopwatchWindow::StopwatchWindow(const QStringList& arguments, const ProgramFiles& files,
                                  CounterClock& clock, SettingsStore& store, UserPrompts& dialogs,
                                  QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_clock(clock),
       m_store(store),
       m_dialogs(dialogs),
-      m_executable_path(executable_path) {
+      m_files(files) {
   setObjectName("StopwatchWindow");
   resize(kBaseSize, kBaseSize);
   FormCreate(arguments);
@@ -93,7 +91,7 @@ void StopwatchWindow::FormCreate(const QStringList& arguments) {
   setWindowTitle(kTitle);
   QApplication::setWindowIcon(ProgramIcon());
   m_random.seed(static_cast<std::minstd_rand::result_type>(m_clock.ReadCounter()));
-  m_default_protocol_path = DefaultProtocolPathFor(m_executable_path);
+  m_default_protocol_path = DefaultProtocolPathFor(m_files);
   // The window keeps the button-face colour until a background gives it its own.
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -120,11 +118,8 @@ void StopwatchWindow::FormCreate(const QStringList& arguments) {
   m_run = std::make_unique<Stopwatch>(m_format, m_clock, outputs, protocol);
 
   // The serial ports are probed and listed before the settings choose one of them.
-  const QString base_name = QFileInfo(m_executable_path).completeBaseName();
-  const QString port_map = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           "/" + base_name + ".ports";
   m_hardware = new SerialTrigger(
-      *m_run, port_map.toStdString(), [this](const QString& error) { m_dialogs.ShowError(error); },
+      *m_run, m_files.PortMapFile(), [this](const QString& error) { m_dialogs.ShowError(error); },
       this);
   connect(m_hardware, &SerialTrigger::Triggered, this, [this] { StateChanged(); });
   m_hardware->BuildHardwareMenu();

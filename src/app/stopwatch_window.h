@@ -9,6 +9,7 @@
 
 #include "app/main_menu.h"
 #include "app/stopwatch_controls.h"
+#include "core/settings/program_files.h"
 #include "core/settings/switches.h"
 #include "core/stopwatch/finished_run_sink.h"
 #include "core/stopwatch/stopwatch_view.h"
@@ -55,7 +56,7 @@ class StopwatchWindow : public QWidget,
 
   // arguments: the command line without the program name. The clock, the settings store and
   // the dialogs outlive the window.
-  StopwatchWindow(const QStringList& arguments, const QString& executable_path, CounterClock& clock,
+  StopwatchWindow(const QStringList& arguments, const ProgramFiles& files, CounterClock& clock,
                   SettingsStore& store, UserPrompts& dialogs, QWidget* parent = nullptr);
   ~StopwatchWindow() override;
 
@@ -146,7 +147,7 @@ class StopwatchWindow : public QWidget,
   CounterClock& m_clock;
   SettingsStore& m_store;
   UserPrompts& m_dialogs;
-  QString m_executable_path;
+  ProgramFiles m_files;
   Switches m_switches;
   ClockFormat m_format;
   int m_zoom_level = 0;

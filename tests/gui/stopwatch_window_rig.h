@@ -8,6 +8,7 @@
 #include "core/clock/counter_clock.h"
 #include "recording_prompts.h"
 #include "support/fake_settings_store.h"
+#include "ui/started_program.h"
 
 namespace kronvik {
 
@@ -25,8 +26,8 @@ class StopwatchWindowRig {
   // A new window in place of the last one, which saves its settings as it goes.
   StopwatchWindow& Make(const QStringList& arguments = {}) {
     m_window.reset();
-    m_window = std::make_unique<StopwatchWindow>(arguments, m_folder.filePath("kronvik"), m_clock,
-                                                 m_store, m_dialogs);
+    m_window = std::make_unique<StopwatchWindow>(
+        arguments, StartedProgramFiles(m_folder.filePath("kronvik")), m_clock, m_store, m_dialogs);
     return *m_window;
   }
 
