@@ -8,8 +8,8 @@
 
 namespace kronvik {
 
-KeyRouter::KeyRouter(const KeyBindings& menu, QWidget* main_window, Runner run)
-    : QObject(main_window), m_menu(menu), m_main_window(main_window), m_run(std::move(run)) {
+KeyRouter::KeyRouter(const KeyBindings& bindings, QWidget* main_window, Runner run)
+    : m_bindings(bindings), m_main_window(main_window), m_run(std::move(run)) {
   qApp->installEventFilter(this);
 }
 
@@ -25,7 +25,7 @@ bool KeyRouter::Routes(QObject* receiver) const {
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && Routes(watched)) {
-    const auto command = m_menu.Find(KeyShortcutCode(*static_cast<QKeyEvent*>(event)));
+    const auto command = m_bindings.Find(KeyShortcutCode(*static_cast<QKeyEvent*>(event)));
     if (command) {
       // Claiming the override keeps the key from any shortcut; the press runs the command.
       if (type == QEvent::KeyPress) m_run(*command);

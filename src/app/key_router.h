@@ -10,14 +10,14 @@ class QWidget;
 namespace kronvik {
 
 // Looks up every key pressed in the main window, and in the protocol window while it is
-// the active window, in the hidden command menu before the focused control sees it. An
-// enabled item's command runs and the key is consumed; any other key goes on as usual.
+// the active window, in the key bindings before the focused control sees it. The command of
+// an enabled key runs and the key is consumed; any other key goes on as usual.
 class KeyRouter : public QObject {
   Q_OBJECT
 
  public:
   using Runner = std::function<void(Command)>;
-  KeyRouter(const KeyBindings& menu, QWidget* main_window, Runner run);
+  KeyRouter(const KeyBindings& bindings, QWidget* main_window, Runner run);
   ~KeyRouter() override;
 
   // The protocol window is created after the main window.
@@ -29,7 +29,7 @@ class KeyRouter : public QObject {
  private:
   bool Routes(QObject* receiver) const;
 
-  const KeyBindings& m_menu;
+  const KeyBindings& m_bindings;
   QWidget* m_main_window;
   QWidget* m_protocol_window = nullptr;
   Runner m_run;

@@ -7,7 +7,7 @@ class QWidget;
 namespace kronvik {
 
 // The popup menu `menu` and its items. The keys beside the captions are text only:
-// the hidden command menu runs them.
+// the key bindings run them.
 struct MainMenu {
   QMenu* menu = nullptr;
   QAction* settings_action = nullptr;

@@ -1,34 +1,26 @@
-// The main window's commands: the hidden menu's keys, the popup menu, the buttons and
-// the looks that follow activation.
+#include "app/stopwatch_commands.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
 
-#include "app/key_router.h"
-#include "app/serial_trigger.h"
+#include "app/protocol_file.h"
+#include "app/settings_binding.h"
 #include "app/stopwatch_window.h"
 #include "core/stopwatch/stopwatch.h"
-#include "core/window/main_layout.h"
-#include "platform/activation_monitor.h"
+#include "core/window/panel_layout.h"
 #include "platform/global_hot_keys.h"
-#include "platform/window_translucency.h"
 #include "ui/about_dialog.h"
 #include "ui/csv_export_dialog.h"
 #include "ui/help_file_lookup.h"
 #include "ui/help_window.h"
 #include "ui/protocol_window.h"
-#include "ui/qt_picker_dialogs.h"
 #include "ui/settings_panel.h"
-#include "ui/split_list_box.h"
 #include "ui/text_editor.h"
-#include "ui/time_display.h"
-#include "ui/window_face.h"
 #include "widgets/click_watcher.h"
 #include "widgets/color_button.h"
 #include "widgets/led_indicator.h"
@@ -41,67 +33,72 @@ constexpr int kPopupMenuOffset = 62;
 
 }  // namespace
 
-void StopwatchWindow::ConnectCommands() {
-  const StopwatchControls& w = m_widgets;
-  Stopwatch& run = *m_run;
-  m_keys = new KeyRouter(m_menu, this, [this](Command command) { RunCommand(command); });
-  connect(m_tick_timer, &QTimer::timeout, this, [&run] { run.OnTick(); });
+StopwatchCommands::StopwatchCommands(StopwatchWindow& window, SettingsBinding& settings,
+                                     const ProtocolFile& protocol, const ProgramFiles& files,
+                                     const CompanionWindows& windows, UserPrompts& prompts)
+    : m_window(window),
+      m_model(window.Model()),
+      m_settings(settings),
+      m_protocol(protocol),
+      m_files(files),
+      m_windows(windows),
+      m_prompts(prompts),
+      m_keys(window.Bindings(), &window, [this](Command command) { Run(command); }) {
+  ConnectControls();
+  ConnectMenu();
+}
 
-  // A press of any mouse button acts at once, through the hidden menu's items.
+StopwatchCommands::~StopwatchCommands() = default;
+
+void StopwatchCommands::ConnectControls() {
+  const StopwatchControls& w = m_window.Widgets();
+  // A press of any mouse button acts at once, as the keys do.
   connect(w.start_stop_button, &ColorButton::MouseDown, this,
-          [this] { RunCommand(Command::kStartStopReset); });
-  connect(w.lap_button, &ColorButton::MouseDown, this, [this] { RunCommand(Command::kLap); });
-  connect(w.pause_button, &ColorButton::MouseDown, this, [&run] { run.TogglePause(); });
-  connect(w.countdown_led, &LedIndicator::Clicked, this, [&run] { run.ToggleMode(); });
-  connect(w.split_list, &SplitListBox::ClosedUp, w.time_display, qOverload<>(&QWidget::update));
-  connect(w.menu_button, &QToolButton::clicked, this, &StopwatchWindow::ShowMenu);
-  connect(w.minimize_button, &QToolButton::clicked, this, &StopwatchWindow::MinimizeAllWindows);
-  connect(w.sound_button, &QToolButton::clicked, this, &StopwatchWindow::ToggleSound);
-  connect(w.calendar, &QCalendarWidget::activated, this, &StopwatchWindow::CloseCalendar);
-
+          [this] { Run(Command::kStartStopReset); });
+  connect(w.lap_button, &ColorButton::MouseDown, this, [this] { Run(Command::kLap); });
+  connect(w.pause_button, &ColorButton::MouseDown, this, [this] { m_model.TogglePause(); });
+  connect(w.countdown_led, &LedIndicator::Clicked, this, [this] { m_model.ToggleMode(); });
+  connect(w.menu_button, &QToolButton::clicked, this, &StopwatchCommands::ShowMenu);
+  connect(w.minimize_button, &QToolButton::clicked, this, &StopwatchCommands::MinimizeAllWindows);
+  connect(w.sound_button, &QToolButton::clicked, this, &StopwatchCommands::ToggleSound);
+  connect(w.calendar, &QCalendarWidget::activated, this, &StopwatchCommands::CloseCalendar);
   // The labels act on left clicks, like buttons.
   connect(new ClickWatcher(w.best_time), &ClickWatcher::DoubleClicked, this,
-          [&run] { run.ClearBestTime(); });
+          [this] { m_model.ClearBestTime(); });
   connect(new ClickWatcher(w.mode_caption), &ClickWatcher::Clicked, this,
-          [&run] { run.ToggleMode(); });
+          [this] { m_model.ToggleMode(); });
   connect(new ClickWatcher(w.date_label), &ClickWatcher::Clicked, this,
-          &StopwatchWindow::ShowCalendar);
-
-  // The Pause key on the start button and the split list.
-  w.start_stop_button->installEventFilter(this);
-  w.split_list->installEventFilter(this);
+          &StopwatchCommands::ToggleCalendar);
 }
 
-void StopwatchWindow::ConnectPopupMenu() {
-  const MainMenu& m = m_popup;
-  Stopwatch& run = *m_run;
-  connect(m.menu, &QMenu::aboutToShow, this, &StopwatchWindow::PrepareMenu);
-  connect(m.settings_action, &QAction::triggered, this, &StopwatchWindow::OpenSettingsPanel);
-  connect(m.protocol_action, &QAction::triggered, this, &StopwatchWindow::ToggleProtocolWindow);
-  connect(m.export_csv_action, &QAction::triggered, this, &StopwatchWindow::ExportCsv);
-  connect(m.edit_protocol_action, &QAction::triggered, this, &StopwatchWindow::EditProtocolFile);
-  connect(m.reset_action, &QAction::triggered, this, [&run] { run.ForceReset(); });
-  connect(m.zoom_action, &QAction::triggered, this, &StopwatchWindow::ToggleZoom);
-  connect(m.show_best_action, &QAction::triggered, this, [&run] { run.ToggleBestTimeShown(); });
-  connect(m.clear_best_action, &QAction::triggered, this, [&run] { run.ClearBestTime(); });
-  connect(m.help_action, &QAction::triggered, this, &StopwatchWindow::ShowHelp);
-  connect(m.calendar_action, &QAction::triggered, this, &StopwatchWindow::ShowCalendar);
-  connect(m.about_action, &QAction::triggered, this, &StopwatchWindow::ShowAbout);
-  connect(m.quit_action, &QAction::triggered, this, &StopwatchWindow::Quit);
+void StopwatchCommands::ConnectMenu() {
+  const MainMenu& m = m_window.Popup();
+  connect(m.menu, &QMenu::aboutToShow, this, &StopwatchCommands::PrepareMenu);
+  connect(m.settings_action, &QAction::triggered, this, &StopwatchCommands::OpenSettingsPanel);
+  connect(m.protocol_action, &QAction::triggered, this, &StopwatchCommands::ToggleProtocolWindow);
+  connect(m.export_csv_action, &QAction::triggered, this, &StopwatchCommands::ExportCsv);
+  connect(m.edit_protocol_action, &QAction::triggered, this, &StopwatchCommands::EditProtocolFile);
+  connect(m.reset_action, &QAction::triggered, this, [this] { m_model.ForceReset(); });
+  connect(m.zoom_action, &QAction::triggered, &m_window, &StopwatchWindow::ToggleZoom);
+  connect(m.show_best_action, &QAction::triggered, this, [this] { m_model.ToggleBestTimeShown(); });
+  connect(m.clear_best_action, &QAction::triggered, this, [this] { m_model.ClearBestTime(); });
+  connect(m.help_action, &QAction::triggered, this, &StopwatchCommands::ShowHelp);
+  connect(m.calendar_action, &QAction::triggered, this, &StopwatchCommands::ToggleCalendar);
+  connect(m.about_action, &QAction::triggered, this, &StopwatchCommands::ShowAbout);
+  connect(m.quit_action, &QAction::triggered, &m_window, &QWidget::close);
 }
 
-void StopwatchWindow::RunCommand(Command command) {
-  if (!m_menu.Enabled(command)) return;
-  Stopwatch& run = *m_run;
+void StopwatchCommands::Run(Command command) {
+  if (!m_window.Bindings().Enabled(command)) return;
   switch (command) {
     case Command::kStartStopReset:
-      return run.InvokeStartStopReset();
+      return m_model.InvokeStartStopReset();
     case Command::kLap:
-      return run.InvokeLap();
+      return m_model.InvokeLap();
     case Command::kZoom:
-      return ToggleZoom();
+      return m_window.ToggleZoom();
     case Command::kForcedReset:
-      return run.ForceReset();
+      return m_model.ForceReset();
     case Command::kMenu:
       return ShowMenu();
     case Command::kSound:
@@ -125,201 +122,93 @@ void StopwatchWindow::RunCommand(Command command) {
   }
 }
 
-bool StopwatchWindow::eventFilter(QObject* watched, QEvent* event) {
-  const StopwatchControls& w = m_widgets;
-  if (event->type() == QEvent::KeyPress &&
-      (watched == w.start_stop_button || watched == w.split_list) &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Pause) {
-    m_run->TogglePause();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
+void StopwatchCommands::RouteKeysOf(ProtocolWindow* window) { m_keys.SetProtocolWindow(window); }
 
-void StopwatchWindow::OpenSettingsPanel() {
-  if (m_config->isVisible()) return;  // already sliding or open
+void StopwatchCommands::OpenSettingsPanel() {
+  SettingsPanel* panel = m_windows.panel;
+  if (!panel || panel->isVisible()) return;  // not built yet, or already sliding or open
   // Room on the screen for the main window and the slid-out two thirds of the panel.
   const int screen_width = QGuiApplication::primaryScreen()->geometry().width();
-  const int left = RoomForPanel(screen_width, x(), width(), m_config->width());
-  if (left < x()) move(left, y());
-  if (m_config->Open(CurrentPanelValues()) == QDialog::Accepted)
-    ApplyPanelValues(m_config->Values());
+  const int left = RoomForPanel(screen_width, m_window.x(), m_window.width(), panel->width());
+  if (left < m_window.x()) m_window.move(left, m_window.y());
+  if (panel->Open(m_settings.CurrentPanelValues()) == QDialog::Accepted)
+    m_settings.ApplyPanelValues(panel->Values());
 }
 
-PanelValues StopwatchWindow::CurrentPanelValues() const {
-  return {.transparency = m_look.Transparency(),
-          .protocol_path = ProtocolPath(),
-          .colour = m_background->Color(),
-          .picture = m_background->FileName(),
-          .laps = m_run->LapLimit(),
-          .countdown = m_run->CountDownPreset()};
+void StopwatchCommands::ToggleProtocolWindow() {
+  if (m_windows.protocol) m_windows.protocol->ToggleFromCommand();
 }
 
-void StopwatchWindow::ApplyPanelValues(const PanelValues& values) {
-  {
-    // The run state is rendered once for all the values.
-    const Stopwatch::Batch batch(*m_run);
-    m_look.SetTransparency(values.transparency);
-    m_protocol_path = values.protocol_path;
-    m_background->SetColor(values.colour);
-    m_run->SetLapLimit(values.laps);
-    m_run->SetCountDownPreset(values.countdown == 0 ? kDefaultCountdownPresetMs : values.countdown);
-  }
-  m_background->LoadBackground(values.picture);
-  m_run->RefreshDisplay(0);
+void StopwatchCommands::EditProtocolFile() { StartTextEditor(m_protocol.Path()); }
+
+void StopwatchCommands::ShowMenu() {
+  const QToolButton* button = m_window.Widgets().menu_button;
+  m_window.Popup().menu->popup(
+      m_window.mapToGlobal(QPoint(button->x() - kPopupMenuOffset, button->y() + button->height())));
 }
 
-void StopwatchWindow::ToggleProtocolWindow() {
-  if (m_protocol_window) m_protocol_window->ToggleFromCommand();
+void StopwatchCommands::PrepareMenu() {
+  const bool exists = QFileInfo::exists(m_protocol.Path());
+  m_window.Popup().protocol_action->setEnabled(exists);
+  m_window.Popup().export_csv_action->setEnabled(exists);
 }
 
-void StopwatchWindow::EditProtocolFile() { StartTextEditor(ProtocolPath()); }
-
-void StopwatchWindow::ToggleZoom() {
-  m_zoom_level ^= 1;
-  ApplyLayout();
-}
-
-void StopwatchWindow::ShowMenu() {
-  const QToolButton* button = m_widgets.menu_button;
-  m_popup.menu->popup(
-      mapToGlobal(QPoint(button->x() - kPopupMenuOffset, button->y() + button->height())));
-}
-
-void StopwatchWindow::PrepareMenu() {
-  const bool exists = QFileInfo::exists(ProtocolPath());
-  m_popup.protocol_action->setEnabled(exists);
-  m_popup.export_csv_action->setEnabled(exists);
-}
-
-void StopwatchWindow::ExportCsv() {
+void StopwatchCommands::ExportCsv() {
   // Edits still in the protocol window are offered for saving first, so they are exported.
-  if (m_protocol_window && !m_protocol_window->ConfirmDiscardOrSave()) return;
-  ExportCsvWithDialog(this, ProtocolPath(), m_dialogs);
+  if (m_windows.protocol && !m_windows.protocol->ConfirmDiscardOrSave()) return;
+  ExportCsvWithDialog(&m_window, m_protocol.Path(), m_prompts);
 }
 
-void StopwatchWindow::ToggleSound() {
-  m_run->SetSoundOn(!m_run->SoundOn());
-  ShowSoundGlyph(m_widgets, m_run->SoundOn());
+void StopwatchCommands::ToggleSound() {
+  m_model.SetSoundOn(!m_model.SoundOn());
+  ShowSoundGlyph(m_window.Widgets(), m_model.SoundOn());
 }
 
-void StopwatchWindow::MinimizeAllWindows() {
+void StopwatchCommands::MinimizeAllWindows() {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window->isVisible() && window->isWindow()) window->showMinimized();
 }
 
-void StopwatchWindow::ShowCalendar() {
-  const bool open = !m_popup.calendar_action->isChecked();
-  m_popup.calendar_action->setChecked(open);
-  m_widgets.calendar->setSelectedDate(QDate::currentDate());
-  m_widgets.calendar->setVisible(open);
-  if (open) m_widgets.calendar->raise();
+void StopwatchCommands::ToggleCalendar() {
+  QAction* item = m_window.Popup().calendar_action;
+  QCalendarWidget* calendar = m_window.Widgets().calendar;
+  const bool open = !item->isChecked();
+  item->setChecked(open);
+  calendar->setSelectedDate(QDate::currentDate());
+  calendar->setVisible(open);
+  if (open) calendar->raise();
 }
 
-void StopwatchWindow::CloseCalendar() {
-  m_widgets.calendar->hide();
-  m_popup.calendar_action->setChecked(false);
+void StopwatchCommands::CloseCalendar() {
+  m_window.Widgets().calendar->hide();
+  m_window.Popup().calendar_action->setChecked(false);
 }
 
-void StopwatchWindow::CreateCompanions() {
-  m_about = new AboutDialog(this);
-  connect(m_about, &AboutDialog::Closed, this, [this] {
-    m_transparent->Opaque();
-    update();
-  });
-  connect(m_about, &AboutDialog::HelpRequested, this, &StopwatchWindow::ShowHelp);
-  m_config_dialogs = std::make_unique<QtPickerDialogs>();
-  m_config = std::make_unique<SettingsPanel>(this, *m_background, m_format, m_switches.rounding,
-                                             ZoomFactor(m_zoom_level), *m_config_dialogs);
-  connect(m_config.get(), &SettingsPanel::Closing, this, [this] {
-    if (m_look.Transparency()) m_transparent->Opaque();
-  });
-  m_help = new HelpWindow(this);
-}
-
-void StopwatchWindow::ShowHelp() {
-  const HelpFileLookup lookup = HelpFileLookup::FindInstalled(m_executable_path);
+void StopwatchCommands::ShowHelp() {
+  if (!m_windows.help) return;
+  const HelpFileLookup lookup = HelpFileLookup::FindInstalled(m_files);
   if (lookup.found.isEmpty()) {
-    m_dialogs.ShowError(lookup.ErrorText());
+    m_prompts.ShowError(lookup.ErrorText());
     return;
   }
-  m_help->ShowContents(lookup.found);
+  m_windows.help->ShowContents(lookup.found);
 }
 
-void StopwatchWindow::ShowAbout() { m_about->exec(); }
+void StopwatchCommands::ShowAbout() {
+  if (m_windows.about) m_windows.about->exec();
+}
 
-void StopwatchWindow::Quit() { close(); }
-
-void StopwatchWindow::SetupHotKeys() {
+void StopwatchCommands::RegisterHotKeys() {
   m_hot_keys = new GlobalHotKeys(this);
-  connect(m_hot_keys, &GlobalHotKeys::Pressed, this, &StopwatchWindow::OnGlobalHotKey);
+  connect(m_hot_keys, &GlobalHotKeys::Pressed, this, &StopwatchCommands::OnGlobalHotKey);
   m_hot_keys->Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
   m_hot_keys->Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
   m_hot_keys->SetActive(true);
 }
 
-void StopwatchWindow::OnGlobalHotKey(int index) {
-  if (index == 0) RunCommand(Command::kStartStopReset);
-  if (index == 1) RunCommand(Command::kLap);
+void StopwatchCommands::OnGlobalHotKey(int index) {
+  if (index == 0) Run(Command::kStartStopReset);
+  if (index == 1) Run(Command::kLap);
 }
-
-void StopwatchWindow::ConnectLook() {
-  m_activation = new ActivationMonitor(this);
-  connect(m_activation, &ActivationMonitor::WindowActivated, this,
-          &StopwatchWindow::OnWindowActivated);
-  connect(m_activation, &ActivationMonitor::WindowDeactivated, this,
-          &StopwatchWindow::OnWindowDeactivated);
-  connect(m_activation, &ActivationMonitor::AppActivated, this, &StopwatchWindow::OnAppActivated);
-  connect(m_activation, &ActivationMonitor::AppDeactivated, this,
-          &StopwatchWindow::OnAppDeactivated);
-  connect(m_activation, &ActivationMonitor::AppRestored, this, [this] { m_look.OnAppRestored(); });
-}
-
-ActivationState StopwatchWindow::CurrentActivation() const {
-  return {.protocol_window_hidden = m_protocol_window && !m_protocol_window->isVisible(),
-          .main_window_focused = isActiveWindow(),
-          .timer_running = m_run->State() == RunState::kRunning,
-          .panel_exists = m_config != nullptr};
-}
-
-void StopwatchWindow::OnWindowActivated() {
-  m_look.OnWindowActivated();
-  RenderLook(m_look, m_widgets);
-}
-
-void StopwatchWindow::OnWindowDeactivated() {
-  m_look.OnWindowDeactivated(m_config && m_config->isVisible());
-  RenderLook(m_look, m_widgets);
-}
-
-void StopwatchWindow::OnAppActivated() {
-  m_look.OnAppActivated(CurrentActivation());
-  RenderLook(m_look, m_widgets);
-}
-
-void StopwatchWindow::OnAppDeactivated() {
-  m_look.OnAppDeactivated(CurrentActivation());
-  RenderLook(m_look, m_widgets);
-}
-
-void StopwatchWindow::SetMainTranslucent(bool translucent) {
-  if (translucent) {
-    m_transparent->Transparent();
-  } else {
-    m_transparent->Opaque();
-  }
-}
-
-void StopwatchWindow::SetPanelTranslucent(bool translucent) {
-  if (translucent) {
-    m_config->Translucency().Transparent();
-  } else {
-    m_config->Translucency().Opaque();
-  }
-}
-
-void StopwatchWindow::SetPanelButtonsVisible(bool visible) { m_config->SetButtonsVisible(visible); }
-
-void StopwatchWindow::SetPauseVisible(bool visible) { m_run->SetPauseVisible(visible); }
 
 }  // namespace kronvik

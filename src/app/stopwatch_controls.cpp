@@ -13,6 +13,7 @@
 #include "ui/time_display.h"
 #include "widgets/color_button.h"
 #include "widgets/led_indicator.h"
+#include "widgets/place.h"
 
 namespace kronvik {
 namespace {
@@ -21,12 +22,6 @@ constexpr int kSplitListRows = 10;
 
 const QImage& PausePicture(const StopwatchControls& w, Stopwatch::PausePicture picture) {
   return picture == Stopwatch::PausePicture::kPause ? w.pause_glyph : w.play_glyph;
-}
-
-QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
 }
 
 // The button shows the picture at its own size, whatever the zoom.
@@ -71,15 +66,6 @@ void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
 }
 
 void SetTextColor(QLabel* label, const QColor& color) { SetColors(label, color, QColor()); }
-
-void Place(QWidget* widget, const LayoutRect& rect) {
-  widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
-}
-
-void PlaceSizedToText(QLabel* label, const LayoutPoint& point) {
-  label->adjustSize();
-  label->move(point.left, point.top);
-}
 
 // Brings the drop-down list in line with the entries: entries only ever get added
 // during a run, and the list is emptied as a whole.

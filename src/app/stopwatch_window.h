@@ -1,79 +1,77 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <QWidget>
 
-#include <memory>
 #include <random>
+#include <string>
+#include <string_view>
 
+#include "app/activation_look.h"
+#include "app/companion_windows.h"
 #include "app/main_menu.h"
 #include "app/stopwatch_controls.h"
 #include "core/settings/switches.h"
-#include "core/stopwatch/finished_run_sink.h"
+#include "core/stopwatch/stopwatch.h"
 #include "core/stopwatch/stopwatch_view.h"
 #include "core/time/clock_format.h"
 #include "core/window/key_bindings.h"
-#include "core/window/window_look.h"
-#include "ui/panel_values.h"
 
+class QMenu;
 class QTimer;
 
 namespace kronvik {
 
-class ActivationMonitor;
-class PickerDialogs;
 class CounterClock;
-class SerialTrigger;
-class HelpWindow;
-class KeyRouter;
-class WindowFace;
-class UserPrompts;
-class Stopwatch;
-class ScreenSaverInhibitor;
-class SettingsStore;
-class SoundPlayer;
-class SettingsPanel;
+class FinishedRunSink;
 class ProtocolWindow;
-class AboutDialog;
-class GlobalHotKeys;
-class WindowTranslucency;
+class ScreenSaverInhibitor;
+class SoundPlayer;
 class WindowDragger;
+class WindowFace;
 
-// The borderless, always-on-top main window: owns the display, the buttons, the menus,
-// the interface timer and the run control, and carries out what the run control asks for.
-// Its command handlers live in main_window_commands.cpp.
-class StopwatchWindow : public QWidget,
-                        private StopwatchView,
-                        private FinishedRunSink,
-                        private WindowLookView {
+// The borderless, always-on-top round window: shows the stopwatch model in its controls, takes
+// the Qt events and lays itself out for the zoom level. What the controls and keys do is the
+// commands' business.
+class StopwatchWindow : public QWidget, private StopwatchView {
   Q_OBJECT
 
  public:
   // The application title: this window's title and the caption of the program's boxes.
   static constexpr char kTitle[] = "Kronvik";
 
-  // arguments: the command line without the program name. The clock, the settings store and
-  // the dialogs outlive the window.
-  StopwatchWindow(const QStringList& arguments, const QString& executable_path, CounterClock& clock,
-                  SettingsStore& store, UserPrompts& dialogs, QWidget* parent = nullptr);
+  // protocol: where finished runs go; companions: the windows built after this one. The clock,
+  // the protocol and the companions outlive the window.
+  StopwatchWindow(const Switches& switches, CounterClock& clock, FinishedRunSink& protocol,
+                  const CompanionWindows& companions, QWidget* parent = nullptr);
   ~StopwatchWindow() override;
 
   const StopwatchControls& Widgets() const { return m_widgets; }
   const MainMenu& Popup() const { return m_popup; }
-  Stopwatch& Run() const { return *m_run; }
+  Stopwatch& Model() { return m_model; }
+  const Stopwatch& Model() const { return m_model; }
   QTimer* TickTimer() const { return m_tick_timer; }
-  WindowFace& Background() const { return *m_background; }
-  const KeyBindings& Bindings() const { return m_menu; }
-  const WindowLook& Look() const { return m_look; }
-  SettingsPanel& FormConfig() const { return *m_config; }
+  WindowFace& Face() const { return *m_face; }
+  const KeyBindings& Bindings() const { return m_bindings; }
+  WindowLook& Look() { return m_look.Look(); }
+  const WindowLook& Look() const { return m_look.Look(); }
+  WindowTranslucency& Translucency() const { return m_look.Translucency(); }
+  const ClockFormat& Format() const { return m_format; }
   int ZoomLevel() const { return m_zoom_level; }
-  // The protocol file runs are written to: the configured one, else the default.
-  QString ProtocolPath() const;
-  // The protocol window is created after the main window and destroyed before it.
-  void SetProtocolWindow(ProtocolWindow* window);
-  // Runs a command of the hidden menu, as its key does: only while its item is enabled.
-  void RunCommand(Command command);
+  // The next layout takes it.
+  void SetZoomLevel(int level) { m_zoom_level = level; }
+
+  // Start-up steps, in this order: the popup menu, with the Hardware submenu in its place;
+  // once the settings are in, the layout, the keys, the date and the first display; then the
+  // look follows the activation.
+  void BuildMenu(QMenu* hardware);
+  void ShowFirstState();
+  void WatchActivation() { m_look.Watch(); }
+
+  void ToggleZoom();
+  // Shows the model's state beyond the display text, as after one of its commands.
+  void RenderModel();
+  // While the protocol window is active its text takes Ctrl+C and Ctrl+A.
+  void ShareKeysWith(const ProtocolWindow& window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,47 +81,11 @@ class StopwatchWindow : public QWidget,
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void FormCreate(const QStringList& arguments);
-  // The windows created after the main window: the About box, the configuration panel and
-  // the help window.
-  void CreateCompanions();
-  void FormDestroy();
-  void LoadSettings();
-  void SaveSettings();
-  void ConnectCommands();
-  void ConnectPopupMenu();
-  void ConnectLook();
+  void BuildControls();
   void ApplyLayout();
   void ApplyWindowShape();
   // The screen stays on while a run counts and the window shows.
   void KeepScreenAwake();
-
-  // Commands.
-  void OpenSettingsPanel();
-  void ApplyPanelValues(const PanelValues& values);
-  PanelValues CurrentPanelValues() const;
-  void ToggleProtocolWindow();
-  void EditProtocolFile();
-  void ToggleZoom();
-  void ShowMenu();
-  void PrepareMenu();
-  void ToggleSound();
-  void MinimizeAllWindows();
-  void ShowCalendar();
-  void CloseCalendar();
-  void ShowHelp();
-  void ShowAbout();
-  void Quit();
-  void ExportCsv();
-  void SetupHotKeys();
-  void OnGlobalHotKey(int index);
-
-  // Looks.
-  void OnWindowActivated();
-  void OnWindowDeactivated();
-  void OnAppActivated();
-  void OnAppDeactivated();
-  ActivationState CurrentActivation() const;
 
   // StopwatchView
   void SetTimerEnabled(bool enabled) override;
@@ -135,46 +97,23 @@ class StopwatchWindow : public QWidget,
   int DrawJitter() override;
   void ShowDisplayText(const std::string& text) override;
   void StateChanged() override;
-  // FinishedRunSink
-  bool AppendRunToProtocol(const std::vector<std::string>& entries) override;
-  // WindowLookView
-  void SetMainTranslucent(bool translucent) override;
-  void SetPanelTranslucent(bool translucent) override;
-  void SetPanelButtonsVisible(bool visible) override;
-  void SetPauseVisible(bool visible) override;
 
-  CounterClock& m_clock;
-  SettingsStore& m_store;
-  UserPrompts& m_dialogs;
-  QString m_executable_path;
+  const CompanionWindows& m_companions;
   Switches m_switches;
   ClockFormat m_format;
   int m_zoom_level = 0;
-  QString m_protocol_path;  // as configured; empty for the default
-  QString m_default_protocol_path;
   std::minstd_rand m_random;  // the display jitter
 
-  KeyBindings m_menu;
-  WindowLook m_look{m_menu, *this};
+  KeyBindings m_bindings;
+  Stopwatch m_model;
   StopwatchControls m_widgets;
+  ActivationLook m_look;
   MainMenu m_popup;
-  WindowFace* m_background = nullptr;
+  WindowFace* m_face = nullptr;
   WindowDragger* m_dragger = nullptr;
-  WindowTranslucency* m_transparent = nullptr;  // TransparentWnd1
-  ActivationMonitor* m_activation = nullptr;
-  KeyRouter* m_keys = nullptr;
-  GlobalHotKeys* m_hot_keys = nullptr;  // SysHotKey1
-  AboutDialog* m_about = nullptr;       // fm_About
-  HelpWindow* m_help = nullptr;
   ScreenSaverInhibitor* m_screen_saver = nullptr;
-  // FormConfig: a top-level window of its own, below the main window, not its child.
-  std::unique_ptr<PickerDialogs> m_config_dialogs;
-  std::unique_ptr<SettingsPanel> m_config;
   QTimer* m_tick_timer = nullptr;
   SoundPlayer* m_sounds = nullptr;
-  std::unique_ptr<Stopwatch> m_run;
-  SerialTrigger* m_hardware = nullptr;
-  ProtocolWindow* m_protocol_window = nullptr;
 };
 
 }  // namespace kronvik

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "widgets/place.h"
+
 namespace kronvik {
 namespace {
 
@@ -34,12 +36,9 @@ QFrame* AddFrame(QWidget* parent, const char* name, QFrame::Shape shape, QFrame:
 
 // A place without a size lets the label take the size of its text.
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QLabel* label = CreateLabel(parent, name, text, Qt::AlignLeft | Qt::AlignTop);
   if (place.isEmpty()) {
-    label->move(place.topLeft());
-    label->adjustSize();
+    PlaceSizedToText(label, {place.left(), place.top()});
   } else {
     label->setGeometry(place);
   }

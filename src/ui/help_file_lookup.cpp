@@ -3,16 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/window/install_layout.h"
-
 namespace kronvik {
 
-HelpFileLookup HelpFileLookup::Find(const QString& executable_path,
-                                    const QStringList& other_folders) {
-  const QFileInfo executable(executable_path);
-  const QString name = executable.completeBaseName() + ".html";
+HelpFileLookup HelpFileLookup::Find(const ProgramFiles& files, const QStringList& other_folders) {
+  const QString name = QString::fromStdString(files.HelpFileName());
   HelpFileLookup lookup;
-  lookup.candidates << executable.absoluteDir().filePath(name);
+  lookup.candidates << QDir(QString::fromStdString(files.ProgramFolder())).filePath(name);
   for (const QString& folder : other_folders) lookup.candidates << QDir(folder).filePath(name);
   for (const QString& candidate : lookup.candidates) {
     const QFileInfo file(candidate);
@@ -24,12 +20,10 @@ HelpFileLookup HelpFileLookup::Find(const QString& executable_path,
   return lookup;
 }
 
-HelpFileLookup HelpFileLookup::FindInstalled(const QString& executable_path) {
+HelpFileLookup HelpFileLookup::FindInstalled(const ProgramFiles& files) {
   QStringList folders;
-  for (const std::string& folder :
-       InstallLayout::FromBuild().DocFolders(executable_path.toStdString()))
-    folders << QString::fromStdString(folder);
-  return Find(executable_path, folders);
+  for (const std::string& folder : files.DocFolders()) folders << QString::fromStdString(folder);
+  return Find(files, folders);
 }
 
 QString HelpFileLookup::ErrorText() const {

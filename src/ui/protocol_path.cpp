@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace kronvik {
 namespace {
@@ -18,12 +17,9 @@ QString DefaultProtocolPath(const QString& program_dir, const QString& data_dir)
   return QDir(data_dir).filePath(kFileName);
 }
 
-QString DefaultProtocolPathFor(const QString& executable_path) {
-  return DefaultProtocolPath(QFileInfo(executable_path).absolutePath(), UserDataFolder());
-}
-
-QString UserDataFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+QString DefaultProtocolPathFor(const ProgramFiles& files) {
+  return DefaultProtocolPath(QString::fromStdString(files.ProgramFolder()),
+                             QString::fromStdString(files.data_folder));
 }
 
 }  // namespace kronvik

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <optional>
 
@@ -43,13 +42,14 @@ std::optional<QString> WrittenText(const QString& path, const QString& key) {
 
 }  // namespace
 
-std::unique_ptr<QtSettingsStore> QtSettingsStore::ForProgram(const QString& base_name) {
+std::unique_ptr<QtSettingsStore> QtSettingsStore::ForProgram(const ProgramFiles& files) {
 #ifdef _WIN32
-  return std::make_unique<QtSettingsStore>("HKEY_CURRENT_USER\\Software\\" + base_name,
-                                           QSettings::NativeFormat);
+  return std::make_unique<QtSettingsStore>(
+      "HKEY_CURRENT_USER\\Software\\" + QString::fromStdString(files.name),
+      QSettings::NativeFormat);
 #else
-  const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return std::make_unique<QtSettingsStore>(dir + '/' + base_name + ".conf", QSettings::IniFormat);
+  return std::make_unique<QtSettingsStore>(QString::fromStdString(files.SettingsFile()),
+                                           QSettings::IniFormat);
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "core/settings/program_files.h"
 #include "core/settings/settings_store.h"
 
 namespace kronvik {
@@ -12,9 +13,8 @@ namespace kronvik {
 // Every write is flushed at once, so a failure is reported for the value that caused it.
 class QtSettingsStore : public SettingsStore {
  public:
-  // The key of the program whose executable is named base_name (no directory, no extension):
-  // the INI file <user config dir>/<base_name>.conf, on Windows HKCU\Software\<base_name>.
-  static std::unique_ptr<QtSettingsStore> ForProgram(const QString& base_name);
+  // The program's key: its INI settings file, on Windows HKCU\Software\<program name>.
+  static std::unique_ptr<QtSettingsStore> ForProgram(const ProgramFiles& files);
 
   // location is an INI file path (IniFormat) or a registry path (NativeFormat on Windows).
   QtSettingsStore(QString location, QSettings::Format format);

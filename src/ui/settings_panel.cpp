@@ -21,6 +21,7 @@
 #include "widgets/click_watcher.h"
 #include "widgets/color_button.h"
 #include "widgets/color_value.h"
+#include "widgets/place.h"
 #include "widgets/shape_region.h"
 #include "widgets/stretched_image.h"
 
@@ -29,13 +30,7 @@ namespace {
 
 constexpr int kMaxLaps = 999999;
 constexpr int kCheckBoxSize = 14;
-
-QLabel* CreateLabel(QWidget* panel, const char* name, const QString& text, bool right_aligned) {
-  auto* label = new QLabel(text, panel);
-  label->setObjectName(name);
-  if (right_aligned) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return label;
-}
+constexpr Qt::Alignment kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
 
 // The edit boxes are black with white text.
 void MakeBlack(QWidget* box) {
@@ -63,10 +58,6 @@ ColorButton* CreateImageButton(QWidget* panel, const char* name, const QString& 
   return button;
 }
 
-void Place(QWidget* widget, const LayoutRect& rect) {
-  widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
-}
-
 // The mask of the countdown box: hours, minutes, seconds and two or three fraction digits.
 QString CountDownMask(int precision) { return precision == 3 ? "99:99.99,999;_" : "99:99.99,99;_"; }
 
@@ -81,15 +72,15 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
       m_rounding(rounding),
       m_dialogs(dialogs),
       m_preview(new StretchedImage(this)),
-      m_protocol_label(CreateLabel(this, "ProtocolCaption", "Protocol file:  ", false)),
+      m_protocol_label(CreateLabel(this, "ProtocolCaption", "Protocol file:  ")),
       m_protocol_edit(CreateEdit(this, "ProtocolEdit")),
-      m_picture_label(CreateLabel(this, "PictureCaption", "Picture:   ", false)),
+      m_picture_label(CreateLabel(this, "PictureCaption", "Picture:   ")),
       m_picture_edit(CreateEdit(this, "PictureEdit")),
-      m_colour_label(CreateLabel(this, "ColourCaption", "   or Color:", true)),
+      m_colour_label(CreateLabel(this, "ColourCaption", "   or Color:", kRightAligned)),
       m_colour_swatch(new QFrame(this)),
-      m_laps_label(CreateLabel(this, "LapsCaption", "  Laps:", true)),
+      m_laps_label(CreateLabel(this, "LapsCaption", "  Laps:", kRightAligned)),
       m_laps_box(new QSpinBox(this)),
-      m_timer_label(CreateLabel(this, "TimerCaption", "  Timer: ", true)),
+      m_timer_label(CreateLabel(this, "TimerCaption", "  Timer: ", kRightAligned)),
       m_countdown_edit(CreateEdit(this, "CountdownEdit")),
       m_translucent_box(new QCheckBox(this)),
       m_cancel_button(CreateImageButton(this, "CancelButton", "Cancel", ":/art/cancel.png")),

@@ -26,4 +26,14 @@ QString StartedProgramPath(const QByteArray& argv0, const QString& executable_pa
   return QDir(folder).filePath(kDefaultName);
 }
 
+ProgramFiles StartedProgramFiles(const QString& program_path) {
+  const QString name = QFileInfo(program_path).completeBaseName();
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return {.program_path = program_path.toStdString(),
+          .name = name.toStdString(),
+          .config_folder =
+              QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString(),
+          .data_folder = QDir(data).filePath(name).toStdString()};
+}
+
 }  // namespace kronvik

@@ -4,10 +4,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/stopwatch_app.h"
 #include "app/stopwatch_window.h"
 #include "core/clock/counter_clock.h"
 #include "recording_prompts.h"
 #include "support/fake_settings_store.h"
+#include "ui/started_program.h"
 
 namespace kronvik {
 
@@ -22,11 +24,12 @@ class FakeClock : public CounterClock {
 // The main window over faked clock, settings and boxes, in a folder of its own.
 class StopwatchWindowRig {
  public:
-  // A new window in place of the last one, which saves its settings as it goes.
+  // A new stopwatch in place of the last one, which saves its settings as it goes.
   StopwatchWindow& Make(const QStringList& arguments = {}) {
-    m_window.reset();
-    m_window = std::make_unique<StopwatchWindow>(arguments, m_folder.filePath("kronvik"), m_clock,
-                                                 m_store, m_dialogs);
+    m_app.reset();
+    m_app = std::make_unique<StopwatchApp>(
+        arguments, StartedProgramFiles(m_folder.filePath("kronvik")), m_clock, m_store, m_dialogs);
+    m_window = &m_app->Window();
     return *m_window;
   }
 
@@ -34,7 +37,8 @@ class StopwatchWindowRig {
   FakeClock m_clock;
   FakeSettingsStore m_store;
   RecordingPrompts m_dialogs;
-  std::unique_ptr<StopwatchWindow> m_window;
+  std::unique_ptr<StopwatchApp> m_app;
+  StopwatchWindow* m_window = nullptr;  // m_app's
 };
 
 }  // namespace kronvik

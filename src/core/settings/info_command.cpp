@@ -1,9 +1,6 @@
 #include "core/settings/info_command.h"
 
-#include <utility>
-
 #include "core/settings/build_settings.h"
-#include "core/window/install_layout.h"
 
 namespace kronvik {
 namespace {
@@ -54,11 +51,8 @@ bool IsInfoCommand(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-ProgramFacts ProgramFacts::OfProgram(std::string name, const std::string& program_path) {
-  // Like the window's: a link under another name is a program of its own, with its help page
-  // looked for beside the link.
-  return {std::move(name), build_settings::kVersion,
-          InstallLayout::FromBuild().DocFolders(program_path)};
+ProgramFacts ProgramFacts::Of(const ProgramFiles& files) {
+  return {files.name, build_settings::kVersion, files.DocFolders()};
 }
 
 std::optional<int> RunInfoCommand(const std::vector<std::string>& arguments,

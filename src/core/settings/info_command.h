@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/program_files.h"
+
 namespace kronvik {
 
 // What "--help" and "--version" tell about the program.
@@ -17,8 +19,8 @@ struct ProgramFacts {
   // Where the help page is looked for after the program's own folder.
   std::vector<std::string> doc_folders;
 
-  // The facts of this build started as program_path (symbolic links kept), named name.
-  static ProgramFacts OfProgram(std::string name, const std::string& program_path);
+  // The facts of this build started as the program of these files.
+  static ProgramFacts Of(const ProgramFiles& files);
 };
 
 // "--help" prints the switches, commands and files to out; "--version" prints the name and

@@ -7,6 +7,7 @@
 
 #include "ui/help_file_lookup.h"
 #include "ui/help_window.h"
+#include "ui/started_program.h"
 
 namespace kronvik {
 namespace {
@@ -60,13 +61,14 @@ class HelpWindowTest : public QObject {
     QTemporaryDir dir;
     for (const QString& file : files) WriteFile(dir.filePath(file), Page(true));
 
-    const auto lookup = HelpFileLookup::Find(dir.filePath(program), {dir.filePath("doc")});
+    const auto lookup =
+        HelpFileLookup::Find(StartedProgramFiles(dir.filePath(program)), {dir.filePath("doc")});
     QCOMPARE(lookup.found, found.isEmpty() ? QString() : dir.filePath(found));
   }
 
   void theErrorNamesEveryPathTried() {
     QTemporaryDir dir;
-    const QString program = dir.filePath("bin/kronvik");
+    const ProgramFiles program = StartedProgramFiles(dir.filePath("bin/kronvik"));
     QCOMPARE(HelpFileLookup::Find(program, {}).ErrorText(),
              "Cannot open help file \"" + dir.filePath("bin/kronvik.html") + '"');
     QCOMPARE(HelpFileLookup::Find(program, {dir.filePath("doc")}).ErrorText(),

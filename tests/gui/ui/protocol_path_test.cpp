@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "ui/protocol_path.h"
+#include "ui/started_program.h"
 
 namespace kronvik {
 
@@ -21,7 +22,8 @@ class ProtocolPathTest : public QObject {
 
   void theProgramsOwnDirectory() {
     QTemporaryDir dir;
-    QCOMPARE(DefaultProtocolPathFor(dir.filePath("kronvik")), dir.filePath("Protocol.txt"));
+    QCOMPARE(DefaultProtocolPathFor(StartedProgramFiles(dir.filePath("kronvik"))),
+             dir.filePath("Protocol.txt"));
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "support/unprivileged_files.h"
 #include "ui/qt_settings_store.h"
+#include "ui/started_program.h"
 
 namespace kronvik {
 namespace {
@@ -28,7 +29,7 @@ class QtSettingsStoreTest : public QObject {
   void programKeyIsAnIniFileNamedAfterTheExecutable() {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    const auto store = QtSettingsStore::ForProgram("kronvik2");
+    const auto store = QtSettingsStore::ForProgram(StartedProgramFiles("/opt/bin/kronvik2"));
     QVERIFY(!store->Open(false));  // first run
     QVERIFY(store->Open(true));
     QVERIFY(store->WriteInteger("Left", 1));

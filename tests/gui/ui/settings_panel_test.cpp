@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "app/stopwatch_commands.h"
 #include "app/stopwatch_window.h"
 #include "core/clock/counter_clock.h"
 #include "core/stopwatch/stopwatch.h"
@@ -38,7 +39,7 @@ T* Control(const SettingsPanel& panel, const char* name) {
 
 }  // namespace
 
-class FormConfigTest : public QObject, private StopwatchWindowRig {
+class SettingsPanelTest : public QObject, private StopwatchWindowRig {
   Q_OBJECT
 
  private slots:
@@ -48,27 +49,27 @@ class FormConfigTest : public QObject, private StopwatchWindowRig {
     // A first run writes every value; the test then changes some of them.
     m_store = FakeSettingsStore();
     Start({});
-    m_window.reset();
+    m_app.reset();
     m_store.Set("CountDownT", 90500);
     m_store.Set("Laps", 7);
     m_store.Set("TranspW", 0);
     Start({});
   }
 
-  void cleanup() { m_window.reset(); }
+  void cleanup() { m_app.reset(); }
 
   void showing_fills_every_control_and_enter_at_once_cancels() {
     WhilePanelIsModal([this](SettingsPanel& panel) {
       QVERIFY(!Control<QCheckBox>(panel, "TranslucentBox")->isChecked());
-      QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->text(), m_window->ProtocolPath());
-      QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->toolTip(), m_window->ProtocolPath());
+      QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->text(), m_app->ProtocolPath());
+      QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->toolTip(), m_app->ProtocolPath());
       QCOMPARE(Control<QSpinBox>(panel, "LapsBox")->value(), 7);
       QCOMPARE(Control<QLineEdit>(panel, "CountdownEdit")->displayText(), QString("00:01.30,500"));
       QCOMPARE(Control<QLineEdit>(panel, "PictureEdit")->text(), QString());
       QCOMPARE(panel.focusWidget(), Control<ColorButton>(panel, "CancelButton"));
       QTest::keyClick(&panel, Qt::Key_Return);
     });
-    QCOMPARE(m_window->Run().CountDownPreset(), 90500);
+    QCOMPARE(m_window->Model().CountDownPreset(), 90500);
   }
 
   void ok_applies_the_values_and_a_zero_preset_is_one_minute() {
@@ -87,13 +88,13 @@ class FormConfigTest : public QObject, private StopwatchWindowRig {
       QTest::keyClick(countdown, Qt::Key_Return);  // in an edit box Enter means OK
     });
     QVERIFY(m_window->Look().Transparency());
-    QCOMPARE(m_window->ProtocolPath(), QDir(m_folder.path()).filePath("Protocol.txt"));
-    QCOMPARE(m_window->Run().LapLimit(), 0);
-    QCOMPARE(m_window->Run().CountDownPreset(), 60000);
+    QCOMPARE(m_app->ProtocolPath(), QDir(m_folder.path()).filePath("Protocol.txt"));
+    QCOMPARE(m_window->Model().LapLimit(), 0);
+    QCOMPARE(m_window->Model().CountDownPreset(), 60000);
   }
 
   void typed_preset_and_colour_apply_and_refresh_the_display() {
-    m_window->Run().SetCountDownMode(true);
+    m_window->Model().SetCountDownMode(true);
     WhilePanelIsModal([](SettingsPanel& panel) {
       QLineEdit* countdown = Control<QLineEdit>(panel, "CountdownEdit");
       countdown->setFocus();
@@ -101,8 +102,8 @@ class FormConfigTest : public QObject, private StopwatchWindowRig {
       QTest::keyClicks(countdown, "0000050");
       QTest::keyClick(countdown, Qt::Key_Enter);
     });
-    QCOMPARE(m_window->Run().CountDownPreset(), 5000);
-    QCOMPARE(m_window->Run().DisplayText(), std::string("00:00.05,000"));
+    QCOMPARE(m_window->Model().CountDownPreset(), 5000);
+    QCOMPARE(m_window->Model().DisplayText(), std::string("00:00.05,000"));
   }
 
   void cancel_after_changing_every_field_changes_nothing() {
@@ -115,9 +116,9 @@ class FormConfigTest : public QObject, private StopwatchWindowRig {
       QTest::keyClick(&panel, Qt::Key_Escape);
     });
     QVERIFY(!m_window->Look().Transparency());
-    QCOMPARE(m_window->Run().LapLimit(), 7);
-    QCOMPARE(m_window->Run().CountDownPreset(), 90500);
-    QVERIFY(m_window->Background().FileName().isEmpty());
+    QCOMPARE(m_window->Model().LapLimit(), 7);
+    QCOMPARE(m_window->Model().CountDownPreset(), 90500);
+    QVERIFY(m_window->Face().FileName().isEmpty());
     WhilePanelIsModal([](SettingsPanel& panel) {
       QCOMPARE(Control<QSpinBox>(panel, "LapsBox")->value(), 7);
       QCOMPARE(Control<QLineEdit>(panel, "PictureEdit")->text(), QString());
@@ -126,7 +127,7 @@ class FormConfigTest : public QObject, private StopwatchWindowRig {
   }
 
   void the_countdown_mask_follows_the_precision() {
-    QCOMPARE(Control<QLineEdit>(m_window->FormConfig(), "CountdownEdit")->inputMask(),
+    QCOMPARE(Control<QLineEdit>(m_app->Panel(), "CountdownEdit")->inputMask(),
              QString("99:99.99,999;_"));
     Start({"/A2"});
     WhilePanelIsModal([](SettingsPanel& panel) {
@@ -135,31 +136,31 @@ class FormConfigTest : public QObject, private StopwatchWindowRig {
       QCOMPARE(countdown->displayText(), QString("00:01.30,50"));
       panel.accept();
     });
-    QCOMPARE(m_window->Run().CountDownPreset(), 90500);
+    QCOMPARE(m_window->Model().CountDownPreset(), 90500);
   }
 
   void slides_end_where_they_should_at_both_sizes() {
     for (int zoom : {0, 1}) {
-      m_window.reset();  // it saves its own settings when it goes
+      m_app.reset();  // it saves its own settings when it goes
       m_store.Set("Zoom", zoom);
       m_store.Set("Left", 20);
       Start({});
       const int width = 224 * (zoom + 1);
-      QCOMPARE(m_window->FormConfig().size(), QSize(width, width));
+      QCOMPARE(m_app->Panel().size(), QSize(width, width));
       const int out = zoom == 0 ? 37 * 4 : 74 * 4;
       const int back = zoom == 0 ? 73 * 2 : 148 * 2;
       WhilePanelIsModal([&](SettingsPanel& panel) {
         QCOMPARE(panel.x(), m_window->x() + out);
         panel.reject();
       });
-      QCOMPARE(m_window->FormConfig().x(), m_window->x() + out - back);
-      QVERIFY(m_window->FormConfig().isHidden());
+      QCOMPARE(m_app->Panel().x(), m_window->x() + out - back);
+      QVERIFY(m_app->Panel().isHidden());
     }
   }
 
   void room_moves_a_window_near_the_right_edge_left() {
     const int screen = QGuiApplication::primaryScreen()->geometry().width();
-    m_window.reset();
+    m_app.reset();
     m_store.Set("Left", screen - 100);
     Start({});
     WhilePanelIsModal([](SettingsPanel& panel) { panel.reject(); });
@@ -212,14 +213,15 @@ class FormConfigTest : public QObject, private StopwatchWindowRig {
   }
 
   void Start(const QStringList& arguments) {
-    Make(arguments).FormConfig().SetPace(0);
+    Make(arguments);
+    m_app->Panel().SetPace(0);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
   }
 
   // Opens the panel with Ctrl+C's command and runs act once it shows modally.
   void WhilePanelIsModal(const std::function<void(SettingsPanel&)>& act) {
-    WhenModal(m_window->FormConfig(), act, [this] { m_window->RunCommand(Command::kSettings); });
+    WhenModal(m_app->Panel(), act, [this] { m_app->Commands().Run(Command::kSettings); });
   }
 
   // Runs open, and act once the panel shows modally; a panel a failed check left open is
@@ -245,5 +247,5 @@ class FormConfigTest : public QObject, private StopwatchWindowRig {
 
 }  // namespace kronvik
 
-QTEST_MAIN(kronvik::FormConfigTest)
+QTEST_MAIN(kronvik::SettingsPanelTest)
 #include "settings_panel_test.moc"

@@ -37,6 +37,19 @@ class StartedProgramTest : public QObject {
     QCOMPARE(QFileInfo(path).completeBaseName(), QString("timer5"));
     QCOMPARE(QFileInfo(StartedProgramPath("", QString())).completeBaseName(), QString("kronvik"));
   }
+
+  // The name leaves out only the last extension; the folders are the user's, the data folder
+  // the program's own among them.
+  void theFilesFollowTheNameAndTheUsersFolders() {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    const ProgramFiles files = StartedProgramFiles("/opt/bin/timer.v2.bin");
+    QCOMPARE(files.name, std::string("timer.v2"));
+    QCOMPARE(files.ProgramFolder(), std::string("/opt/bin"));
+    QCOMPARE(QString::fromStdString(files.SettingsFile()), home.filePath("config/timer.v2.conf"));
+    QCOMPARE(QString::fromStdString(files.data_folder), home.filePath("data/timer.v2"));
+  }
 };
 
 }  // namespace kronvik

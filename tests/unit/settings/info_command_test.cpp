@@ -63,7 +63,10 @@ TEST(ProgramFacts, NamedAfterTheStartedProgramWithLinksKept) {
   testing_files::WriteBytes(executable.string(), "");
   fs::create_symlink(executable, link);
 
-  const ProgramFacts facts = ProgramFacts::OfProgram("timer2", link.string());
+  const ProgramFacts facts = ProgramFacts::Of({.program_path = link.string(),
+                                               .name = "timer2",
+                                               .config_folder = dir.Path() / "config",
+                                               .data_folder = dir.Path() / "data"});
   EXPECT_EQ(facts.name, "timer2");
   EXPECT_EQ(facts.doc_folders, InstallLayout::FromBuild().DocFolders(link.string()));
   EXPECT_NE(facts.doc_folders, InstallLayout::FromBuild().DocFolders(executable.string()));
