@@ -279,6 +279,8 @@ class FormProtocolTest : public QObject {
         // UTF-8 with a byte order mark
         {"\xEF\xBB\xBFL\xC3\xA4ufer\r\n", u"\uFEFFL\u00E4ufer", u"\u00E9",
          "\xEF\xBB\xBFL\xC3\xA4ufer\r\n\xC3\xA9"},
+        // UTF-8 cut short at its end is no UTF-8: the cut byte stays
+        {"L\xC3\xA4ufer\r\nZiel \xC3", u"L\u00C3\u00A4ufer", u"x", "L\xC3\xA4ufer\r\nZiel \xC3x"},
     };
     for (const Row& row : rows) {
       init();
