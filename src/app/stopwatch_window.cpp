@@ -242,7 +242,7 @@ void StopwatchWindow::ApplyLayout() {
   ApplyWindowShape();
   m_background->FillWindow();
   PlaceControls(m_widgets, layout);
-  if (m_config) m_config->LayoutPanel(layout.factor, width());
+  if (m_config) m_config->ApplyLayout(layout.factor, width());
 }
 
 void StopwatchWindow::ApplyWindowShape() {

@@ -28,11 +28,15 @@ struct PanelLayout {
 // The panel's layout for the main window's zoom factor and width (the panel is square).
 PanelLayout ComputePanelLayout(int factor, int width);
 
-// How the panel slides: `steps` moves of `step` pixels, `interval_ms` apart.
+// How the panel slides: the distance and time of `steps` moves of `step` pixels,
+// `interval_ms` apart.
 struct PanelSlide {
   int steps = 0;
   int step = 0;
   int interval_ms = 0;
+
+  int Distance() const { return steps * step; }
+  int DurationMs() const { return steps * interval_ms; }
 };
 
 // Out from behind the main window to the right, two thirds of the panel's width.
