@@ -52,7 +52,7 @@ void StopwatchWindow::ConnectCommands() {
           [this] { RunCommand(Command::kStartStopReset); });
   connect(w.lap_button, &ColorButton::MouseDown, this, [this] { RunCommand(Command::kLap); });
   connect(w.pause_button, &ColorButton::MouseDown, this, [&run] { run.TogglePause(); });
-  connect(w.countdown_led, &LedIndicator::Clicked, this, [&run] { run.ToggleMode(); });
+  connect(w.countdown_led, &LedIndicator::clicked, this, [&run] { run.ToggleMode(); });
   connect(w.split_list, &SplitListBox::ClosedUp, w.time_display, qOverload<>(&QWidget::update));
   connect(w.menu_button, &QToolButton::clicked, this, &StopwatchWindow::ShowMenu);
   connect(w.minimize_button, &QToolButton::clicked, this, &StopwatchWindow::MinimizeAllWindows);
