@@ -105,10 +105,8 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
   m_preview->lower();
 
   m_picture_label->setCursor(Qt::PointingHandCursor);
-  m_protocol_edit->installEventFilter(this);
   m_picture_edit->setCursor(Qt::PointingHandCursor);
   m_picture_edit->setToolTip("Click for select picture");
-  m_picture_edit->installEventFilter(this);
   m_colour_swatch->setObjectName("ColourSwatch");
   m_colour_swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   m_colour_swatch->setAutoFillBackground(true);
@@ -127,6 +125,10 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
   m_translucency->SetPercent(kInactiveTranslucencyPercent);
   m_translucency->SetAutoOpaque(true);
 
+  connect(new ClickWatcher(m_protocol_edit), &ClickWatcher::DoubleClicked, this,
+          &SettingsPanel::ChooseProtocolFile);
+  connect(new ClickWatcher(m_picture_edit), &ClickWatcher::DoubleClicked, this,
+          &SettingsPanel::ChoosePicture);
   connect(new ClickWatcher(m_picture_label), &ClickWatcher::Clicked, this,
           &SettingsPanel::ChoosePicture);
   connect(new ClickWatcher(m_colour_swatch), &ClickWatcher::Clicked, this,
@@ -244,10 +246,6 @@ void SettingsPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == m_protocol_edit) ChooseProtocolFile();
-    if (watched == m_picture_edit) ChoosePicture();
-  }
   if (event->type() == QEvent::FocusIn && watched == m_countdown_edit) {
     // Entering the box puts the caret at its start instead of selecting the whole text.
     QTimer::singleShot(0, m_countdown_edit,
