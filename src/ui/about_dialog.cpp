@@ -14,7 +14,7 @@ namespace kronvik {
 namespace {
 
 constexpr QSize kClientSize(199, 252);
-constexpr int kFormPointSize = 8;
+constexpr int kBoxPointSize = 8;
 constexpr int kTitlePointSize = 12;
 constexpr int kWebPointSize = 10;
 constexpr int kIconSize = 32;
@@ -64,9 +64,9 @@ AboutDialog::AboutDialog(const AboutDetails& details, const QIcon& icon, UrlOpen
   setObjectName("AboutDialog");
   setWindowTitle("About");
   setFixedSize(kClientSize);
-  QFont form_font = font();
-  form_font.setPointSize(kFormPointSize);
-  setFont(form_font);
+  QFont box_font = font();
+  box_font.setPointSize(kBoxPointSize);
+  setFont(box_font);
   BuildControls(icon);
   connect(this, &QDialog::finished, this, &AboutDialog::Closed);
 }

@@ -15,8 +15,8 @@
 namespace kronvik {
 namespace {
 
-constexpr int kFormPointSize = 8;
-constexpr int kMemoPointSize = 10;
+constexpr int kWindowPointSize = 8;
+constexpr int kEditorPointSize = 10;
 constexpr int kEditedPanelWidth = 20;
 constexpr int kCaretPanelWidth = 50;
 
@@ -47,14 +47,14 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
   setObjectName("ProtocolWindow");
   // Closing this window must never end the program.
   setAttribute(Qt::WA_QuitOnClose, false);
-  QFont form_font = font();
-  form_font.setPointSize(kFormPointSize);
-  setFont(form_font);
+  QFont window_font = font();
+  window_font.setPointSize(kWindowPointSize);
+  setFont(window_font);
 
   m_editor->setObjectName("ProtocolText");
-  QFont memo_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  memo_font.setPointSize(kMemoPointSize);
-  m_editor->setFont(memo_font);
+  QFont editor_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  editor_font.setPointSize(kEditorPointSize);
+  m_editor->setFont(editor_font);
   m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -38,7 +38,7 @@ T* Control(const SettingsPanel& panel, const char* name) {
 
 }  // namespace
 
-class FormConfigTest : public QObject, private StopwatchWindowRig {
+class SettingsPanelTest : public QObject, private StopwatchWindowRig {
   Q_OBJECT
 
  private slots:
@@ -245,5 +245,5 @@ class FormConfigTest : public QObject, private StopwatchWindowRig {
 
 }  // namespace kronvik
 
-QTEST_MAIN(kronvik::FormConfigTest)
+QTEST_MAIN(kronvik::SettingsPanelTest)
 #include "settings_panel_test.moc"
