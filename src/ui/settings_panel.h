@@ -40,8 +40,10 @@ class SettingsPanel : public QDialog {
   // Sizes the panel and its controls like the main window.
   void ApplyLayout(int zoom_factor, int width);
 
-  // Slides out, shows the values modally, slides back; Accepted after OK. The values are
-  // copied into the controls at each showing and read out only after OK.
+  // Slides out, shows the values modally, slides back; Accepted after OK. The panel is modal
+  // from the start of the slide out to the end of the slide back, and no close is taken while
+  // it slides. The values are copied into the controls at each showing and read out only
+  // after OK.
   int Open(const PanelValues& values);
   PanelValues Values() const;
 
