@@ -57,7 +57,7 @@ void StopwatchCommands::ConnectControls() {
           [this] { Run(Command::kStartStopReset); });
   connect(w.lap_button, &ColorButton::MouseDown, this, [this] { Run(Command::kLap); });
   connect(w.pause_button, &ColorButton::MouseDown, this, [this] { m_model.TogglePause(); });
-  connect(w.countdown_led, &LedIndicator::Clicked, this, [this] { m_model.ToggleMode(); });
+  connect(w.countdown_led, &LedIndicator::clicked, this, [this] { m_model.ToggleMode(); });
   connect(w.menu_button, &QToolButton::clicked, this, &StopwatchCommands::ShowMenu);
   connect(w.minimize_button, &QToolButton::clicked, this, &StopwatchCommands::MinimizeAllWindows);
   connect(w.sound_button, &QToolButton::clicked, this, &StopwatchCommands::ToggleSound);

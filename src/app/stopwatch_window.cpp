@@ -121,7 +121,7 @@ void StopwatchWindow::ApplyLayout() {
   ApplyWindowShape();
   m_face->FillWindow();
   PlaceControls(m_widgets, layout);
-  if (m_companions.panel) m_companions.panel->LayoutPanel(layout.factor, width());
+  if (m_companions.panel) m_companions.panel->ApplyLayout(layout.factor, width());
 }
 
 void StopwatchWindow::ApplyWindowShape() {

@@ -5,17 +5,17 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
 
+#include "widgets/click_watcher.h"
 #include "widgets/place.h"
 
 namespace kronvik {
 namespace {
 
 constexpr QSize kClientSize(199, 252);
-constexpr int kFormPointSize = 8;
+constexpr int kBoxPointSize = 8;
 constexpr int kTitlePointSize = 12;
 constexpr int kWebPointSize = 10;
 constexpr int kIconSize = 32;
@@ -62,58 +62,60 @@ AboutDialog::AboutDialog(const AboutDetails& details, const QIcon& icon, UrlOpen
   setObjectName("AboutDialog");
   setWindowTitle("About");
   setFixedSize(kClientSize);
-  QFont form_font = font();
-  form_font.setPointSize(kFormPointSize);
-  setFont(form_font);
-  FormCreate(icon);
+  QFont box_font = font();
+  box_font.setPointSize(kBoxPointSize);
+  setFont(box_font);
+  BuildControls(icon);
   connect(this, &QDialog::finished, this, &AboutDialog::Closed);
 }
 
-void AboutDialog::FormCreate(const QIcon& icon) {
-  QFrame* panel3 = AddFrame(this, "Panel3", QFrame::Panel, QFrame::Raised, 1, QRect(30, 2, 36, 36));
-  AddLabel(panel3, "Icon", QString(), QRect(1, 1, kIconSize, kIconSize))
+void AboutDialog::BuildControls(const QIcon& icon) {
+  QFrame* icon_frame =
+      AddFrame(this, "IconFrame", QFrame::Panel, QFrame::Raised, 1, QRect(30, 2, 36, 36));
+  AddLabel(icon_frame, "Icon", QString(), QRect(1, 1, kIconSize, kIconSize))
       ->setPixmap(icon.pixmap(kIconSize, kIconSize));
 
-  QLabel* label4 = AddLabel(this, "Title", "Kronvik", QRect(80, 2, 90, 20));
-  QFont title_font = label4->font();
+  QLabel* title = AddLabel(this, "Title", "Kronvik", QRect(80, 2, 90, 20));
+  QFont title_font = title->font();
   title_font.setBold(true);
   title_font.setPointSize(kTitlePointSize);
-  label4->setFont(title_font);
-  label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  title->setFont(title_font);
+  title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   AddLabel(this, "Version", "Version " + m_details.version, QRect(96, 24, 0, 0));
 
-  QFrame* panel1 =
+  QFrame* picture_frame =
       AddFrame(this, "Picture", QFrame::Panel, QFrame::Sunken, 4, QRect(8, 40, 182, 114));
   // Without the picture the place stays empty.
-  AddLabel(panel1, "Image1", QString(), QRect(4, 4, 173, 105))->setPixmap(QPixmap(kPicture));
+  AddLabel(picture_frame, "PictureImage", QString(), QRect(4, 4, 173, 105))
+      ->setPixmap(QPixmap(kPicture));
 
   const bool has_mail = !m_details.mail.isEmpty();
-  QLabel* label6 = AddLabel(this, "Makers", m_details.makers, QRect(16, 160, 56, 26));
-  label6->setVisible(!m_details.makers.isEmpty());
-  QLabel* label2 = AddLabel(this, "Mail", "E-mail\n" + m_details.mail, QRect(96, 160, 95, 26));
-  QLabel* label1 = AddLabel(this, "MailIcon", QString(), QRect(24, 168, 0, 0));
-  QFont underlined = label1->font();
+  QLabel* makers = AddLabel(this, "Makers", m_details.makers, QRect(16, 160, 56, 26));
+  makers->setVisible(!m_details.makers.isEmpty());
+  QLabel* mail = AddLabel(this, "Mail", "E-mail\n" + m_details.mail, QRect(96, 160, 95, 26));
+  QLabel* mail_icon = AddLabel(this, "MailIcon", QString(), QRect(24, 168, 0, 0));
+  QFont underlined = mail_icon->font();
   underlined.setUnderline(true);
-  label1->setFont(underlined);
+  mail_icon->setFont(underlined);
   // Without a caption it keeps the size of a space: a small spot that can still be clicked.
-  label1->resize(label1->fontMetrics().size(0, " "));
-  for (QLabel* label : {label2, label1}) label->setVisible(has_mail);
+  mail_icon->resize(mail_icon->fontMetrics().size(0, " "));
+  for (QLabel* label : {mail, mail_icon}) label->setVisible(has_mail);
   if (has_mail) {
-    for (QLabel* label : {label6, label2, label1}) MakeLink(label);
+    for (QLabel* label : {makers, mail, mail_icon}) MakeLink(label, &AboutDialog::MailMakers);
   }
 
-  AddFrame(this, "Panel2", QFrame::HLine, QFrame::Sunken, 1, QRect(8, 192, 185, 3));
+  AddFrame(this, "Divider", QFrame::HLine, QFrame::Sunken, 1, QRect(8, 192, 185, 3));
 
   const bool has_web = !m_details.web.isEmpty();
-  m_web_label =
+  QLabel* web =
       AddLabel(this, "Web", has_web ? m_details.web : kHelpCaption, QRect(24, 200, 141, 16));
-  QFont web_font = m_web_label->font();
+  QFont web_font = web->font();
   web_font.setPointSize(kWebPointSize);
   web_font.setUnderline(true);
-  m_web_label->setFont(web_font);
-  m_web_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  MakeLink(m_web_label);
+  web->setFont(web_font);
+  web->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  MakeLink(web, &AboutDialog::OpenWebsite);
 
   m_ok = new QPushButton("OK", this);
   m_ok->setObjectName("OkButton");
@@ -122,12 +124,14 @@ void AboutDialog::FormCreate(const QIcon& icon) {
   connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void AboutDialog::MakeLink(QLabel* label) {
+void AboutDialog::MakeLink(QLabel* label, void (AboutDialog::*open)()) {
+  // Not a rich-text link: the labels keep their plain captions, and the caption-less mail
+  // spot has no text to hold one.
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::blue);
   label->setPalette(palette);
   label->setCursor(Qt::PointingHandCursor);
-  label->installEventFilter(this);
+  connect(new ClickWatcher(label), &ClickWatcher::Clicked, this, open);
 }
 
 void AboutDialog::MailMakers() { m_open_url(QUrl("mailto:" + m_details.mail)); }
@@ -140,23 +144,6 @@ void AboutDialog::OpenWebsite() {
   }
   // An address written without a scheme ("www.example.org") is a web address all the same.
   m_open_url(QUrl::fromUserInput(m_details.web));
-}
-
-bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    auto* label = static_cast<QLabel*>(watched);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    // A press that leaves the label before the release is no click.
-    if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-      if (label == m_web_label) {
-        OpenWebsite();
-      } else {
-        MailMakers();
-      }
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

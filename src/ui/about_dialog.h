@@ -35,20 +35,18 @@ class AboutDialog : public QDialog {
   void HelpRequested();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void FormCreate(const QIcon& icon);
+  void BuildControls(const QIcon& icon);
   void MailMakers();
   void OpenWebsite();
 
-  // Blue with a hand cursor; clicks go to eventFilter.
-  void MakeLink(QLabel* label);
+  // Blue with a hand cursor; a click on it runs open.
+  void MakeLink(QLabel* label, void (AboutDialog::*open)());
 
   AboutDetails m_details;
   UrlOpener m_open_url;
-  QLabel* m_web_label = nullptr;
   QPushButton* m_ok = nullptr;
 };
 

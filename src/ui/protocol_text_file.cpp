@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,13 +44,14 @@ ProtocolText ReadProtocolText(const QString& path) {
     return result;
   }
   const QByteArray bytes = file.readAll();
+  result.encoding = EncodingOf(std::string_view(bytes.constData(), bytes.size()));
+  if (result.encoding == TextEncoding::kLatin1) {
+    result.text = QString::fromLatin1(bytes);
+    return result;
+  }
   // The byte order mark is kept as a character, so that it is written back.
   QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
   result.text = utf8.decode(bytes);
-  if (utf8.hasError()) {
-    result.text = QString::fromLatin1(bytes);
-    result.encoding = TextEncoding::kLatin1;
-  }
   return result;
 }
 

@@ -3,11 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-namespace kronvik {
+#include "core/protocol/utf8_text.h"
 
-// How the protocol file's bytes map to text: UTF-8, or Latin-1 for a file that is not valid
-// UTF-8 (written by another tool), so that every byte reads back as it was.
-enum class TextEncoding { kUtf8, kLatin1 };
+namespace kronvik {
 
 struct ProtocolText {
   QString text;
@@ -16,8 +14,9 @@ struct ProtocolText {
   QString error;
 };
 
-// Reads the whole protocol file. Only a regular file is read, and it is opened without
-// blocking: a pipe or a device would hold or flood the window.
+// Reads the whole protocol file in the encoding EncodingOf gives the whole file. Only a regular
+// file is read, and it is opened without blocking: a pipe or a device would hold or flood the
+// window.
 ProtocolText ReadProtocolText(const QString& path);
 
 // The bytes of text in encoding. A character Latin-1 cannot hold is written in UTF-8, so

@@ -15,8 +15,8 @@
 namespace kronvik {
 namespace {
 
-constexpr int kFormPointSize = 8;
-constexpr int kMemoPointSize = 10;
+constexpr int kWindowPointSize = 8;
+constexpr int kEditorPointSize = 10;
 constexpr int kEditedPanelWidth = 20;
 constexpr int kCaretPanelWidth = 50;
 
@@ -47,20 +47,21 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
   setObjectName("ProtocolWindow");
   // Closing this window must never end the program.
   setAttribute(Qt::WA_QuitOnClose, false);
-  QFont form_font = font();
-  form_font.setPointSize(kFormPointSize);
-  setFont(form_font);
+  QFont window_font = font();
+  window_font.setPointSize(kWindowPointSize);
+  setFont(window_font);
 
   m_editor->setObjectName("ProtocolText");
-  QFont memo_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  memo_font.setPointSize(kMemoPointSize);
-  m_editor->setFont(memo_font);
+  QFont editor_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  editor_font.setPointSize(kEditorPointSize);
+  m_editor->setFont(editor_font);
   m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_editor->setTabChangesFocus(false);
   m_editor->installEventFilter(this);
-  m_editor->viewport()->installEventFilter(this);
+  connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, &ProtocolWindow::UpdateStatus);
+  connect(m_editor, &QPlainTextEdit::modificationChanged, this, &ProtocolWindow::UpdateStatus);
   setCentralWidget(m_editor);
 
   statusBar()->setObjectName("StatusBar");
@@ -91,7 +92,7 @@ void ProtocolWindow::SaveGeometry() {
 
 bool ProtocolWindow::IsEdited() const { return m_editor->document()->isModified(); }
 
-void ProtocolWindow::FormShow() {
+void ProtocolWindow::LoadFile() {
   const QString path = m_protocol_path();
   const ProtocolText loaded = ReadProtocolText(path);
   if (!loaded.error.isEmpty()) {
@@ -110,7 +111,6 @@ void ProtocolWindow::ScrollToEnd() {
   m_editor->setTextCursor(cursor);
   m_editor->verticalScrollBar()->setValue(m_editor->verticalScrollBar()->maximum());
   m_editor->ensureCursorVisible();
-  UpdateStatus();
 }
 
 void ProtocolWindow::UpdateStatus() {
@@ -148,7 +148,6 @@ bool ProtocolWindow::SaveFile() {
   }
   // The text is now the file's; undoing an edit makes it edited again.
   m_editor->document()->setModified(false);
-  UpdateStatus();
   return true;
 }
 
@@ -182,7 +181,19 @@ std::optional<QByteArray> ProtocolWindow::UnsavedEdits() const {
   return TextBytes();
 }
 
-void ProtocolWindow::FormClose(QCloseEvent* event) {
+bool ProtocolWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) emit Activated();
+  if (event->type() == QEvent::WindowDeactivate) emit Deactivated();
+  return QMainWindow::event(event);
+}
+
+void ProtocolWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Restoring from the task bar is no new showing.
+  if (!event->spontaneous()) LoadFile();
+}
+
+void ProtocolWindow::closeEvent(QCloseEvent* event) {
   if (SaveIfConfirmed()) {
     event->accept();
   } else {
@@ -190,36 +201,11 @@ void ProtocolWindow::FormClose(QCloseEvent* event) {
   }
 }
 
-void ProtocolWindow::OnWindowActivated() { emit Activated(); }
-
-void ProtocolWindow::OnWindowDeactivated() { emit Deactivated(); }
-
-void ProtocolWindow::OnEditorKeyUp(int key) {
-  UpdateStatus();
-  if (key == Qt::Key_Escape) close();
-}
-
-void ProtocolWindow::OnEditorMouseUp() { UpdateStatus(); }
-
-bool ProtocolWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) OnWindowActivated();
-  if (event->type() == QEvent::WindowDeactivate) OnWindowDeactivated();
-  return QMainWindow::event(event);
-}
-
-void ProtocolWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  // Restoring from the task bar is no new showing.
-  if (!event->spontaneous()) FormShow();
-}
-
-void ProtocolWindow::closeEvent(QCloseEvent* event) { FormClose(event); }
-
 bool ProtocolWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_editor && event->type() == QEvent::KeyRelease) {
-    OnEditorKeyUp(static_cast<QKeyEvent*>(event)->key());
-  } else if (watched == m_editor->viewport() && event->type() == QEvent::MouseButtonRelease) {
-    OnEditorMouseUp();
+  // Esc closes on its release: its press may first have closed the main window's calendar.
+  if (watched == m_editor && event->type() == QEvent::KeyRelease &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    close();
   }
   return QMainWindow::eventFilter(watched, event);
 }

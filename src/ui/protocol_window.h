@@ -23,17 +23,15 @@ class ProtocolWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Takes its position and size from store at once (FormCreate). protocol_path gives the
-  // current protocol file each time the file is loaded or saved. store and dialogs must
-  // outlive the window, which writes its geometry when destroyed (FormDestroy).
+  // Takes its position and size from store at once. protocol_path gives the current protocol
+  // file each time the file is loaded or saved. store and dialogs must outlive the window,
+  // which writes its geometry when destroyed.
   ProtocolWindow(SettingsStore& store, UserPrompts& dialogs, std::function<QString()> protocol_path,
                  QWidget* parent = nullptr);
   ~ProtocolWindow() override;
 
   // Shows the end of the text with the caret there.
   void ScrollToEnd();
-  // Panel 0: "E" while edited; panel 1: column:line of the caret.
-  void UpdateStatus();
   // Mirrors a run just written to the file: an empty line, then the entries (UTF-8), then
   // ScrollToEnd. The lines are no edit of the user's and do not set the edited mark.
   void AppendRun(const std::vector<std::string>& entries);
@@ -53,7 +51,8 @@ class ProtocolWindow : public QMainWindow {
   bool IsEdited() const;
 
  signals:
-  // The main window disables its items About2 and mCFG while this window is active.
+  // While this window is active the main window leaves Ctrl+A and Ctrl+C (About, settings)
+  // to the text.
   void Activated();
   void Deactivated();
 
@@ -64,12 +63,10 @@ class ProtocolWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FormShow();
-  void FormClose(QCloseEvent* event);
-  void OnWindowActivated();
-  void OnWindowDeactivated();
-  void OnEditorKeyUp(int key);
-  void OnEditorMouseUp();
+  // Replaces the text with the file's, names the file in the caption and shows the end.
+  void LoadFile();
+  // Panel 0: "E" while edited; panel 1: column:line of the caret.
+  void UpdateStatus();
 
   // Asks about an edited text and saves on OK. False when saving failed or the question got no
   // answer (the program is ending).

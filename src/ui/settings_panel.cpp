@@ -1,11 +1,11 @@
 #include "ui/settings_panel.h"
 
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTimer>
@@ -85,7 +85,8 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
       m_translucent_box(new QCheckBox(this)),
       m_cancel_button(CreateImageButton(this, "CancelButton", "Cancel", ":/art/cancel.png")),
       m_ok_button(CreateImageButton(this, "OkButton", "OK", ":/art/ok.png")),
-      m_translucency(new WindowTranslucency(this)) {
+      m_translucency(new WindowTranslucency(this)),
+      m_slide(new QPropertyAnimation(this, "pos", this)) {
   setObjectName("SettingsPanel");
   setWindowTitle("Configuration");
   // Modal from its first showing on: a window shown again to become modal is not made the
@@ -95,10 +96,8 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
   m_preview->lower();
 
   m_picture_label->setCursor(Qt::PointingHandCursor);
-  m_protocol_edit->installEventFilter(this);
   m_picture_edit->setCursor(Qt::PointingHandCursor);
   m_picture_edit->setToolTip("Click for select picture");
-  m_picture_edit->installEventFilter(this);
   m_colour_swatch->setObjectName("ColourSwatch");
   m_colour_swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   m_colour_swatch->setAutoFillBackground(true);
@@ -117,6 +116,10 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
   m_translucency->SetPercent(kInactiveTranslucencyPercent);
   m_translucency->SetAutoOpaque(true);
 
+  connect(new ClickWatcher(m_protocol_edit), &ClickWatcher::DoubleClicked, this,
+          &SettingsPanel::ChooseProtocolFile);
+  connect(new ClickWatcher(m_picture_edit), &ClickWatcher::DoubleClicked, this,
+          &SettingsPanel::ChoosePicture);
   connect(new ClickWatcher(m_picture_label), &ClickWatcher::Clicked, this,
           &SettingsPanel::ChoosePicture);
   connect(new ClickWatcher(m_colour_swatch), &ClickWatcher::Clicked, this,
@@ -130,15 +133,11 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
   setTabOrder(m_laps_box, m_countdown_edit);
   setTabOrder(m_countdown_edit, m_ok_button);
   setTabOrder(m_ok_button, m_translucent_box);
-  FormCreate(zoom_factor);
-}
-
-void SettingsPanel::FormCreate(int zoom_factor) {
   m_countdown_edit->setInputMask(CountDownMask(m_format.precision));
-  LayoutPanel(zoom_factor, m_main_window->width());
+  ApplyLayout(zoom_factor, m_main_window->width());
 }
 
-void SettingsPanel::LayoutPanel(int zoom_factor, int width) {
+void SettingsPanel::ApplyLayout(int zoom_factor, int width) {
   const PanelLayout layout = ComputePanelLayout(zoom_factor, width);
   setFixedSize(layout.width, layout.height);
   m_preview->setGeometry(rect());
@@ -169,14 +168,17 @@ void SettingsPanel::LayoutPanel(int zoom_factor, int width) {
 int SettingsPanel::Open(const PanelValues& values) {
   m_values = values;
   SetButtonsVisible(false);
-  m_left = m_main_window->x();
-  move(m_left, m_main_window->y());
+  const QPoint start = m_main_window->pos();
+  move(start);
   show();
   m_main_window->raise();
-  Slide(SlideOut(width()));
+  const PanelSlide out = SlideOut(width());
+  m_out_position = start + QPoint(out.Distance(), 0);
   // The panel stays where the slide ended and takes its buttons and values again.
-  SetButtonsVisible(true);
-  FormShow();
+  Slide(start, out, [this] {
+    SetButtonsVisible(true);
+    ShowValues();
+  });
   return exec();
 }
 
@@ -201,10 +203,10 @@ void SettingsPanel::SetButtonsVisible(bool visible) {
 
 void SettingsPanel::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) ShowValues();
 }
 
-void SettingsPanel::FormShow() {
+void SettingsPanel::ShowValues() {
   m_translucent_box->setChecked(m_values.transparency);
   m_protocol_edit->setText(m_values.protocol_path);
   m_protocol_edit->setToolTip(m_values.protocol_path);
@@ -235,10 +237,6 @@ void SettingsPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == m_protocol_edit) ChooseProtocolFile();
-    if (watched == m_picture_edit) ChoosePicture();
-  }
   if (event->type() == QEvent::FocusIn && watched == m_countdown_edit) {
     // Entering the box puts the caret at its start instead of selecting the whole text.
     QTimer::singleShot(0, m_countdown_edit,
@@ -248,40 +246,25 @@ bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SettingsPanel::done(int result) {
-  // A second Esc or click while the panel slides back ends nothing twice.
-  if (m_closing) return;
-  m_closing = true;
-  FormClose();
-  m_closing = false;
-  QDialog::done(result);
-}
-
-void SettingsPanel::FormClose() {
+  // Esc or a click while the panel slides ends nothing: the slide out has no showing to end
+  // yet, and the slide back is ending this one.
+  if (m_slide->state() == QAbstractAnimation::Running) return;
   emit Closing();
   lower();
   m_main_window->raise();
-  Slide(SlideBack(width()));
+  // The modal showing, and with it Open, ends once the panel is behind the main window.
+  Slide(m_out_position, SlideBack(width()), [this, result] { QDialog::done(result); });
 }
 
-void SettingsPanel::Slide(const PanelSlide& slide) {
-  if (slide.steps <= 0) return;
-  // Each position follows from where the slide began, not from where the window manager
-  // has put the window so far.
-  const int start = m_left;
-  int step = 0;
-  QEventLoop loop;
-  QTimer timer;
-  timer.setTimerType(Qt::PreciseTimer);
-  timer.setInterval(static_cast<int>(std::lround(slide.interval_ms * m_pace)));
-  connect(&timer, &QTimer::timeout, &loop, [&] {
-    ++step;
-    m_left = start + step * slide.step;
-    move(m_left, y());
-    repaint();
-    if (step == slide.steps) loop.quit();
-  });
-  timer.start();
-  loop.exec();
+void SettingsPanel::Slide(QPoint from, const PanelSlide& slide, const std::function<void()>& then) {
+  // The slide runs from where it is meant to begin, not from where the window manager has
+  // put the window so far.
+  m_slide->setStartValue(from);
+  m_slide->setEndValue(from + QPoint(slide.Distance(), 0));
+  m_slide->setDuration(static_cast<int>(std::lround(slide.DurationMs() * m_pace)));
+  // A slide of no duration ends within start().
+  connect(m_slide, &QAbstractAnimation::finished, this, then, Qt::SingleShotConnection);
+  m_slide->start();
 }
 
 void SettingsPanel::ChooseProtocolFile() {

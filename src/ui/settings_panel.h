@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "core/time/clock_format.h"
 #include "core/window/panel_layout.h"
@@ -11,6 +13,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPropertyAnimation;
 class QSpinBox;
 
 namespace kronvik {
@@ -34,17 +37,19 @@ class SettingsPanel : public QDialog {
   SettingsPanel(QWidget* main_window, const WindowFace& background, ClockFormat format,
                 int rounding, int zoom_factor, PickerDialogs& dialogs);
 
-  // Sizes the panel and its controls like the main window (LayoutPanel).
-  void LayoutPanel(int zoom_factor, int width);
+  // Sizes the panel and its controls like the main window.
+  void ApplyLayout(int zoom_factor, int width);
 
-  // Slides out, shows the values modally, slides back; Accepted after OK. The values are
-  // copied into the controls at each showing and read out only after OK.
+  // Slides out, shows the values modally, slides back; Accepted after OK. The panel is modal
+  // from the start of the slide out to the end of the slide back, and no close is taken while
+  // it slides. The values are copied into the controls at each showing and read out only
+  // after OK.
   int Open(const PanelValues& values);
   PanelValues Values() const;
 
-  // The slides' waits are multiplied by this; 0 lets tests run them at once.
+  // The slides' durations are multiplied by this; 0 lets tests run them at once.
   void SetPace(double pace) { m_pace = pace; }
-  // The panel's own translucency (TransparentWndCFG).
+  // The panel's own translucency while another program is active.
   WindowTranslucency& Translucency() const { return *m_translucency; }
   // OK and Cancel show only while the program is active.
   void SetButtonsVisible(bool visible);
@@ -64,10 +69,9 @@ class SettingsPanel : public QDialog {
   void done(int result) override;
 
  private:
-  void FormCreate(int zoom_factor);
-  void FormShow();
-  void FormClose();
-  void Slide(const PanelSlide& slide);
+  void ShowValues();
+  // Moves the panel from `from` as `slide` says, then runs `then`.
+  void Slide(QPoint from, const PanelSlide& slide, const std::function<void()>& then);
   void ChooseProtocolFile();
   void ChoosePicture();
   void ChooseColour();
@@ -80,9 +84,9 @@ class SettingsPanel : public QDialog {
   PickerDialogs& m_dialogs;
   PanelValues m_values;
   double m_pace = 1.0;
-  int m_left = 0;  // where the panel is meant to be, whatever the window manager did yet
+  // Where the slide out ended and the slide back begins, whatever the window manager did yet.
+  QPoint m_out_position;
   uint32_t m_colour = 0;
-  bool m_closing = false;
 
   StretchedImage* m_preview;
   QLabel* m_protocol_label;
@@ -99,6 +103,7 @@ class SettingsPanel : public QDialog {
   ColorButton* m_cancel_button;
   ColorButton* m_ok_button;
   WindowTranslucency* m_translucency;
+  QPropertyAnimation* m_slide;
 };
 
 }  // namespace kronvik

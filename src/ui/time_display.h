@@ -41,12 +41,13 @@ class TimeDisplay : public QFrame, private DigitCellPainter {
 
   void StretchPictures();
 
-  std::array<QPixmap, 10> m_digit_art;     // ImageList09
-  std::array<QPixmap, 3> m_separator_art;  // ImageListZ
+  // The pictures at their own size: the digits 0 to 9; the colon, point and comma.
+  std::array<QPixmap, 10> m_digit_art;
+  std::array<QPixmap, 3> m_separator_art;
   // The pictures stretched to the cells' size, so a tick only copies them.
   std::array<QPixmap, 10> m_digits;
   std::array<QPixmap, 3> m_separators;
-  std::array<QRect, 12> m_cells;  // TimeCells
+  std::array<QRect, 12> m_cells;  // where each cell lies, at the current zoom
   std::array<int, 9> m_shown{};   // the digit each digit cell shows
   bool m_thousandths_visible = true;
   DigitCellCache m_tags;

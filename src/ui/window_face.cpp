@@ -29,7 +29,7 @@ WindowFace::WindowFace(QWidget* window, int rounding)
   m_custom_face->SetPicture(surface);
   m_default_dial->SetPicture(QImage(":/art/dial.png"));
   FillWindow();
-  // The dial lies over Image1, both under every control.
+  // The dial lies over the custom face, both under every control.
   m_default_dial->lower();
   m_custom_face->lower();
 }

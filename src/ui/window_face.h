@@ -10,14 +10,15 @@ namespace kronvik {
 
 class StretchedImage;
 
-// The main window's face: the custom background `Image1` under the default dial
-// `ImageFon`, both filling the window, and the background settings kept with `Image1`:
-// a colour (0x00BBGGRR, 0 for none, winning over the picture) and a picture file name.
+// The main window's face: the custom face under the default dial, both filling the window,
+// and the background settings: a colour (0x00BBGGRR, 0 for none, winning over the picture)
+// and a picture file name.
 class WindowFace : public QObject {
   Q_OBJECT
 
  public:
-  // Both images go to the bottom of `window`; Image1's bitmap starts at the window's size.
+  // Both images go to the bottom of `window`; the custom face's picture starts at the
+  // window's size.
   WindowFace(QWidget* window, int rounding);
 
   StretchedImage* CustomFace() const { return m_custom_face; }
@@ -35,7 +36,7 @@ class WindowFace : public QObject {
   // colour face drawn over `under`, else the file's picture, else the dial. Nothing when the
   // file cannot be read, as such a file changes nothing.
   std::optional<QImage> FacePicture(uint32_t colour, const QString& file_name, QImage under) const;
-  // The picture the window shows: the dial while it is visible, else Image1's.
+  // The picture the window shows: the dial while it is visible, else the custom face's.
   QImage VisiblePicture() const;
   // Both images fill the window again after it changed its size.
   void FillWindow();

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace kronvik {
 
-// Gives a plain control the clicks of a button: a click is a left press and a left
-// release inside the control; a double-click is one made with the left button.
+// Gives a plain control (a label, a swatch, an edit box) the clicks of a button, where no Qt
+// button fits: a click is a left press and a left release inside the control; a double-click
+// is one made with the left button. Controls that are buttons derive from QAbstractButton.
 class ClickWatcher : public QObject {
   Q_OBJECT
 

@@ -1,15 +1,16 @@
 #include "widgets/led_indicator.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "widgets/color_value.h"
 
 namespace kronvik {
 
-LedIndicator::LedIndicator(QWidget* parent) : QWidget(parent) {
+LedIndicator::LedIndicator(QWidget* parent) : QAbstractButton(parent) {
   // The unpainted pixels show the control's own background, as a windowed control would.
   setAutoFillBackground(true);
+  // An indicator that takes the mouse only: no focus, so no key presses it.
+  setFocusPolicy(Qt::NoFocus);
   resize(kLedSize, kLedSize);
 }
 
@@ -65,19 +66,6 @@ void LedIndicator::paintEvent(QPaintEvent*) {
       painter.drawPoint(column, row);
     }
   }
-}
-
-void LedIndicator::mousePressEvent(QMouseEvent* event) {
-  m_left_pressed = event->button() == Qt::LeftButton;
-  QWidget::mousePressEvent(event);
-}
-
-void LedIndicator::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = m_left_pressed && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-  if (event->button() == Qt::LeftButton) m_left_pressed = false;
-  if (click) emit Clicked();
-  QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace kronvik

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include "core/window/led_picture.h"
 
 namespace kronvik {
 
 // A 16 by 16 LED painted from its palette and pictures. It can keep the caption of a
-// label in step with its value; a click never changes the value by itself.
-class LedIndicator : public QWidget {
+// label in step with its value. It is clicked like a button (clicked(): a left press and
+// release inside it), but a click never changes the value by itself.
+class LedIndicator : public QAbstractButton {
   Q_OBJECT
 
  public:
@@ -32,15 +33,11 @@ class LedIndicator : public QWidget {
   void SetLabelOffText(const QString& text);
 
  signals:
-  // Raised after Value changed (OnChange).
+  // Raised after Value changed.
   void Changed();
-  // A left press and release inside the LED (OnClick).
-  void Clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void UpdateLabel();
@@ -51,7 +48,6 @@ class LedIndicator : public QWidget {
   QPointer<QLabel> m_linked_label;
   QString m_label_on_text;
   QString m_label_off_text;
-  bool m_left_pressed = false;
 };
 
 }  // namespace kronvik

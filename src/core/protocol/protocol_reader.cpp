@@ -28,8 +28,9 @@ void ProtocolReader::Read(std::string_view bytes) {
     // A line cut between its CR and LF is still whole.
     const bool ended = end != std::string_view::npos || line.ends_with('\r');
     // Files from older systems or other editors may be Latin-1, whose letters beyond ASCII
-    // practically never form valid UTF-8.
-    if (IsValidUtf8(line)) {
+    // practically never form valid UTF-8. Each line is judged by itself: an edit in another
+    // tool may have left lines of both kinds in one file.
+    if (EncodingOf(line) == TextEncoding::kUtf8) {
       ReadLine(line, ended);
     } else {
       ReadLine(Latin1ToUtf8(line), ended);

@@ -61,4 +61,8 @@ std::string Latin1ToUtf8(std::string_view bytes) {
   return text;
 }
 
+TextEncoding EncodingOf(std::string_view bytes) {
+  return IsValidUtf8(bytes) ? TextEncoding::kUtf8 : TextEncoding::kLatin1;
+}
+
 }  // namespace kronvik

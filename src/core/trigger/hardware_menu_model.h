@@ -52,7 +52,7 @@ class HardwareMenuModel {
   HardwareSettings ExitValues() const;
 
   const std::vector<HardwareMenuItem>& Items() const { return m_items; }
-  // The port chosen in the menu (the tag of Hardware1); 0 = None.
+  // The port chosen in the menu, stored at exit as "Port"; 0 = None.
   int SelectedPort() const { return m_selected_port; }
   bool AlgorithmItemsEnabled() const;
 

@@ -12,15 +12,15 @@ struct PanelLayout {
   int font = 8;  // points, for the panel, its labels and its edit boxes
   LayoutRect close;
   LayoutRect ok;
-  LayoutRect protocol_label;  // Label3
+  LayoutRect protocol_label;
   LayoutRect protocol_name;
-  LayoutRect picture_label;  // Label4
+  LayoutRect picture_label;
   LayoutRect picture_name;
-  LayoutRect colour_label;  // Label2
-  LayoutRect colour;
-  LayoutRect laps_label;  // Label5
+  LayoutRect colour_label;
+  LayoutRect colour;  // the swatch
+  LayoutRect laps_label;
   LayoutRect laps;
-  LayoutRect timer_label;  // Label1
+  LayoutRect timer_label;  // the countdown box's caption
   LayoutRect countdown;
   LayoutPoint transparent;  // the check box beside OK
 };
@@ -28,11 +28,15 @@ struct PanelLayout {
 // The panel's layout for the main window's zoom factor and width (the panel is square).
 PanelLayout ComputePanelLayout(int factor, int width);
 
-// How the panel slides: `steps` moves of `step` pixels, `interval_ms` apart.
+// How the panel slides: the distance and time of `steps` moves of `step` pixels,
+// `interval_ms` apart.
 struct PanelSlide {
   int steps = 0;
   int step = 0;
   int interval_ms = 0;
+
+  int Distance() const { return steps * step; }
+  int DurationMs() const { return steps * interval_ms; }
 };
 
 // Out from behind the main window to the right, two thirds of the panel's width.

@@ -35,7 +35,7 @@ QLabel* Label(const AboutDialog& about, const char* name) {
 
 }  // namespace
 
-class FmAboutTest : public QObject {
+class AboutDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -45,17 +45,17 @@ class FmAboutTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("link");
     const QString any = "-";
-    QTest::newRow("Panel3") << "Panel3" << QRect(30, 2, 36, 36) << any << false;
+    QTest::newRow("IconFrame") << "IconFrame" << QRect(30, 2, 36, 36) << any << false;
     QTest::newRow("Icon") << "Icon" << QRect(1, 1, 32, 32) << "" << false;
     QTest::newRow("Title") << "Title" << QRect(80, 2, 90, 20) << "Kronvik" << false;
     QTest::newRow("Version") << "Version" << QRect(96, 24, 0, 0) << "Version 2.6" << false;
     QTest::newRow("Picture") << "Picture" << QRect(8, 40, 182, 114) << any << false;
-    QTest::newRow("Image1") << "Image1" << QRect(4, 4, 173, 105) << "" << false;
+    QTest::newRow("PictureImage") << "PictureImage" << QRect(4, 4, 173, 105) << "" << false;
     QTest::newRow("Makers") << "Makers" << QRect(16, 160, 56, 26) << "Ann Example\nBo Example"
                             << true;
     QTest::newRow("Mail") << "Mail" << QRect(96, 160, 95, 26) << "E-mail\nteam@example.org" << true;
     QTest::newRow("MailIcon") << "MailIcon" << QRect(24, 168, 0, 0) << "" << true;
-    QTest::newRow("Panel2") << "Panel2" << QRect(8, 192, 185, 3) << any << false;
+    QTest::newRow("Divider") << "Divider" << QRect(8, 192, 185, 3) << any << false;
     QTest::newRow("Web") << "Web" << QRect(24, 200, 141, 16) << "www.example.org" << true;
     QTest::newRow("OkButton") << "OkButton" << QRect(64, 224, 65, 25) << "OK" << false;
   }
@@ -225,5 +225,5 @@ class FmAboutTest : public QObject {
 
 }  // namespace kronvik
 
-QTEST_MAIN(kronvik::FmAboutTest)
+QTEST_MAIN(kronvik::AboutDialogTest)
 #include "about_dialog_test.moc"

@@ -172,7 +172,7 @@ class LedTest : public QObject {
 
   void clickSignalsWithoutChangingValue() {
     LedIndicator led;
-    QSignalSpy clicked(&led, &LedIndicator::Clicked);
+    QSignalSpy clicked(&led, &LedIndicator::clicked);
     QSignalSpy changed(&led, &LedIndicator::Changed);
     QTest::mouseClick(&led, Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(clicked.count(), 1);
