@@ -71,12 +71,12 @@ void SerialTrigger::OnDsrEvent() {
   emit Triggered();
 }
 
-void SerialTrigger::Choose(int group, int tag) {
+void SerialTrigger::Choose(int group, int value) {
   try {
     if (group == HardwareMenuModel::kAlgorithmGroup)
-      m_menu.ChooseAlgorithm(tag);
+      m_menu.ChooseAlgorithm(value);
     else
-      m_menu.ChoosePort(tag);
+      m_menu.ChoosePort(value);
   } catch (const std::exception& error) {
     m_show_error(QString::fromStdString(error.what()));
   }
@@ -99,10 +99,10 @@ void SerialTrigger::RenderMenu() {
     (item.radio_group == HardwareMenuModel::kAlgorithmGroup ? algorithms : ports)
         ->addAction(action);
     const int group = item.radio_group;
-    const int tag = item.tag;
+    const int value = item.value;
     // Queued: the menu is rebuilt by the choice, so its actions must not be in use then.
     connect(
-        action, &QAction::triggered, this, [this, group, tag] { Choose(group, tag); },
+        action, &QAction::triggered, this, [this, group, value] { Choose(group, value); },
         Qt::QueuedConnection);
   }
 }

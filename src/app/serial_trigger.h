@@ -48,7 +48,7 @@ class SerialTrigger : public QObject {
 
  private:
   void OnDsrEvent();
-  void Choose(int group, int tag);
+  void Choose(int group, int value);
   void RenderMenu();
 
   PortMap m_ports;

@@ -6,7 +6,7 @@
 namespace kronvik {
 
 TimeDisplay::TimeDisplay(int precision, QWidget* parent)
-    : QFrame(parent), m_tags(*this, precision) {
+    : QFrame(parent), m_shown_digits(*this, precision) {
   setObjectName("TimeDisplay");
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // The panel paints every pixel itself: black face, bevel, cells.
@@ -22,7 +22,7 @@ TimeDisplay::TimeDisplay(int precision, QWidget* parent)
 
 void TimeDisplay::Show(std::string_view display_text) {
   m_changed = QRegion();
-  m_tags.Show(display_text);
+  m_shown_digits.Show(display_text);
   if (!m_changed.isEmpty()) repaint(m_changed);  // now, not at the next paint cycle
 }
 

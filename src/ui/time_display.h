@@ -30,7 +30,7 @@ class TimeDisplay : public QFrame, private DigitCellPainter {
   // Cells are numbered 1 to 12; rectangles are inside the panel.
   QRect CellRect(int number) const { return m_cells[number - 1]; }
   bool CellVisible(int number) const { return number != 1 || m_thousandths_visible; }
-  int Tag(int number) const { return m_tags.Tag(number); }
+  int ShownDigit(int number) const { return m_shown_digits.ShownDigit(number); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,7 +50,7 @@ class TimeDisplay : public QFrame, private DigitCellPainter {
   std::array<QRect, 12> m_cells;  // where each cell lies, at the current zoom
   std::array<int, 9> m_shown{};   // the digit each digit cell shows
   bool m_thousandths_visible = true;
-  DigitCellCache m_tags;
+  DigitCellCache m_shown_digits;
   QRegion m_changed;  // cells drawn during the current refresh
 };
 

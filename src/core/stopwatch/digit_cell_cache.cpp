@@ -13,9 +13,9 @@ void DigitCellCache::Show(std::string_view display_text) {
     // A short text (small digit count) leaves the cell as it is.
     if (position > display_text.size()) continue;
     const int digit = display_text[position - 1] - '0';
-    if (digit < 0 || digit > 9 || m_tags[cell - 1] == digit) continue;
+    if (digit < 0 || digit > 9 || m_shown_digits[cell - 1] == digit) continue;
     m_painter.DrawDigit(cell, digit);
-    m_tags[cell - 1] = digit;
+    m_shown_digits[cell - 1] = digit;
   }
 }
 

@@ -39,7 +39,7 @@ class DigitCellPainter {
   virtual void DrawDigit(int cell, int digit) = 0;
 };
 
-// The tag cache of the digit cells: each cell remembers the digit it shows, so a
+// The digits the cells show: each cell remembers the digit it shows, so a
 // refresh redraws only the cells whose digit changed.
 class DigitCellCache {
  public:
@@ -48,12 +48,12 @@ class DigitCellCache {
   // Draws the changed digits of a full-form clock text.
   void Show(std::string_view display_text);
   // The digit cell n (1..9) shows, or -1 before its first drawing.
-  int Tag(int cell) const { return m_tags[cell - 1]; }
+  int ShownDigit(int cell) const { return m_shown_digits[cell - 1]; }
 
  private:
   DigitCellPainter& m_painter;
   int m_first_cell = 1;
-  std::array<int, kDigitCellCount> m_tags{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<int, kDigitCellCount> m_shown_digits{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 }  // namespace kronvik

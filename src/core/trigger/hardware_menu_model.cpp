@@ -16,10 +16,10 @@ HardwareMenuModel::HardwareMenuModel(PortSelector& port, DsrTrigger& trigger)
     : m_port(port), m_trigger(trigger) {
   m_items.push_back({"None", 0, kPortGroup, true, true});
   m_items.push_back({"", 0, kSeparatorGroup, true, false});
-  int tag = 0;
+  int algorithm = 0;
   for (const char* caption : kAlgorithmCaptions) {
-    m_items.push_back({caption, tag, kAlgorithmGroup, false, tag == 0});
-    ++tag;
+    m_items.push_back({caption, algorithm, kAlgorithmGroup, false, algorithm == 0});
+    ++algorithm;
   }
 }
 
@@ -34,18 +34,18 @@ void HardwareMenuModel::BuildHardwareMenu(const std::function<bool(int port)>& p
   m_items.insert(std::next(m_items.begin()), ports.begin(), ports.begin() + highest);
 }
 
-void HardwareMenuModel::ChoosePort(int tag) {
-  Check(kPortGroup, tag);
-  m_selected_port = tag;
+void HardwareMenuModel::ChoosePort(int port) {
+  Check(kPortGroup, port);
+  m_selected_port = port;
   // None only changes the stored choice; an open port keeps triggering until the end.
-  if (tag <= 0) return;
-  m_port.SetPort(tag);
+  if (port <= 0) return;
+  m_port.SetPort(port);
   m_port.Open();
   SetAlgorithmItemsEnabled(m_port.Connected());
 }
 
-void HardwareMenuModel::ChooseAlgorithm(int tag) {
-  m_trigger.SetAlgorithm(tag);
+void HardwareMenuModel::ChooseAlgorithm(int algorithm) {
+  m_trigger.SetAlgorithm(algorithm);
   Check(kAlgorithmGroup, m_trigger.Algorithm());
 }
 
@@ -74,12 +74,12 @@ HardwareSettings HardwareMenuModel::ExitValues() const {
 // The five algorithm items are always enabled together; the last item is one of them.
 bool HardwareMenuModel::AlgorithmItemsEnabled() const { return m_items.back().enabled; }
 
-// Checking a radio item unchecks the rest of its group. A tag without an item (a
+// Checking a radio item unchecks the rest of its group. A value without an item (a
 // stored port that was not found) leaves the group as it is.
-void HardwareMenuModel::Check(int group, int tag) {
+void HardwareMenuModel::Check(int group, int value) {
   HardwareMenuItem* chosen = nullptr;
   for (auto& item : m_items) {
-    if (item.radio_group == group && item.tag == tag) chosen = &item;
+    if (item.radio_group == group && item.value == value) chosen = &item;
   }
   if (chosen == nullptr) return;
   for (auto& item : m_items) {

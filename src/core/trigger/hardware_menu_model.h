@@ -11,7 +11,7 @@ namespace kronvik {
 
 struct HardwareMenuItem {
   std::string caption;  // empty for the separator
-  int tag = 0;
+  int value = 0;
   int radio_group = 0;
   bool enabled = true;
   bool checked = false;
@@ -40,10 +40,10 @@ class HardwareMenuModel {
   // absent ports below it are disabled.
   void BuildHardwareMenu(const std::function<bool(int port)>& port_present);
 
-  // Handler of None (tag 0) and of every port item. Lets the exception of a failed
+  // Handler of None (value 0) and of every port item. Lets the exception of a failed
   // Open through for the caller to show; the chosen item stays checked.
-  void ChoosePort(int tag);
-  void ChooseAlgorithm(int tag);
+  void ChoosePort(int port);
+  void ChooseAlgorithm(int algorithm);
 
   // While the settings are read: the stored "Port" and "Alg".
   void RestoreSettings(int port, int alg);
@@ -57,7 +57,7 @@ class HardwareMenuModel {
   bool AlgorithmItemsEnabled() const;
 
  private:
-  void Check(int group, int tag);
+  void Check(int group, int value);
   void SetAlgorithmItemsEnabled(bool enabled);
 
   PortSelector& m_port;

@@ -65,7 +65,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(w.pause_button->isHidden());
     QVERIFY(w.split_list->isHidden());
     QCOMPARE(m_window->TickTimer()->interval(), 5);
-    for (int cell = 1; cell <= 9; ++cell) QCOMPARE(w.time_display->Tag(cell), 0);
+    for (int cell = 1; cell <= 9; ++cell) QCOMPARE(w.time_display->ShownDigit(cell), 0);
   }
 
   void enter_space_enter_records_a_run_at_the_clocks_times() {

@@ -34,8 +34,8 @@ TEST(DigitCellCache, RedrawsOnlyChangedDigits) {
   EXPECT_TRUE(painter.drawn.empty());
   cells.Show("00:00.01,005");
   EXPECT_EQ(painter.drawn, (Draws{{1, 5}, {4, 1}}));
-  EXPECT_EQ(cells.Tag(1), 5);
-  EXPECT_EQ(cells.Tag(4), 1);
+  EXPECT_EQ(cells.ShownDigit(1), 5);
+  EXPECT_EQ(cells.ShownDigit(4), 1);
 }
 
 TEST(DigitCellCache, LowerPrecisionLeavesTheFractionCellsAlone) {
@@ -52,7 +52,7 @@ TEST(DigitCellCache, LowerPrecisionLeavesTheFractionCellsAlone) {
     cells.Show(row.text);
     ASSERT_EQ(painter.drawn.size(), static_cast<size_t>(10 - row.first_drawn_cell));
     EXPECT_EQ(painter.drawn.front().first, row.first_drawn_cell);
-    for (int cell = 1; cell < row.first_drawn_cell; ++cell) EXPECT_EQ(cells.Tag(cell), -1);
+    for (int cell = 1; cell < row.first_drawn_cell; ++cell) EXPECT_EQ(cells.ShownDigit(cell), -1);
   }
 }
 

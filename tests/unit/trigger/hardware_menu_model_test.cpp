@@ -88,7 +88,7 @@ TEST_F(HardwareMenuTest, ListsPortsUpToTheHighestPresent) {
     EXPECT_EQ(Render(fresh), row.ports + "," + kDisabledAlgorithms);
     for (const auto& item : fresh.Items()) {
       if (item.radio_group != HardwareMenuModel::kPortGroup) continue;
-      EXPECT_EQ(item.caption, item.tag == 0 ? "None" : "COM" + std::to_string(item.tag));
+      EXPECT_EQ(item.caption, item.value == 0 ? "None" : "COM" + std::to_string(item.value));
     }
   }
 }
