@@ -54,6 +54,6 @@ echo "== DSR edge to recorded time, event thread not raised (ordinary user): idl
 edges as_user
 with_busy_loops edges as_user
 
-KRONVIK_BIN=build/src/kronvik WINDOW_MAP_TIME=build/tests/bench/window_map_time \
+KRONVIK_BIN=build/src/app/kronvik WINDOW_MAP_TIME=build/tests/bench/window_map_time \
   python3 tests/bench/startup_time.py
-KRONVIK_BIN=build/src/kronvik python3 tests/bench/cpu_share.py
+KRONVIK_BIN=build/src/app/kronvik python3 tests/bench/cpu_share.py

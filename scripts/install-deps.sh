@@ -12,6 +12,8 @@ packages=(
   dbus-daemon
   # the Debian package and the checks of what an installation puts on the desktop
   dpkg-dev file desktop-file-utils appstream man-db
+  # the naming and layout checks
+  clang-tidy clang-format
 )
 
 missing=()

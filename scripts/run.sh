@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh --target kronvik
-exec build/src/kronvik "$@"
+exec build/src/app/kronvik "$@"

@@ -38,10 +38,10 @@ void PaintDial(QPainter& painter) {
 
   art::TickScale scale;
   scale.outer = 96.5;
-  scale.minorLength = 6;
-  scale.majorLength = 12;
-  scale.minorWidth = 1.2;
-  scale.majorWidth = 2.6;
+  scale.minor_length = 6;
+  scale.major_length = 12;
+  scale.minor_width = 1.2;
+  scale.major_width = 2.6;
   art::PaintTicks(painter, kCentre, scale);
 }
 

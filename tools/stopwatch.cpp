@@ -21,10 +21,10 @@ struct Layout {
   qreal radius = 0;  // of the case
   qreal edge = 0;    // dark outline of the case
   qreal ring = 0;    // chrome width
-  qreal knobWidth = 0;
-  qreal knobHeight = 0;
-  qreal stemWidth = 0;
-  qreal handWidth = 0;
+  qreal knob_width = 0;
+  qreal knob_height = 0;
+  qreal stem_width = 0;
+  qreal hand_width = 0;
 };
 
 qreal OddAtLeast(qreal value, qreal least) {
@@ -43,19 +43,19 @@ Layout LayoutFor(const QRectF& box) {
     layout.centre = {box.left() + std::floor(size / 2) - 0.5, box.bottom() - layout.radius};
     layout.edge = 1;
     layout.ring = size < 20 ? 1 : 2;
-    layout.knobWidth = OddAtLeast(size * 0.3, 5);
-    layout.knobHeight = 2;
-    layout.stemWidth = 1;
-    layout.handWidth = 1;
+    layout.knob_width = OddAtLeast(size * 0.3, 5);
+    layout.knob_height = 2;
+    layout.stem_width = 1;
+    layout.hand_width = 1;
   } else {
     layout.radius = size * 0.43;
     layout.centre = {box.center().x(), box.bottom() - layout.radius};
     layout.edge = std::max<qreal>(1, size / 64);
     layout.ring = size * 0.07;
-    layout.knobWidth = std::round(size * 0.2);
-    layout.knobHeight = std::round(size * 0.09);
-    layout.stemWidth = std::round(size * 0.08);
-    layout.handWidth = std::max<qreal>(1.5, size / 28);
+    layout.knob_width = std::round(size * 0.2);
+    layout.knob_height = std::round(size * 0.09);
+    layout.stem_width = std::round(size * 0.08);
+    layout.hand_width = std::max<qreal>(1.5, size / 28);
   }
   return layout;
 }
@@ -90,39 +90,39 @@ void PaintKnobs(QPainter& painter, const QRectF& box, const Layout& layout) {
     painter.save();
     painter.translate(centre);
     painter.rotate(40);
-    PaintKnob(painter, QRectF(-layout.knobWidth * 0.35, -layout.radius - layout.knobHeight * 0.8,
-                              layout.knobWidth * 0.7, layout.knobHeight * 1.4));
+    PaintKnob(painter, QRectF(-layout.knob_width * 0.35, -layout.radius - layout.knob_height * 0.8,
+                              layout.knob_width * 0.7, layout.knob_height * 1.4));
     painter.restore();
   }
-  const qreal caseTop = centre.y() - layout.radius;
-  PaintKnob(painter, QRectF(centre.x() - layout.stemWidth / 2, box.top() + layout.knobHeight - 1,
-                            layout.stemWidth, caseTop - box.top() - layout.knobHeight + 2));
-  PaintKnob(painter, QRectF(centre.x() - layout.knobWidth / 2, box.top(), layout.knobWidth,
-                            layout.knobHeight));
+  const qreal case_top = centre.y() - layout.radius;
+  PaintKnob(painter, QRectF(centre.x() - layout.stem_width / 2, box.top() + layout.knob_height - 1,
+                            layout.stem_width, case_top - box.top() - layout.knob_height + 2));
+  PaintKnob(painter, QRectF(centre.x() - layout.knob_width / 2, box.top(), layout.knob_width,
+                            layout.knob_height));
 }
 
-TickScale TicksFor(qreal size, qreal faceRadius, bool tiny) {
+TickScale TicksFor(qreal size, qreal face_radius, bool tiny) {
   TickScale scale;
   if (tiny) {
     scale.count = 4;
-    scale.majorEvery = 1;
-    scale.outer = faceRadius - 0.5;
-    scale.majorLength = 1.5;
-    scale.majorWidth = 1;
+    scale.major_every = 1;
+    scale.outer = face_radius - 0.5;
+    scale.major_length = 1.5;
+    scale.major_width = 1;
   } else if (size < 80) {
     scale.count = 12;
-    scale.majorEvery = 3;
-    scale.outer = faceRadius - size * 0.02;
-    scale.minorLength = size * 0.08;
-    scale.majorLength = size * 0.12;
-    scale.minorWidth = size / 32;
-    scale.majorWidth = size / 20;
+    scale.major_every = 3;
+    scale.outer = face_radius - size * 0.02;
+    scale.minor_length = size * 0.08;
+    scale.major_length = size * 0.12;
+    scale.minor_width = size / 32;
+    scale.major_width = size / 20;
   } else {
-    scale.outer = faceRadius - size * 0.02;
-    scale.minorLength = size * 0.04;
-    scale.majorLength = size * 0.08;
-    scale.minorWidth = size / 160;
-    scale.majorWidth = size / 64;
+    scale.outer = face_radius - size * 0.02;
+    scale.minor_length = size * 0.04;
+    scale.major_length = size * 0.08;
+    scale.minor_width = size / 160;
+    scale.major_width = size / 64;
   }
   return scale;
 }
@@ -139,21 +139,21 @@ void PaintStopwatch(QPainter& painter, const QRectF& box) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(kCaseEdge);
   painter.drawEllipse(centre, layout.radius, layout.radius);
-  const qreal faceRadius = layout.radius - layout.edge - layout.ring;
-  PaintChromeRing(painter, centre, layout.radius - layout.edge, faceRadius);
-  PaintFace(painter, centre, faceRadius);
-  PaintTicks(painter, centre, TicksFor(box.width(), faceRadius, layout.tiny));
+  const qreal face_radius = layout.radius - layout.edge - layout.ring;
+  PaintChromeRing(painter, centre, layout.radius - layout.edge, face_radius);
+  PaintFace(painter, centre, face_radius);
+  PaintTicks(painter, centre, TicksFor(box.width(), face_radius, layout.tiny));
 
   // A short dark hand, then the long red seconds hand on top.
-  const qreal width = layout.handWidth;
+  const qreal width = layout.hand_width;
   if (layout.tiny) {
-    PaintHand(painter, centre, 90, faceRadius * 0.6, width, width / 2, kCaseEdge);
-    PaintHand(painter, centre, 0, faceRadius * 0.9, width, width / 2, kHandRed);
+    PaintHand(painter, centre, 90, face_radius * 0.6, width, width / 2, kCaseEdge);
+    PaintHand(painter, centre, 0, face_radius * 0.9, width, width / 2, kHandRed);
     painter.restore();
     return;
   }
-  PaintHand(painter, centre, 300, faceRadius * 0.55, width * 1.2, width, kCaseEdge);
-  PaintHand(painter, centre, 50, faceRadius * 0.85, width, width * 2, kHandRed);
+  PaintHand(painter, centre, 300, face_radius * 0.55, width * 1.2, width, kCaseEdge);
+  PaintHand(painter, centre, 50, face_radius * 0.85, width, width * 2, kHandRed);
   painter.setBrush(kCaseEdge);
   painter.drawEllipse(centre, width * 1.4, width * 1.4);
   painter.restore();

@@ -107,14 +107,14 @@ void PaintTicks(QPainter& painter, QPointF centre, const TickScale& scale) {
   painter.save();
   painter.setPen(Qt::NoPen);
   const qreal step = 360.0 / scale.count;
-  const QPointF edge(0.6 * scale.minorWidth, 0.6 * scale.minorWidth);
+  const QPointF edge(0.6 * scale.minor_width, 0.6 * scale.minor_width);
   for (const bool light : {true, false}) {
     painter.setBrush(light ? QColor(255, 255, 255, 70) : kTickInk);
     for (int i = 0; i < scale.count; ++i) {
-      const bool major = i % scale.majorEvery == 0;
+      const bool major = i % scale.major_every == 0;
       PaintTick(painter, light ? centre + edge : centre, i * step, scale.outer,
-                major ? scale.majorLength : scale.minorLength,
-                major ? scale.majorWidth : scale.minorWidth);
+                major ? scale.major_length : scale.minor_length,
+                major ? scale.major_width : scale.minor_width);
     }
   }
   painter.restore();

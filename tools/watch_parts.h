@@ -19,13 +19,13 @@ void PaintChromeRing(QPainter& painter, QPointF centre, qreal outer, qreal inner
 void PaintFace(QPainter& painter, QPointF centre, qreal radius);
 
 struct TickScale {
-  int count = 60;         // ticks round the face
-  int majorEvery = 5;     // every n-th tick is long
-  qreal outer = 0;        // radius where the ticks start
-  qreal minorLength = 0;  // long ticks use majorLength
-  qreal majorLength = 0;
-  qreal minorWidth = 1;
-  qreal majorWidth = 2;
+  int count = 60;          // ticks round the face
+  int major_every = 5;     // every n-th tick is long
+  qreal outer = 0;         // radius where the ticks start
+  qreal minor_length = 0;  // long ticks use majorLength
+  qreal major_length = 0;
+  qreal minor_width = 1;
+  qreal major_width = 2;
 };
 
 // Dark ticks with a faint light edge below them, as if pressed into the face.

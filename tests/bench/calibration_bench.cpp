@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/clock/clock_bracket.h"
+#include "core/clock/posix_timer_platform.h"
+#include "core/clock/precision_clock.h"
 #include "percentile.h"
-#include "timing/clock_bracket.h"
-#include "timing/high_res_timer.h"
-#include "timing/posix_timer_platform.h"
 
 namespace kronvik {
 namespace {
@@ -39,15 +39,15 @@ void BM_CalibrationError(benchmark::State& state) {
   const ClockBracket begin = ReadTightestBracket(tsc, monotonic, kReferenceTriples);
   std::vector<double> quick;
   std::vector<double> full;
-  bool usesTsc = true;
+  bool uses_tsc = true;
   for (auto _ : state) {
-    THighResTimer timer;
-    usesTsc = timer.UseTSC();
+    PrecisionClock timer;
+    uses_tsc = timer.UsesTsc();
     quick.push_back(timer.CountSpeed());
     if (!timer.WaitForCalibration(std::chrono::seconds(10))) state.SkipWithError("no calibration");
     full.push_back(timer.CountSpeed());
   }
-  if (!usesTsc) {
+  if (!uses_tsc) {
     state.SkipWithError("the timestamp counter is not the clock: nothing is calibrated");
     return;
   }
@@ -59,13 +59,13 @@ void BM_CalibrationError(benchmark::State& state) {
     for (double& speed : speeds) speed = (speed - reference) / reference * 1e6;
     return speeds;
   };
-  const std::vector<double> quickPpm = ppm(quick);
-  const std::vector<double> fullPpm = ppm(full);
+  const std::vector<double> quick_ppm = ppm(quick);
+  const std::vector<double> full_ppm = ppm(full);
   state.counters["reference_MHz"] = reference;
-  state.counters["full_median_ppm"] = Percentile(fullPpm, 0.5);
-  state.counters["full_worst_ppm"] = WorstAbs(fullPpm);
-  state.counters["quick_median_ppm"] = Percentile(quickPpm, 0.5);
-  state.counters["quick_worst_ppm"] = WorstAbs(quickPpm);
+  state.counters["full_median_ppm"] = Percentile(full_ppm, 0.5);
+  state.counters["full_worst_ppm"] = WorstAbs(full_ppm);
+  state.counters["quick_median_ppm"] = Percentile(quick_ppm, 0.5);
+  state.counters["quick_worst_ppm"] = WorstAbs(quick_ppm);
 }
 BENCHMARK(BM_CalibrationError)->Iterations(15)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "../unit/temp_files.h"
-#include "protocol/csv_export.h"
-#include "timing/clock_format.h"
-#include "timing/clock_text.h"
+#include "core/protocol/csv_export.h"
+#include "core/time/clock_format.h"
+#include "core/time/clock_text.h"
+#include "support/temp_files.h"
 
 namespace kronvik {
 namespace {

@@ -26,17 +26,17 @@
 #include <vector>
 
 #include "../preload/fake_serial_file.h"
-#include "hardware/com_port.h"
-#include "hardware/hand_over.h"
-#include "hardware/posix_serial_device.h"
-#include "hardware/run_trigger_target.h"
-#include "hardware/test_serial_device.h"
-#include "hardware/trigger_algorithms.h"
+#include "core/clock/counter_clock.h"
+#include "core/serial/hand_over.h"
+#include "core/serial/posix_serial_device.h"
+#include "core/serial/serial_port.h"
+#include "core/stopwatch/finished_run_sink.h"
+#include "core/stopwatch/stopwatch.h"
+#include "core/stopwatch/stopwatch_view.h"
+#include "core/trigger/dsr_trigger.h"
+#include "core/trigger/stopwatch_trigger_target.h"
 #include "percentile.h"
-#include "run/run_control.h"
-#include "run/run_outputs.h"
-#include "run/run_protocol_sink.h"
-#include "timing/counter_clock.h"
+#include "support/fake_serial_device.h"
 
 namespace kronvik::bench {
 
@@ -48,7 +48,7 @@ inline int64_t MonotonicNs() {
 }
 
 // No window around the run control: nothing to show, play or write.
-class QuietOutputs : public RunOutputs {
+class QuietOutputs : public StopwatchView {
  public:
   void SetTimerEnabled(bool) override {}
   void PlaySound(std::string_view) override {}
@@ -61,7 +61,7 @@ class QuietOutputs : public RunOutputs {
   void StateChanged() override {}
 };
 
-class NoProtocol : public RunProtocolSink {
+class NoProtocol : public FinishedRunSink {
  public:
   bool AppendRunToProtocol(const std::vector<std::string>&) override { return true; }
 };
@@ -74,7 +74,7 @@ class DsrLine {
 
   explicit DsrLine(bool posix) {
     if (!posix) {
-      auto device = std::make_unique<TestSerialDevice>();
+      auto device = std::make_unique<FakeSerialDevice>();
       m_test = device.get();
       m_device = std::move(device);
       return;
@@ -109,7 +109,7 @@ class DsrLine {
  private:
   std::string m_dir;
   std::unique_ptr<FakeSerialFile> m_file;
-  TestSerialDevice* m_test = nullptr;
+  FakeSerialDevice* m_test = nullptr;
   std::unique_ptr<SerialDevice> m_device;
 };
 
@@ -170,9 +170,9 @@ struct TriggeredRun {
 
   QuietOutputs outputs;
   NoProtocol protocol;
-  RunControl run;
-  RunTriggerTarget target{run};
-  TriggerAlgorithms trigger{target};
+  Stopwatch run;
+  StopwatchTriggerTarget target{run};
+  DsrTrigger trigger{target};
   DsrReports reports;
 };
 
@@ -181,7 +181,7 @@ struct TriggeredRun {
 class InterfaceThread {
  public:
   // `configure` runs on that thread before the port opens: it sets the port's handlers.
-  InterfaceThread(std::unique_ptr<SerialDevice> device, std::function<void(TComPort&)> configure)
+  InterfaceThread(std::unique_ptr<SerialDevice> device, std::function<void(SerialPort&)> configure)
       : m_thread([this, device = std::move(device), configure = std::move(configure)]() mutable {
           Run(std::move(device), configure);
         }) {
@@ -213,15 +213,16 @@ class InterfaceThread {
   }
 
  private:
-  void Run(std::unique_ptr<SerialDevice> device, const std::function<void(TComPort&)>& configure) {
-    HandOver handOver([this] {
+  void Run(std::unique_ptr<SerialDevice> device,
+           const std::function<void(SerialPort&)>& configure) {
+    HandOver hand_over([this] {
       {
         std::lock_guard lock(m_mutex);
         m_woken = true;
       }
       m_wake.notify_all();
     });
-    TComPort port(std::move(device), handOver);
+    SerialPort port(std::move(device), hand_over);
     configure(port);
     bool opened = true;
     try {
@@ -254,7 +255,7 @@ class InterfaceThread {
         }
         continue;
       }
-      handOver.ServePending();
+      hand_over.ServePending();
     }
     port.Close();
   }
@@ -271,8 +272,8 @@ class InterfaceThread {
 // One DSR change as the benchmark thread saw it through.
 struct DsrChange {
   bool on = false;
-  int64_t changedAt = 0;  // the driver's clock just before the change
-  DsrReport report;       // the handler's report on it
+  int64_t changed_at = 0;  // the driver's clock just before the change
+  DsrReport report;        // the handler's report on it
 };
 
 // Changes the line once the previous change was handled and the line rested for `rest`. A switch
@@ -286,12 +287,12 @@ class DsrDriver {
 
   // `clock` times the changes: MonotonicNs by default. `beforeChange` runs just before each one.
   DsrDriver(DsrLine& line, const DsrReports& reports, std::chrono::microseconds rest,
-            std::function<int64_t()> clock = MonotonicNs, std::function<void()> beforeChange = {})
+            std::function<int64_t()> clock = MonotonicNs, std::function<void()> before_change = {})
       : m_line(line),
         m_reports(reports),
         m_rest(rest),
         m_clock(std::move(clock)),
-        m_beforeChange(std::move(beforeChange)) {}
+        m_before_change(std::move(before_change)) {}
 
   // Flips DSR. nullopt when the change was lost: the line is then put back, so the next flip
   // is a change again.
@@ -299,8 +300,8 @@ class DsrDriver {
     if (m_rest.count() > 0) std::this_thread::sleep_for(m_rest);
     const int runs = m_reports.Last().runs;
     m_on = !m_on;
-    if (m_beforeChange) m_beforeChange();
-    const int64_t changedAt = m_clock();
+    if (m_before_change) m_before_change();
+    const int64_t changed_at = m_clock();
     m_line.Set(m_on);
     const std::optional<DsrReport> report = m_reports.WaitFor(runs, m_on, kLostAfter);
     if (!report) {
@@ -309,7 +310,7 @@ class DsrDriver {
       m_line.Set(m_on);
       return std::nullopt;
     }
-    return DsrChange{m_on, changedAt, *report};
+    return DsrChange{m_on, changed_at, *report};
   }
   int Lost() const { return m_lost; }
 
@@ -318,25 +319,25 @@ class DsrDriver {
   const DsrReports& m_reports;
   std::chrono::microseconds m_rest{0};
   std::function<int64_t()> m_clock;
-  std::function<void()> m_beforeChange;
+  std::function<void()> m_before_change;
   bool m_on = false;
   int m_lost = 0;
 };
 
 // Flips DSR once per iteration. The handler reports on each on edge the count it recorded (`at`)
-// and the run state tag it acted on (`what`): how far the starts and stops lie from their
+// and the run state it acted on (`what`): how far the starts and stops lie from their
 // changes, in microseconds at `countsPerMicrosecond`, become the benchmark's counters.
 inline void MeasureStartsAndStops(benchmark::State& state, DsrDriver& driver,
-                                  double countsPerMicrosecond) {
+                                  double counts_per_microsecond) {
   std::vector<double> starts;
   std::vector<double> stops;
   for (auto _ : state) {
     const auto change = driver.Flip();
     if (!change || !change->on || change->report.at == 0) continue;
     const double us =
-        static_cast<double>(change->report.at - change->changedAt) / countsPerMicrosecond;
-    if (change->report.what == RunControl::kReady) starts.push_back(us);
-    if (change->report.what == RunControl::kRunning) stops.push_back(us);
+        static_cast<double>(change->report.at - change->changed_at) / counts_per_microsecond;
+    if (change->report.what == static_cast<int>(RunState::kReady)) starts.push_back(us);
+    if (change->report.what == static_cast<int>(RunState::kRunning)) stops.push_back(us);
   }
   state.counters["starts"] = static_cast<double>(starts.size());
   state.counters["start_p50_us"] = Percentile(starts, 0.50);

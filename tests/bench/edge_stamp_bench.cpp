@@ -1,5 +1,5 @@
 // How far the recorded start and stop times lie from the moment the line changed, with the
-// program's own clock (THighResTimer, the timestamp counter where it is invariant): trigger
+// program's own clock (PrecisionClock, the timestamp counter where it is invariant): trigger
 // algorithm 0 drives the run control, successive DSR on edges start, stop and reset. The POSIX
 // back end runs on the preloaded fake device:
 //   LD_PRELOAD=build/tests/preload/libkronvik_fake_serial.so build/tests/bench/kronvik_bench \
@@ -13,9 +13,9 @@
 #include <chrono>
 #include <string>
 
+#include "core/clock/precision_clock.h"
+#include "core/stopwatch/stopwatch.h"
 #include "dsr_bench_rig.h"
-#include "run/run_control.h"
-#include "timing/high_res_timer.h"
 
 namespace kronvik {
 namespace {
@@ -30,31 +30,32 @@ using bench::TriggeredRun;
 constexpr std::chrono::microseconds kBusyInterface{5000};
 
 void BM_DsrEdgeToRecordedTime(benchmark::State& state) {
-  const bool busyInterface = state.range(0) != 0;
+  const bool busy_interface = state.range(0) != 0;
   if (SkipWithoutPreload(state)) return;
   DsrLine line(true);
   if (!line.Valid()) {
     state.SkipWithError("no device");
     return;
   }
-  THighResTimer timer;
+  PrecisionClock timer;
   timer.WaitForCalibration(std::chrono::seconds(5));
-  state.SetLabel(std::string(timer.UseTSC() ? "TSC" : "CLOCK_MONOTONIC") +
-                 (busyInterface ? ", interface thread busy 5 ms at each edge" : ""));
+  state.SetLabel(std::string(timer.UsesTsc() ? "TSC" : "CLOCK_MONOTONIC") +
+                 (busy_interface ? ", interface thread busy 5 ms at each edge" : ""));
   TriggeredRun rig(timer);
   // As the main window's hardware trigger handles DSR.
-  InterfaceThread ui(line.TakeDevice(), [&](TComPort& port) {
-    port.SetEvents({TEvent::evDSR});
+  InterfaceThread ui(line.TakeDevice(), [&](SerialPort& port) {
+    port.SetEvents({SerialEvent::kDsr});
     port.SetDataBits(5);
     port.SetEventClock(CounterReader(timer));
-    port.OnDSR = [&](TComPort& sender) {
-      const int command = rig.run.RunStateTag();
+    port.on_dsr = [&](SerialPort& sender) {
+      const int command = static_cast<int>(rig.run.State());
       const uint32_t status = sender.ModemStatus();
       rig.target.SetEdgeCount(sender.EventStamp());
-      rig.trigger.ComPortDSR(status);
-      const int64_t recorded = command == RunControl::kReady     ? rig.run.StartCount()
-                               : command == RunControl::kRunning ? rig.run.PauseMark()
-                                                                 : 0;
+      rig.trigger.OnDsrEvent(status);
+      const int64_t recorded = command == static_cast<int>(RunState::kReady) ? rig.run.StartCount()
+                               : command == static_cast<int>(RunState::kRunning)
+                                   ? rig.run.PauseMark()
+                                   : 0;
       rig.reports.Publish({.dsr = (status & kMsDsrOn) != 0, .at = recorded, .what = command});
     };
   });
@@ -65,7 +66,7 @@ void BM_DsrEdgeToRecordedTime(benchmark::State& state) {
   DsrDriver driver(
       line, rig.reports, DsrDriver::kSwitchRest, [&] { return timer.ReadCounter(); },
       [&] {
-        if (busyInterface) ui.Occupy(kBusyInterface);
+        if (busy_interface) ui.Occupy(kBusyInterface);
       });
   MeasureStartsAndStops(state, driver, timer.CountSpeed());
 }

@@ -1,4 +1,4 @@
-// Latency from a DSR change of the device to the OnDSR handler on an idle interface thread.
+// Latency from a DSR change of the device to the on_dsr handler on an idle interface thread.
 // The POSIX back end runs on the preloaded fake device:
 //   LD_PRELOAD=build/tests/preload/libkronvik_fake_serial.so build/tests/bench/kronvik_bench \
 //     --benchmark_filter=DsrToHandler
@@ -29,10 +29,10 @@ void MeasureDsrToHandler(benchmark::State& state, bool posix, std::chrono::micro
     return;
   }
   DsrReports reports;
-  InterfaceThread ui(line.TakeDevice(), [&](TComPort& port) {
-    port.SetEvents({TEvent::evDSR});
+  InterfaceThread ui(line.TakeDevice(), [&](SerialPort& port) {
+    port.SetEvents({SerialEvent::kDsr});
     port.SetDataBits(5);
-    port.OnDSR = [&](TComPort& sender) {
+    port.on_dsr = [&](SerialPort& sender) {
       const int64_t at = MonotonicNs();
       reports.Publish({.dsr = (sender.ModemStatus() & kMsDsrOn) != 0, .at = at});
     };
@@ -45,7 +45,7 @@ void MeasureDsrToHandler(benchmark::State& state, bool posix, std::chrono::micro
   std::vector<double> samples;
   for (auto _ : state) {
     if (const auto change = driver.Flip()) {
-      samples.push_back(static_cast<double>(change->report.at - change->changedAt) / 1000.0);
+      samples.push_back(static_cast<double>(change->report.at - change->changed_at) / 1000.0);
     }
   }
   state.counters["p50_us"] = Percentile(samples, 0.50);

@@ -2,7 +2,7 @@
 each under its own Xvfb with a fresh HOME, several rounds. window_map_time starts the program and
 reports when the X server maps its first top-level window.
 
-  KRONVIK_BIN=build/src/kronvik WINDOW_MAP_TIME=build/tests/bench/window_map_time \\
+  KRONVIK_BIN=build/src/app/kronvik WINDOW_MAP_TIME=build/tests/bench/window_map_time \\
     python3 tests/bench/startup_time.py
 """
 import os

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "timing/clock_text.h"
-#include "timing/high_res_timer.h"
+#include "core/clock/precision_clock.h"
+#include "core/time/clock_text.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <x86intrin.h>
@@ -20,8 +20,8 @@ constexpr ClockFormat kFullForm = {3, 9};
 
 // One real timer for all benchmarks: constructing it calibrates for about 20 ms, the rest of
 // the calibration goes on in the background.
-THighResTimer& Timer() {
-  static THighResTimer timer;
+PrecisionClock& Timer() {
+  static PrecisionClock timer;
   return timer;
 }
 
@@ -43,26 +43,26 @@ std::string SnprintfClockText(int32_t ms) {
 template <typename A, typename B>
 void Ratio(benchmark::State& state, A a, B b) {
   constexpr int kBatch = 1000;
-  std::chrono::nanoseconds timeA{0};
-  std::chrono::nanoseconds timeB{0};
+  std::chrono::nanoseconds time_a{0};
+  std::chrono::nanoseconds time_b{0};
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(a());
     auto middle = std::chrono::steady_clock::now();
     for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(b());
-    timeA += middle - start;
-    timeB += std::chrono::steady_clock::now() - middle;
+    time_a += middle - start;
+    time_b += std::chrono::steady_clock::now() - middle;
   }
   const double calls = static_cast<double>(state.iterations()) * kBatch;
-  state.counters["a_ns"] = static_cast<double>(timeA.count()) / calls;
-  state.counters["b_ns"] = static_cast<double>(timeB.count()) / calls;
-  state.counters["a/b"] = static_cast<double>(timeA.count()) / static_cast<double>(timeB.count());
+  state.counters["a_ns"] = static_cast<double>(time_a.count()) / calls;
+  state.counters["b_ns"] = static_cast<double>(time_b.count()) / calls;
+  state.counters["a/b"] = static_cast<double>(time_a.count()) / static_cast<double>(time_b.count());
 }
 
 void BM_ReadCounter(benchmark::State& state) {
-  THighResTimer& timer = Timer();
+  PrecisionClock& timer = Timer();
   for (auto _ : state) benchmark::DoNotOptimize(timer.ReadCounter());
-  state.SetLabel(timer.UseTSC() ? "TSC" : "CLOCK_MONOTONIC");
+  state.SetLabel(timer.UsesTsc() ? "TSC" : "CLOCK_MONOTONIC");
 }
 BENCHMARK(BM_ReadCounter);
 
@@ -89,15 +89,15 @@ BENCHMARK(BM_BareClockGettime);
 // a = ReadCounter, b = the bare read of the clock it selected; the goal is a/b <= 1.5.
 void BM_ReadCounterVsBareRead(benchmark::State& state) {
   CounterClock& clock = Timer();
-  const auto readCounter = [&] { return clock.ReadCounter(); };
+  const auto read_counter = [&] { return clock.ReadCounter(); };
 #if defined(__x86_64__) || defined(__i386__)
-  if (Timer().UseTSC()) {
-    Ratio(state, readCounter, [] { return __rdtsc(); });
+  if (Timer().UsesTsc()) {
+    Ratio(state, read_counter, [] { return __rdtsc(); });
     state.SetLabel("TSC");
     return;
   }
 #endif
-  Ratio(state, readCounter, BareMonotonic);
+  Ratio(state, read_counter, BareMonotonic);
   state.SetLabel("CLOCK_MONOTONIC");
 }
 BENCHMARK(BM_ReadCounterVsBareRead);

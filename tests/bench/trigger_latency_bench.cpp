@@ -29,15 +29,15 @@ class StampingClock : public CounterClock {
  public:
   int64_t ReadCounter() override {
     const int64_t now = MonotonicNs();
-    if (m_firstRead == 0) m_firstRead = now;
+    if (m_first_read == 0) m_first_read = now;
     return now;
   }
   double CountSpeed() const override { return 1000.0; }
   // The first read since the previous call; 0 when there was none.
-  int64_t TakeFirstRead() { return std::exchange(m_firstRead, 0); }
+  int64_t TakeFirstRead() { return std::exchange(m_first_read, 0); }
 
  private:
-  int64_t m_firstRead = 0;
+  int64_t m_first_read = 0;
 };
 
 void BM_DsrToCounterRead(benchmark::State& state) {
@@ -52,14 +52,14 @@ void BM_DsrToCounterRead(benchmark::State& state) {
   StampingClock clock;
   TriggeredRun rig(clock);
   // Everything above is the interface thread's until it has ended.
-  InterfaceThread ui(line.TakeDevice(), [&](TComPort& port) {
-    port.SetEvents({TEvent::evDSR});
+  InterfaceThread ui(line.TakeDevice(), [&](SerialPort& port) {
+    port.SetEvents({SerialEvent::kDsr});
     port.SetDataBits(5);
-    port.OnDSR = [&](TComPort& sender) {
+    port.on_dsr = [&](SerialPort& sender) {
       clock.TakeFirstRead();
-      const int command = rig.run.RunStateTag();  // the tag the Start/Stop/Reset command acts on
+      const int command = static_cast<int>(rig.run.State());  // the state START/STOP/RESET acts on
       const uint32_t status = sender.ModemStatus();
-      rig.trigger.ComPortDSR(status);
+      rig.trigger.OnDsrEvent(status);
       rig.reports.Publish(
           {.dsr = (status & kMsDsrOn) != 0, .at = clock.TakeFirstRead(), .what = command});
     };

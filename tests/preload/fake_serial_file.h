@@ -35,10 +35,10 @@ struct FakeSerialState {
   uint32_t changes = 0;              // futex word: bumped after every input-line change
   std::array<uint32_t, 4> counts{};  // changes per input line
   uint32_t held = 0;                 // nonzero: another program holds the device (EBUSY)
-  int32_t exclusivePid = 0;          // process that set exclusive mode; 0: none
-  int32_t openCount = 0;
-  int32_t inQueue = 0;  // bytes waiting; cleared by an input flush
-  uint32_t inputFlushes = 0;
+  int32_t exclusive_pid = 0;         // process that set exclusive mode; 0: none
+  int32_t open_count = 0;
+  int32_t in_queue = 0;  // bytes waiting; cleared by an input flush
+  uint32_t input_flushes = 0;
   uint32_t ispeed = 9600;  // bits per second
   uint32_t ospeed = 9600;
   termios attr{};  // as last set
@@ -141,9 +141,9 @@ class FakeSerialFile {
   }
   int Lines() const { return static_cast<int>(FakeSerialLoad(m_state->lines)); }
   void SetHeld(bool held) { std::atomic_ref<uint32_t>(m_state->held).store(held ? 1 : 0); }
-  void SetInQueue(int count) { std::atomic_ref<int32_t>(m_state->inQueue).store(count); }
-  int InQueue() const { return std::atomic_ref<int32_t>(m_state->inQueue).load(); }
-  int OpenCount() const { return std::atomic_ref<int32_t>(m_state->openCount).load(); }
+  void SetInQueue(int count) { std::atomic_ref<int32_t>(m_state->in_queue).store(count); }
+  int InQueue() const { return std::atomic_ref<int32_t>(m_state->in_queue).load(); }
+  int OpenCount() const { return std::atomic_ref<int32_t>(m_state->open_count).load(); }
 
  private:
   FakeSerialState* m_state = nullptr;

@@ -33,10 +33,10 @@ std::map<std::string, std::string> Show(const FakeSerialFile& file) {
   const char* flow = (cflag & CRTSCTS) != 0                       ? "rtscts"
                      : (iflag & (IXON | IXOFF)) == (IXON | IXOFF) ? "xonxoff"
                                                                   : "none";
-  const int dataBits = (cflag & CSIZE) == CS5   ? 5
-                       : (cflag & CSIZE) == CS6 ? 6
-                       : (cflag & CSIZE) == CS7 ? 7
-                                                : 8;
+  const int data_bits = (cflag & CSIZE) == CS5   ? 5
+                        : (cflag & CSIZE) == CS6 ? 6
+                        : (cflag & CSIZE) == CS7 ? 7
+                                                 : 8;
   return {
       {"DTR", bit(TIOCM_DTR)},
       {"RTS", bit(TIOCM_RTS)},
@@ -48,7 +48,7 @@ std::map<std::string, std::string> Show(const FakeSerialFile& file) {
       {"RXQ", std::to_string(file.InQueue())},
       {"OPENS", std::to_string(file.OpenCount())},
       {"SPEED", std::to_string(state.ospeed)},
-      {"DATA", std::to_string(dataBits)},
+      {"DATA", std::to_string(data_bits)},
       {"PARITY", parity},
       {"STOP", (cflag & CSTOPB) != 0 ? "2" : "1"},
       {"FLOW", flow},

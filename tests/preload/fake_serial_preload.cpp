@@ -46,7 +46,7 @@ constexpr int kInputSpeedShift = 16;       // IBSHIFT
 
 struct FakeFd {
   int fd = -1;
-  int stateFd = -1;  // the device file; its flock is the device's lock
+  int state_fd = -1;  // the device file; its flock is the device's lock
   FakeSerialState* state = nullptr;
   bool exclusive = false;
 };
@@ -85,16 +85,16 @@ int Fail(int error) {
 }
 
 int FakeOpen(int flags) {
-  const int stateFd = kronvik::OpenFakeSerialFile(FakePath(), O_RDWR);
-  if (stateFd < 0) return -1;
-  FakeSerialState* state = kronvik::MapFakeSerial(stateFd);
+  const int state_fd = kronvik::OpenFakeSerialFile(FakePath(), O_RDWR);
+  if (state_fd < 0) return -1;
+  FakeSerialState* state = kronvik::MapFakeSerial(state_fd);
   auto release = [&](int error) {
     if (state) munmap(state, sizeof(FakeSerialState));
-    syscall(SYS_close, stateFd);
+    syscall(SYS_close, state_fd);
     return Fail(error);
   };
   if (!state) return release(EIO);
-  const pid_t exclusive = std::atomic_ref<int32_t>(state->exclusivePid).load();
+  const pid_t exclusive = std::atomic_ref<int32_t>(state->exclusive_pid).load();
   if (std::atomic_ref<uint32_t>(state->held).load() != 0 ||
       (exclusive != 0 && ProcessAlive(exclusive))) {
     return release(EBUSY);
@@ -106,8 +106,8 @@ int FakeOpen(int flags) {
   std::lock_guard lock(g_mutex);
   for (FakeFd& entry : g_fds) {
     if (entry.fd < 0) {
-      entry = {fd, stateFd, state, false};
-      std::atomic_ref<int32_t>(state->openCount).fetch_add(1);
+      entry = {fd, state_fd, state, false};
+      std::atomic_ref<int32_t>(state->open_count).fetch_add(1);
       return fd;
     }
   }
@@ -122,8 +122,8 @@ mode_t ModeArgument(int flags, va_list args) {
 }
 
 void FlushInput(FakeSerialState& state) {
-  std::atomic_ref<int32_t>(state.inQueue).store(0);
-  std::atomic_ref<uint32_t>(state.inputFlushes).fetch_add(1);
+  std::atomic_ref<int32_t>(state.in_queue).store(0);
+  std::atomic_ref<uint32_t>(state.input_flushes).fetch_add(1);
 }
 
 uint32_t SpeedOf(tcflag_t cflag, speed_t other) {
@@ -236,14 +236,14 @@ int FakeIoctl(FakeFd& fake, unsigned long request, void* arg) {
     case TIOCMIWAIT:
       return WaitForLines(state, value & FakeSerialState::kInputMask);
     case FIONREAD:
-      *static_cast<int*>(arg) = std::atomic_ref<int32_t>(state.inQueue).load();
+      *static_cast<int*>(arg) = std::atomic_ref<int32_t>(state.in_queue).load();
       return 0;
     case TIOCEXCL:
-      std::atomic_ref<int32_t>(state.exclusivePid).store(getpid());
+      std::atomic_ref<int32_t>(state.exclusive_pid).store(getpid());
       fake.exclusive = true;
       return 0;
     case TIOCNXCL:
-      std::atomic_ref<int32_t>(state.exclusivePid).store(0);
+      std::atomic_ref<int32_t>(state.exclusive_pid).store(0);
       fake.exclusive = false;
       return 0;
     case TCFLSH:
@@ -264,8 +264,8 @@ int open(const char* path, int flags, ...) {
   const mode_t mode = ModeArgument(flags, args);
   va_end(args);
   if (IsFakePath(path)) return FakeOpen(flags);
-  static const auto real = Next<int (*)(const char*, int, ...)>("open");
-  return real(path, flags, mode);
+  static const auto kReal = Next<int (*)(const char*, int, ...)>("open");
+  return kReal(path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
@@ -274,8 +274,8 @@ int open64(const char* path, int flags, ...) {
   const mode_t mode = ModeArgument(flags, args);
   va_end(args);
   if (IsFakePath(path)) return FakeOpen(flags);
-  static const auto real = Next<int (*)(const char*, int, ...)>("open64");
-  return real(path, flags, mode);
+  static const auto kReal = Next<int (*)(const char*, int, ...)>("open64");
+  return kReal(path, flags, mode);
 }
 
 int openat(int dir, const char* path, int flags, ...) {
@@ -284,8 +284,8 @@ int openat(int dir, const char* path, int flags, ...) {
   const mode_t mode = ModeArgument(flags, args);
   va_end(args);
   if (IsFakePath(path)) return FakeOpen(flags);
-  static const auto real = Next<int (*)(int, const char*, int, ...)>("openat");
-  return real(dir, path, flags, mode);
+  static const auto kReal = Next<int (*)(int, const char*, int, ...)>("openat");
+  return kReal(dir, path, flags, mode);
 }
 
 int openat64(int dir, const char* path, int flags, ...) {
@@ -294,33 +294,33 @@ int openat64(int dir, const char* path, int flags, ...) {
   const mode_t mode = ModeArgument(flags, args);
   va_end(args);
   if (IsFakePath(path)) return FakeOpen(flags);
-  static const auto real = Next<int (*)(int, const char*, int, ...)>("openat64");
-  return real(dir, path, flags, mode);
+  static const auto kReal = Next<int (*)(int, const char*, int, ...)>("openat64");
+  return kReal(dir, path, flags, mode);
 }
 
 // The checked variants that fortified builds call.
-int __open_2(const char* path, int flags) {
+int open_2(const char* path, int flags) {
   if (IsFakePath(path)) return FakeOpen(flags);
-  static const auto real = Next<int (*)(const char*, int)>("__open_2");
-  return real(path, flags);
+  static const auto kReal = Next<int (*)(const char*, int)>("__open_2");
+  return kReal(path, flags);
 }
 
-int __open64_2(const char* path, int flags) {
+int open64_2(const char* path, int flags) {
   if (IsFakePath(path)) return FakeOpen(flags);
-  static const auto real = Next<int (*)(const char*, int)>("__open64_2");
-  return real(path, flags);
+  static const auto kReal = Next<int (*)(const char*, int)>("__open64_2");
+  return kReal(path, flags);
 }
 
-int __openat_2(int dir, const char* path, int flags) {
+int openat_2(int dir, const char* path, int flags) {
   if (IsFakePath(path)) return FakeOpen(flags);
-  static const auto real = Next<int (*)(int, const char*, int)>("__openat_2");
-  return real(dir, path, flags);
+  static const auto kReal = Next<int (*)(int, const char*, int)>("__openat_2");
+  return kReal(dir, path, flags);
 }
 
-int __openat64_2(int dir, const char* path, int flags) {
+int openat64_2(int dir, const char* path, int flags) {
   if (IsFakePath(path)) return FakeOpen(flags);
-  static const auto real = Next<int (*)(int, const char*, int)>("__openat64_2");
-  return real(dir, path, flags);
+  static const auto kReal = Next<int (*)(int, const char*, int)>("__openat64_2");
+  return kReal(dir, path, flags);
 }
 
 int close(int fd) {
@@ -336,17 +336,17 @@ int close(int fd) {
   }
   if (fake) {
     FakeSerialState& state = *fake->state;
-    if (fake->exclusive) std::atomic_ref<int32_t>(state.exclusivePid).store(0);
+    if (fake->exclusive) std::atomic_ref<int32_t>(state.exclusive_pid).store(0);
     // Like a tty, the last close with HUPCL drops DTR and RTS.
-    if (std::atomic_ref<int32_t>(state.openCount).fetch_sub(1) == 1 &&
+    if (std::atomic_ref<int32_t>(state.open_count).fetch_sub(1) == 1 &&
         (state.attr.c_cflag & HUPCL) != 0) {
       std::atomic_ref<uint32_t>(state.lines).fetch_and(~uint32_t{FakeSerialState::kOutputMask});
     }
     munmap(fake->state, sizeof(FakeSerialState));
-    syscall(SYS_close, fake->stateFd);  // releases its lock
+    syscall(SYS_close, fake->state_fd);  // releases its lock
   }
-  static const auto real = Next<int (*)(int)>("close");
-  return real(fd);
+  static const auto kReal = Next<int (*)(int)>("close");
+  return kReal(fd);
 }
 
 int ioctl(int fd, unsigned long request, ...) noexcept {
@@ -364,8 +364,8 @@ int ioctl(int fd, unsigned long request, ...) noexcept {
     }
     return result;
   }
-  static const auto real = Next<int (*)(int, unsigned long, ...)>("ioctl");
-  return real(fd, request, arg);
+  static const auto kReal = Next<int (*)(int, unsigned long, ...)>("ioctl");
+  return kReal(fd, request, arg);
 }
 
 // The C library sets and reads the line with direct system calls, so these are replaced as well.
@@ -374,8 +374,8 @@ int tcgetattr(int fd, termios* attr) noexcept {
     *attr = fake->state->attr;
     return 0;
   }
-  static const auto real = Next<int (*)(int, termios*)>("tcgetattr");
-  return real(fd, attr);
+  static const auto kReal = Next<int (*)(int, termios*)>("tcgetattr");
+  return kReal(fd, attr);
 }
 
 int tcsetattr(int fd, int when, const termios* attr) noexcept {
@@ -384,8 +384,8 @@ int tcsetattr(int fd, int when, const termios* attr) noexcept {
     StoreAttr(*fake->state, *attr);
     return 0;
   }
-  static const auto real = Next<int (*)(int, int, const termios*)>("tcsetattr");
-  return real(fd, when, attr);
+  static const auto kReal = Next<int (*)(int, int, const termios*)>("tcsetattr");
+  return kReal(fd, when, attr);
 }
 
 int tcflush(int fd, int queue) noexcept {
@@ -393,21 +393,21 @@ int tcflush(int fd, int queue) noexcept {
     if (queue == TCIFLUSH || queue == TCIOFLUSH) FlushInput(*fake->state);
     return 0;
   }
-  static const auto real = Next<int (*)(int, int)>("tcflush");
-  return real(fd, queue);
+  static const auto kReal = Next<int (*)(int, int)>("tcflush");
+  return kReal(fd, queue);
 }
 
 int isatty(int fd) noexcept {
   if (Find(fd)) return 1;
-  static const auto real = Next<int (*)(int)>("isatty");
-  return real(fd);
+  static const auto kReal = Next<int (*)(int)>("isatty");
+  return kReal(fd);
 }
 
 // The device's lock is the lock of its file, shared by every process that opens it.
 int flock(int fd, int operation) noexcept {
-  static const auto real = Next<int (*)(int, int)>("flock");
-  if (std::optional<FakeFd> fake = Find(fd)) return real(fake->stateFd, operation);
-  return real(fd, operation);
+  static const auto kReal = Next<int (*)(int, int)>("flock");
+  if (std::optional<FakeFd> fake = Find(fd)) return kReal(fake->state_fd, operation);
+  return kReal(fd, operation);
 }
 
 }  // extern "C"

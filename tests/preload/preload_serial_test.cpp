@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/serial/hand_over.h"
+#include "core/serial/posix_serial_device.h"
+#include "core/serial/serial_errors.h"
+#include "core/serial/serial_port.h"
 #include "fake_serial_file.h"
-#include "hardware/com_errors.h"
-#include "hardware/com_port.h"
-#include "hardware/hand_over.h"
-#include "hardware/posix_port_rig.h"
-#include "hardware/posix_serial_device.h"
+#include "serial/posix_port_rig.h"
 
 namespace kronvik {
 namespace {
@@ -41,7 +41,7 @@ class PreloadSerialTest : public testing::Test {
     std::filesystem::remove_all(m_dir);
   }
 
-  std::unique_ptr<TComPort> MakePort() { return MakePosixPort(m_path, m_handOver); }
+  std::unique_ptr<SerialPort> MakePort() { return MakePosixPort(m_path, m_hand_over); }
 
   // The line as the device keeps it, read with tcgetattr through a descriptor of our own.
   termios ReadLine() {
@@ -52,7 +52,7 @@ class PreloadSerialTest : public testing::Test {
     return line;
   }
 
-  HandOver m_handOver{[] {}};
+  HandOver m_hand_over{[] {}};
   std::string m_dir;
   std::string m_path;
   std::unique_ptr<FakeSerialFile> m_device;
@@ -60,47 +60,46 @@ class PreloadSerialTest : public testing::Test {
 
 TEST_F(PreloadSerialTest, ProgramsTheWholeLine) {
   struct Row {
-    uint8_t dataBits;
-    TParity parity;
-    TStopBits stopBits;
-    TFlowControl flow;
-    TBaudRate rate;
+    uint8_t data_bits;
+    Parity parity;
+    StopBits stop_bits;
+    FlowControl flow;
+    BaudRate rate;
     int user;
     uint32_t speed;
-    tcflag_t controlFlags;  // of CSIZE, PARENB, PARODD, CMSPAR, CSTOPB, CRTSCTS
-    tcflag_t inputFlags;    // of IXON, IXOFF, IXANY, INPCK
+    tcflag_t control_flags;  // of CSIZE, PARENB, PARODD, CMSPAR, CSTOPB, CRTSCTS
+    tcflag_t input_flags;    // of IXON, IXOFF, IXANY, INPCK
   };
   const Row rows[] = {
       // The main window's line.
-      {5, TParity::prNone, TStopBits::sbOneStopBit, TFlowControl::fcNone, TBaudRate::br9600, 0,
-       9600, CS5, 0},
-      {6, TParity::prOdd, TStopBits::sbOne5StopBits, TFlowControl::fcRtsCts, TBaudRate::br76500, 0,
-       57600, CS6 | PARENB | PARODD | CSTOPB | CRTSCTS, 0},
-      {7, TParity::prEven, TStopBits::sbTwoStopBits, TFlowControl::fcXonXoff, TBaudRate::brUser,
-       19200, 19200, CS7 | PARENB | CSTOPB, IXON | IXOFF},
-      {8, TParity::prMark, TStopBits::sbOneStopBit, TFlowControl::fcNone, TBaudRate::br115200, 0,
-       115200, CS8 | PARENB | PARODD | CMSPAR, 0},
+      {5, Parity::kNone, StopBits::kOne, FlowControl::kNone, BaudRate::k9600, 0, 9600, CS5, 0},
+      {6, Parity::kOdd, StopBits::kOneAndHalf, FlowControl::kRtsCts, BaudRate::k76500, 0, 57600,
+       CS6 | PARENB | PARODD | CSTOPB | CRTSCTS, 0},
+      {7, Parity::kEven, StopBits::kTwo, FlowControl::kXonXoff, BaudRate::kCustom, 19200, 19200,
+       CS7 | PARENB | CSTOPB, IXON | IXOFF},
+      {8, Parity::kMark, StopBits::kOne, FlowControl::kNone, BaudRate::k115200, 0, 115200,
+       CS8 | PARENB | PARODD | CMSPAR, 0},
       // Rates without a B constant.
-      {8, TParity::prSpace, TStopBits::sbOneStopBit, TFlowControl::fcNone, TBaudRate::brUser, 28800,
-       28800, CS8 | PARENB | CMSPAR, 0},
-      {5, TParity::prNone, TStopBits::sbTwoStopBits, TFlowControl::fcNone, TBaudRate::br56000, 0,
-       56000, CS5 | CSTOPB, 0},
+      {8, Parity::kSpace, StopBits::kOne, FlowControl::kNone, BaudRate::kCustom, 28800, 28800,
+       CS8 | PARENB | CMSPAR, 0},
+      {5, Parity::kNone, StopBits::kTwo, FlowControl::kNone, BaudRate::k56000, 0, 56000,
+       CS5 | CSTOPB, 0},
   };
   auto port = MakePort();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.speed);
-    port->SetDataBits(row.dataBits);
+    port->SetDataBits(row.data_bits);
     port->SetParity(row.parity);
-    port->SetStopBits(row.stopBits);
+    port->SetStopBits(row.stop_bits);
     port->SetFlowControl(row.flow);
     port->SetBaudRate(row.rate);
-    port->SetBaudRateUser(row.user);
+    port->SetCustomBaudRate(row.user);
     ASSERT_EQ(OpenError(*port), "");
     port->Close();
     const termios line = ReadLine();
     EXPECT_EQ(line.c_cflag & (CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS),
-              row.controlFlags);
-    EXPECT_EQ(line.c_iflag & (IXON | IXOFF | IXANY | INPCK), row.inputFlags);
+              row.control_flags);
+    EXPECT_EQ(line.c_iflag & (IXON | IXOFF | IXANY | INPCK), row.input_flags);
     EXPECT_EQ(line.c_cc[VMIN], 0);
     EXPECT_EQ(line.c_cc[VTIME], 0);
     EXPECT_EQ(line.c_cc[VSTART], 17);
@@ -115,20 +114,20 @@ TEST_F(PreloadSerialTest, ProgramsTheWholeLine) {
 
 TEST_F(PreloadSerialTest, RaisesDtrWhileOpenAndRtsForHandshake) {
   struct Row {
-    bool enableDtr;
-    TFlowControl flow;
+    bool enable_dtr;
+    FlowControl flow;
     int lines;
   };
   const Row rows[] = {
-      {true, TFlowControl::fcNone, TIOCM_DTR},
-      {false, TFlowControl::fcNone, 0},
-      {true, TFlowControl::fcRtsCts, TIOCM_DTR | TIOCM_RTS},
-      {false, TFlowControl::fcXonXoff, 0},
+      {true, FlowControl::kNone, TIOCM_DTR},
+      {false, FlowControl::kNone, 0},
+      {true, FlowControl::kRtsCts, TIOCM_DTR | TIOCM_RTS},
+      {false, FlowControl::kXonXoff, 0},
   };
   auto port = MakePort();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.lines);
-    port->SetEnableDTR(row.enableDtr);
+    port->SetDtrEnabled(row.enable_dtr);
     port->SetFlowControl(row.flow);
     ASSERT_EQ(OpenError(*port), "");
     EXPECT_EQ(m_device->Lines() & (TIOCM_DTR | TIOCM_RTS), row.lines);
@@ -141,18 +140,18 @@ TEST_F(PreloadSerialTest, ModemLineChangesReachTheHandlers) {
   auto port = MakePort();
   std::vector<std::string> calls;
   auto record = [&](const char* name) {
-    return [&calls, name](TComPort& sender) {
+    return [&calls, name](SerialPort& sender) {
       calls.push_back(name + std::to_string(sender.ModemStatus()));
     };
   };
-  port->OnCTS = record("CTS ");
-  port->OnDSR = record("DSR ");
-  port->OnRing = record("Ring ");
-  port->OnRLSD = record("RLSD ");
+  port->on_cts = record("CTS ");
+  port->on_dsr = record("DSR ");
+  port->on_ring = record("Ring ");
+  port->on_rlsd = record("RLSD ");
   m_device->SetLines(TIOCM_CTS, TIOCM_CTS);  // before opening: not reported
   ASSERT_EQ(OpenError(*port), "");
   EXPECT_EQ(port->ModemStatus(), kMsCtsOn);
-  auto serve = [&](size_t count) { m_handOver.ServeUntil([&] { return calls.size() >= count; }); };
+  auto serve = [&](size_t count) { m_hand_over.ServeUntil([&] { return calls.size() >= count; }); };
 
   m_device->SetLines(TIOCM_DSR, TIOCM_DSR);
   serve(1);
@@ -191,13 +190,13 @@ TEST_F(PreloadSerialTest, DeviceInUseOrMissingFailsWithItsErrorCode) {
 TEST_F(PreloadSerialTest, CloseEndsTheModemWaitWhereverTheThreadIs) {
   auto port = MakePort();
   int events = 0;
-  port->OnDSR = [&](TComPort&) { ++events; };
+  port->on_dsr = [&](SerialPort&) { ++events; };
   // Closing right after opening often signals the thread before it blocks in the wait.
   for (int i = 0; i < 300; ++i) {
     ASSERT_EQ(OpenError(*port), "");
     if (i % 3 == 0) m_device->SetLines(TIOCM_DSR, m_device->Lines() ^ TIOCM_DSR);
     port->Close();
-    ASSERT_EQ(m_device->State().exclusivePid, 0);
+    ASSERT_EQ(m_device->State().exclusive_pid, 0);
   }
   EXPECT_LE(events, 100);
 }
@@ -206,17 +205,17 @@ TEST_F(PreloadSerialTest, CountsAndPurgesTheReceiveQueue) {
   m_device->SetInQueue(5);
   auto port = MakePort();
   ASSERT_EQ(OpenError(*port), "");
-  EXPECT_EQ(port->InQueCount(), 5);
+  EXPECT_EQ(port->InputQueueCount(), 5);
   port->Close();  // the ending event thread purges the receive side
   EXPECT_EQ(m_device->InQueue(), 0);
 }
 
 TEST_F(PreloadSerialTest, RefusedSettingsReleaseTheDevice) {
   auto port = MakePort();
-  port->SetBaudRate(TBaudRate::brUser);
-  port->SetBaudRateUser(-1);
+  port->SetBaudRate(BaudRate::kCustom);
+  port->SetCustomBaudRate(-1);
   EXPECT_EQ(OpenError(*port), "Unable to set com state: 22");
-  EXPECT_EQ(m_device->State().exclusivePid, 0);
+  EXPECT_EQ(m_device->State().exclusive_pid, 0);
   EXPECT_EQ(m_device->OpenCount(), 0);
   auto other = MakePort();
   EXPECT_EQ(OpenError(*other), "");
@@ -227,11 +226,11 @@ TEST_F(PreloadSerialTest, CommandLineToolDrivesTheDeviceFromAnotherProcess) {
   auto port = MakePort();
   port->SetDataBits(5);
   int dsr = 0;
-  port->OnDSR = [&](TComPort& sender) { dsr = static_cast<int>(sender.ModemStatus()); };
+  port->on_dsr = [&](SerialPort& sender) { dsr = static_cast<int>(sender.ModemStatus()); };
   ASSERT_EQ(OpenError(*port), "");
   const std::string tool = KRONVIK_FAKE_SERIAL_TOOL;
   ASSERT_EQ(std::system((tool + " set " + m_path + " DSR 1").c_str()), 0);
-  m_handOver.ServeUntil([&] { return dsr != 0; });
+  m_hand_over.ServeUntil([&] { return dsr != 0; });
   EXPECT_EQ(dsr, static_cast<int>(kMsDsrOn));
 
   std::string shown;

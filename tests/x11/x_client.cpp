@@ -11,10 +11,10 @@ XClient::XClient() : m_connection(xcb_connect(nullptr, nullptr)) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
   m_root = screen->root;
   m_window = xcb_generate_id(m_connection);
-  const uint32_t eventMask = XCB_EVENT_MASK_KEY_PRESS;
+  const uint32_t event_mask = XCB_EVENT_MASK_KEY_PRESS;
   xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, m_root, 300, 300, 100, 100, 0,
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK,
-                    &eventMask);
+                    &event_mask);
   xcb_map_window(m_connection, m_window);
   xcb_flush(m_connection);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/button_glyph.h"
+#include "widgets/button_glyph.h"
 
 namespace kronvik {
 namespace {
@@ -116,16 +116,16 @@ class ArtworkTest : public QObject {
     const QImage strip = Load(path);
     for (const int left : {0, 18}) QCOMPARE(strip.pixel(left, 17) & 0xFFFFFF, kOlive & 0xFFFFFF);
 
-    TButtonGlyph glyph;
-    glyph.setGlyph(strip);
-    QCOMPARE(glyph.numGlyphs(), 2);
+    ButtonGlyph glyph;
+    glyph.SetGlyph(strip);
+    QCOMPARE(glyph.GlyphCount(), 2);
     const QColor face(212, 208, 200);
     const QPalette palette;
-    const QImage up = glyph.stateImage(TButtonState::bsUp, face, palette);
+    const QImage up = glyph.StateImage(ButtonState::kUp, face, palette);
     QCOMPARE(Count(up, [](QRgb pixel) { return (pixel & 0xFFFFFF) == (kOlive & 0xFFFFFF); }), 0);
     QVERIFY(Count(up, green ? IsGreen : IsRed) >= 20);
     // The disabled picture shows its outline in grey and white only.
-    const QImage disabled = glyph.stateImage(TButtonState::bsDisabled, face, palette);
+    const QImage disabled = glyph.StateImage(ButtonState::kDisabled, face, palette);
     QCOMPARE(Count(disabled, [](QRgb pixel) { return Spread(pixel) > 24; }), 0);
     QVERIFY(Count(disabled, [](QRgb pixel) { return Spread(pixel) < 4; }) >= 20);
   }

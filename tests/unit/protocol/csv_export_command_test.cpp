@@ -1,11 +1,11 @@
-#include "protocol/csv_export_command.h"
+#include "core/protocol/csv_export_command.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "captured_output.h"
-#include "temp_files.h"
+#include "support/captured_output.h"
+#include "support/temp_files.h"
 
 namespace kronvik {
 namespace {
@@ -68,7 +68,7 @@ TEST_F(CsvExportCommandTest, WrongUseAndFailuresEndWithAMessageAndAnExitCode) {
     int code;
     std::string message;
   };
-  const Failure kFailures[] = {
+  const Failure k_failures[] = {
       {{"--export-csv"}, 2, "Usage: kronvik --export-csv PROTOCOL [OUTPUT]"},
       {{"--export-csv", m_protocol, "a.csv", "b.csv"}, 2, "Usage:"},
       {{"--export-csv", missing},
@@ -81,7 +81,7 @@ TEST_F(CsvExportCommandTest, WrongUseAndFailuresEndWithAMessageAndAnExitCode) {
       {{"--export-csv", m_protocol, m_protocol}, 1, "is the protocol file itself"},
       {{"--export-csv", m_protocol, m_dir.File("link.txt")}, 1, "is the protocol file itself"},
   };
-  for (const Failure& f : kFailures) {
+  for (const Failure& f : k_failures) {
     SCOPED_TRACE(::testing::PrintToString(f.arguments));
     m_err.reset(std::tmpfile());
     EXPECT_EQ(Run(f.arguments), f.code);

@@ -1,14 +1,14 @@
 // Protocol files written by the run control and the protocol writer, or edited by hand, and
 // the CSV export made of them.
 
-#include "protocol/csv_export.h"
+#include "core/protocol/csv_export.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "protocol_rig.h"
-#include "temp_files.h"
+#include "support/temp_files.h"
 
 namespace kronvik::testing_protocol {
 namespace {

@@ -1,12 +1,12 @@
-#include "protocol/kept_edits.h"
+#include "core/protocol/kept_edits.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "../../gui/unprivileged_files.h"
-#include "temp_files.h"
+#include "support/temp_files.h"
+#include "support/unprivileged_files.h"
 
 namespace kronvik {
 namespace {

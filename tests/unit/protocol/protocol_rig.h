@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "protocol/protocol_writer.h"
-#include "run/run_rig.h"
+#include "core/protocol/protocol_writer.h"
+#include "stopwatch/stopwatch_rig.h"
 
 namespace kronvik::testing_protocol {
 
@@ -20,7 +20,7 @@ using testing_run::RunRig;
 using testing_run::Setup;
 using testing_run::Step;
 
-class FileProtocol : public RunProtocolSink {
+class FileProtocol : public FinishedRunSink {
  public:
   explicit FileProtocol(std::string path) : m_path(std::move(path)) {}
   bool AppendRunToProtocol(const std::vector<std::string>& entries) override {

@@ -1,4 +1,4 @@
-#include "protocol/protocol_writer.h"
+#include "core/protocol/protocol_writer.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -7,8 +7,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "../../gui/unprivileged_files.h"
-#include "temp_files.h"
+#include "support/temp_files.h"
+#include "support/unprivileged_files.h"
 
 namespace kronvik {
 namespace {

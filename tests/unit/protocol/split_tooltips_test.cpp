@@ -1,4 +1,4 @@
-#include "protocol/split_tooltips.h"
+#include "core/protocol/split_tooltips.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "protocol/utf8_text.h"
+#include "core/protocol/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace kronvik {
 namespace {
 
 TEST(Utf8TextTest, OnlyWellFormedUtf8IsValid) {
-  const std::pair<const char*, bool> kBytes[] = {
+  const std::pair<const char*, bool> k_bytes[] = {
       {"plain ASCII", true},
       {"mi\xC3\xA9. \xE2\x82\xAC \xF0\x9F\x8F\x81", true},
       {"s\xE1"
@@ -20,7 +20,7 @@ TEST(Utf8TextTest, OnlyWellFormedUtf8IsValid) {
       {"\xF4\x90\x80\x80", false},  // past U+10FFFF
       {"\x80", false},              // stray continuation
   };
-  for (const auto& [bytes, valid] : kBytes) EXPECT_EQ(IsValidUtf8(bytes), valid) << bytes;
+  for (const auto& [bytes, valid] : k_bytes) EXPECT_EQ(IsValidUtf8(bytes), valid) << bytes;
   EXPECT_EQ(Latin1ToUtf8("s\xE1"
                          "b. \xFF"),
             "s\xC3\xA1"

@@ -1,13 +1,13 @@
-#include "settings/info_command.h"
+#include "core/settings/info_command.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 
-#include "captured_output.h"
-#include "shell/install_layout.h"
-#include "temp_files.h"
+#include "core/window/install_layout.h"
+#include "support/captured_output.h"
+#include "support/temp_files.h"
 
 namespace kronvik {
 namespace {
@@ -63,7 +63,10 @@ TEST(ProgramFacts, NamedAfterTheStartedProgramWithLinksKept) {
   testing_files::WriteBytes(executable.string(), "");
   fs::create_symlink(executable, link);
 
-  const ProgramFacts facts = ProgramFacts::OfProgram("timer2", link.string());
+  const ProgramFacts facts = ProgramFacts::Of({.program_path = link.string(),
+                                               .name = "timer2",
+                                               .config_folder = dir.Path() / "config",
+                                               .data_folder = dir.Path() / "data"});
   EXPECT_EQ(facts.name, "timer2");
   EXPECT_EQ(facts.doc_folders, InstallLayout::FromBuild().DocFolders(link.string()));
   EXPECT_NE(facts.doc_folders, InstallLayout::FromBuild().DocFolders(executable.string()));

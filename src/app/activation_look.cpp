@@ -1,0 +1,91 @@
+#include "app/activation_look.h"
+
+#include <QWidget>
+
+#include "app/stopwatch_controls.h"
+#include "core/stopwatch/stopwatch.h"
+#include "core/window/translucency_alpha.h"
+#include "platform/activation_monitor.h"
+#include "platform/window_translucency.h"
+#include "ui/protocol_window.h"
+#include "ui/settings_panel.h"
+
+namespace kronvik {
+
+ActivationLook::ActivationLook(QWidget& window, KeyBindings& bindings, Stopwatch& model,
+                               const StopwatchControls& widgets, const CompanionWindows& companions)
+    : m_window(window),
+      m_model(model),
+      m_widgets(widgets),
+      m_companions(companions),
+      m_look(bindings, *this),
+      m_translucency(new WindowTranslucency(&window)) {
+  m_translucency->SetPercent(kInactiveTranslucencyPercent);
+  m_translucency->SetAutoOpaque(true);
+}
+
+void ActivationLook::Watch() {
+  m_activation = new ActivationMonitor(&m_window);
+  QObject::connect(m_activation, &ActivationMonitor::WindowActivated, m_activation,
+                   [this] { OnWindowActivated(); });
+  QObject::connect(m_activation, &ActivationMonitor::WindowDeactivated, m_activation,
+                   [this] { OnWindowDeactivated(); });
+  QObject::connect(m_activation, &ActivationMonitor::AppActivated, m_activation,
+                   [this] { OnAppActivated(); });
+  QObject::connect(m_activation, &ActivationMonitor::AppDeactivated, m_activation,
+                   [this] { OnAppDeactivated(); });
+  QObject::connect(m_activation, &ActivationMonitor::AppRestored, m_activation,
+                   [this] { m_look.OnAppRestored(); });
+}
+
+ActivationState ActivationLook::CurrentActivation() const {
+  const ProtocolWindow* protocol = m_companions.protocol;
+  return {.protocol_window_hidden = protocol && !protocol->isVisible(),
+          .main_window_focused = m_window.isActiveWindow(),
+          .timer_running = m_model.State() == RunState::kRunning,
+          .panel_exists = m_companions.panel != nullptr};
+}
+
+void ActivationLook::OnWindowActivated() {
+  m_look.OnWindowActivated();
+  RenderLook(m_look, m_widgets);
+}
+
+void ActivationLook::OnWindowDeactivated() {
+  m_look.OnWindowDeactivated(m_companions.panel && m_companions.panel->isVisible());
+  RenderLook(m_look, m_widgets);
+}
+
+void ActivationLook::OnAppActivated() {
+  m_look.OnAppActivated(CurrentActivation());
+  RenderLook(m_look, m_widgets);
+}
+
+void ActivationLook::OnAppDeactivated() {
+  m_look.OnAppDeactivated(CurrentActivation());
+  RenderLook(m_look, m_widgets);
+}
+
+void ActivationLook::SetMainTranslucent(bool translucent) {
+  if (translucent) {
+    m_translucency->Transparent();
+  } else {
+    m_translucency->Opaque();
+  }
+}
+
+void ActivationLook::SetPanelTranslucent(bool translucent) {
+  if (translucent) {
+    m_companions.panel->Translucency().Transparent();
+  } else {
+    m_companions.panel->Translucency().Opaque();
+  }
+}
+
+void ActivationLook::SetPanelButtonsVisible(bool visible) {
+  m_companions.panel->SetButtonsVisible(visible);
+}
+
+void ActivationLook::SetPauseVisible(bool visible) { m_model.SetPauseVisible(visible); }
+
+}  // namespace kronvik

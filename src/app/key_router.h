@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "core/window/key_bindings.h"
+
+class QWidget;
+
+namespace kronvik {
+
+// Looks up every key pressed in the main window, and in the protocol window while it is
+// the active window, in the key bindings before the focused control sees it. The command of
+// an enabled key runs and the key is consumed; any other key goes on as usual.
+class KeyRouter : public QObject {
+  Q_OBJECT
+
+ public:
+  using Runner = std::function<void(Command)>;
+  KeyRouter(const KeyBindings& bindings, QWidget* main_window, Runner run);
+  ~KeyRouter() override;
+
+  // The protocol window is created after the main window.
+  void SetProtocolWindow(QWidget* window) { m_protocol_window = window; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool Routes(QObject* receiver) const;
+
+  const KeyBindings& m_bindings;
+  QWidget* m_main_window;
+  QWidget* m_protocol_window = nullptr;
+  Runner m_run;
+};
+
+}  // namespace kronvik

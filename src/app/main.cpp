@@ -1,0 +1,51 @@
+#include <QApplication>
+#include <QFile>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/application.h"
+#include "core/protocol/csv_export_command.h"
+#include "core/settings/info_command.h"
+#include "ui/started_program.h"
+
+namespace {
+
+// What --help and --version tell, the files named as the window names them. Before there is a
+// QApplication to tell the executable, /proc/self/exe names it, as it does for Qt.
+kronvik::ProgramFacts InfoFacts(const char* argv0) {
+  std::error_code error;
+  const QString executable =
+      QFile::decodeName(std::filesystem::canonical("/proc/self/exe", error).c_str());
+  return kronvik::ProgramFacts::Of(
+      kronvik::StartedProgramFiles(kronvik::StartedProgramPath(argv0, executable)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* argv0 = argc > 0 ? argv[0] : "";
+  // --help, --version and the CSV export are commands of their own: no window, so no display
+  // needed.
+  const std::vector<std::string> command(argc > 0 ? argv + 1 : argv, argv + argc);
+  if (const auto code = kronvik::RunInfoCommand(
+          command, [argv0] { return InfoFacts(argv0); }, stdout))
+    return *code;
+  if (const auto code = kronvik::RunCsvExportCommand(command, stdout, stderr)) return *code;
+  // Always-on-top, placement and global hot keys need X11: under Wayland run on XWayland.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  // The display repaints a few small cells every 5 ms. Plain image transfers to the X server
+  // cost less than shared-memory ones with their completion round trips.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+
+  QApplication app(argc, argv);
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  kronvik::Application application(
+      arguments, kronvik::StartedProgramPath(argv0, QApplication::applicationFilePath()));
+  return application.Run();
+}

@@ -1,0 +1,104 @@
+#include "app/stopwatch_app.h"
+
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "app/stopwatch_commands.h"
+#include "core/window/main_layout.h"
+#include "platform/window_translucency.h"
+#include "ui/about_dialog.h"
+#include "ui/help_window.h"
+#include "ui/protocol_path.h"
+#include "ui/protocol_window.h"
+#include "ui/qt_picker_dialogs.h"
+#include "ui/settings_panel.h"
+#include "ui/user_prompts.h"
+
+namespace kronvik {
+namespace {
+
+std::vector<std::string> ToStdStrings(const QStringList& list) {
+  std::vector<std::string> result;
+  result.reserve(list.size());
+  for (const QString& item : list) result.push_back(item.toStdString());
+  return result;
+}
+
+}  // namespace
+
+StopwatchApp::StopwatchApp(const QStringList& arguments, const ProgramFiles& files,
+                           CounterClock& clock, SettingsStore& store, UserPrompts& prompts)
+    : m_files(files),
+      m_prompts(prompts),
+      // The switches fix the clock format for the whole process.
+      m_switches(ParseSwitches(ToStdStrings(arguments))),
+      m_protocol(DefaultProtocolPathFor(files), m_companions),
+      m_window(m_switches, clock, m_protocol, m_companions),
+      m_trigger(m_window.Model(), files.PortMapFile(),
+                [this](const QString& error) { m_prompts.ShowError(error); }),
+      m_settings(store, prompts, m_window, m_trigger, m_protocol) {
+  // The serial ports are probed and listed before the settings choose one of them.
+  BuildHardwareMenu();
+  m_commands = std::make_unique<StopwatchCommands>(m_window, m_settings, m_protocol, m_files,
+                                                   m_companions, m_prompts);
+  m_settings.Restore();
+  m_window.ShowFirstState();
+  m_window.WatchActivation();
+  m_trigger.OpenStoredPort();
+  m_commands->RegisterHotKeys();
+  BuildAboutBox();
+  BuildSettingsPanel();
+  m_companions.help = new HelpWindow(&m_window);
+}
+
+StopwatchApp::~StopwatchApp() {
+  SaveState();
+  // The window outlives the panel and the commands; it must not reach them while it goes.
+  m_companions = {};
+}
+
+void StopwatchApp::BuildHardwareMenu() {
+  // A DSR edge may have changed the run.
+  QObject::connect(&m_trigger, &SerialTrigger::Triggered, &m_window, &StopwatchWindow::RenderModel);
+  m_trigger.BuildHardwareMenu();
+  m_window.BuildMenu(m_trigger.HardwareMenu());
+}
+
+void StopwatchApp::BuildAboutBox() {
+  auto* about = new AboutDialog(&m_window);
+  QObject::connect(about, &AboutDialog::Closed, &m_window, [this] {
+    m_window.Translucency().Opaque();
+    m_window.update();
+  });
+  QObject::connect(about, &AboutDialog::HelpRequested, m_commands.get(),
+                   &StopwatchCommands::ShowHelp);
+  m_companions.about = about;
+}
+
+void StopwatchApp::BuildSettingsPanel() {
+  // A top-level window of its own, below the main window, not its child.
+  m_panel_dialogs = std::make_unique<QtPickerDialogs>();
+  m_panel = std::make_unique<SettingsPanel>(&m_window, m_window.Face(), m_window.Format(),
+                                            m_switches.rounding, ZoomFactor(m_window.ZoomLevel()),
+                                            *m_panel_dialogs);
+  QObject::connect(m_panel.get(), &SettingsPanel::Closing, &m_window, [this] {
+    if (m_window.Look().Transparency()) m_window.Translucency().Opaque();
+  });
+  m_companions.panel = m_panel.get();
+}
+
+void StopwatchApp::SetProtocolWindow(ProtocolWindow* window) {
+  m_companions.protocol = window;
+  m_commands->RouteKeysOf(window);
+  if (window) m_window.ShareKeysWith(*window);
+}
+
+void StopwatchApp::SaveState() {
+  m_window.TickTimer()->stop();
+  m_settings.Save();
+  m_trigger.Close();
+}
+
+}  // namespace kronvik

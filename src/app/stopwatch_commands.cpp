@@ -1,0 +1,214 @@
+#include "app/stopwatch_commands.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+
+#include "app/protocol_file.h"
+#include "app/settings_binding.h"
+#include "app/stopwatch_window.h"
+#include "core/stopwatch/stopwatch.h"
+#include "core/window/panel_layout.h"
+#include "platform/global_hot_keys.h"
+#include "ui/about_dialog.h"
+#include "ui/csv_export_dialog.h"
+#include "ui/help_file_lookup.h"
+#include "ui/help_window.h"
+#include "ui/protocol_window.h"
+#include "ui/settings_panel.h"
+#include "ui/text_editor.h"
+#include "widgets/click_watcher.h"
+#include "widgets/color_button.h"
+#include "widgets/led_indicator.h"
+
+namespace kronvik {
+namespace {
+
+// The popup menu opens this far left of the menu button, below it.
+constexpr int kPopupMenuOffset = 62;
+
+}  // namespace
+
+StopwatchCommands::StopwatchCommands(StopwatchWindow& window, SettingsBinding& settings,
+                                     const ProtocolFile& protocol, const ProgramFiles& files,
+                                     const CompanionWindows& windows, UserPrompts& prompts)
+    : m_window(window),
+      m_model(window.Model()),
+      m_settings(settings),
+      m_protocol(protocol),
+      m_files(files),
+      m_windows(windows),
+      m_prompts(prompts),
+      m_keys(window.Bindings(), &window, [this](Command command) { Run(command); }) {
+  ConnectControls();
+  ConnectMenu();
+}
+
+StopwatchCommands::~StopwatchCommands() = default;
+
+void StopwatchCommands::ConnectControls() {
+  const StopwatchControls& w = m_window.Widgets();
+  // A press of any mouse button acts at once, as the keys do.
+  connect(w.start_stop_button, &ColorButton::MouseDown, this,
+          [this] { Run(Command::kStartStopReset); });
+  connect(w.lap_button, &ColorButton::MouseDown, this, [this] { Run(Command::kLap); });
+  connect(w.pause_button, &ColorButton::MouseDown, this, [this] { m_model.TogglePause(); });
+  connect(w.countdown_led, &LedIndicator::clicked, this, [this] { m_model.ToggleMode(); });
+  connect(w.menu_button, &QToolButton::clicked, this, &StopwatchCommands::ShowMenu);
+  connect(w.minimize_button, &QToolButton::clicked, this, &StopwatchCommands::MinimizeAllWindows);
+  connect(w.sound_button, &QToolButton::clicked, this, &StopwatchCommands::ToggleSound);
+  connect(w.calendar, &QCalendarWidget::activated, this, &StopwatchCommands::CloseCalendar);
+  // The labels act on left clicks, like buttons.
+  connect(new ClickWatcher(w.best_time), &ClickWatcher::DoubleClicked, this,
+          [this] { m_model.ClearBestTime(); });
+  connect(new ClickWatcher(w.mode_caption), &ClickWatcher::Clicked, this,
+          [this] { m_model.ToggleMode(); });
+  connect(new ClickWatcher(w.date_label), &ClickWatcher::Clicked, this,
+          &StopwatchCommands::ToggleCalendar);
+}
+
+void StopwatchCommands::ConnectMenu() {
+  const MainMenu& m = m_window.Popup();
+  connect(m.menu, &QMenu::aboutToShow, this, &StopwatchCommands::PrepareMenu);
+  connect(m.settings_action, &QAction::triggered, this, &StopwatchCommands::OpenSettingsPanel);
+  connect(m.protocol_action, &QAction::triggered, this, &StopwatchCommands::ToggleProtocolWindow);
+  connect(m.export_csv_action, &QAction::triggered, this, &StopwatchCommands::ExportCsv);
+  connect(m.edit_protocol_action, &QAction::triggered, this, &StopwatchCommands::EditProtocolFile);
+  connect(m.reset_action, &QAction::triggered, this, [this] { m_model.ForceReset(); });
+  connect(m.zoom_action, &QAction::triggered, &m_window, &StopwatchWindow::ToggleZoom);
+  connect(m.show_best_action, &QAction::triggered, this, [this] { m_model.ToggleBestTimeShown(); });
+  connect(m.clear_best_action, &QAction::triggered, this, [this] { m_model.ClearBestTime(); });
+  connect(m.help_action, &QAction::triggered, this, &StopwatchCommands::ShowHelp);
+  connect(m.calendar_action, &QAction::triggered, this, &StopwatchCommands::ToggleCalendar);
+  connect(m.about_action, &QAction::triggered, this, &StopwatchCommands::ShowAbout);
+  connect(m.quit_action, &QAction::triggered, &m_window, &QWidget::close);
+}
+
+void StopwatchCommands::Run(Command command) {
+  if (!m_window.Bindings().Enabled(command)) return;
+  switch (command) {
+    case Command::kStartStopReset:
+      return m_model.InvokeStartStopReset();
+    case Command::kLap:
+      return m_model.InvokeLap();
+    case Command::kZoom:
+      return m_window.ToggleZoom();
+    case Command::kForcedReset:
+      return m_model.ForceReset();
+    case Command::kMenu:
+      return ShowMenu();
+    case Command::kSound:
+      return ToggleSound();
+    case Command::kSettings:
+      return OpenSettingsPanel();
+    case Command::kProtocolWindow:
+      return ToggleProtocolWindow();
+    case Command::kEditProtocol:
+      return EditProtocolFile();
+    case Command::kMinimize:
+      return MinimizeAllWindows();
+    case Command::kCloseCalendar:
+      return CloseCalendar();
+    case Command::kHelp:
+      return ShowHelp();
+    case Command::kPause:
+      return;  // Num Lock is taken and runs nothing
+    case Command::kAbout:
+      return ShowAbout();
+  }
+}
+
+void StopwatchCommands::RouteKeysOf(ProtocolWindow* window) { m_keys.SetProtocolWindow(window); }
+
+void StopwatchCommands::OpenSettingsPanel() {
+  SettingsPanel* panel = m_windows.panel;
+  if (!panel || panel->isVisible()) return;  // not built yet, or already sliding or open
+  // Room on the screen for the main window and the slid-out two thirds of the panel.
+  const int screen_width = QGuiApplication::primaryScreen()->geometry().width();
+  const int left = RoomForPanel(screen_width, m_window.x(), m_window.width(), panel->width());
+  if (left < m_window.x()) m_window.move(left, m_window.y());
+  if (panel->Open(m_settings.CurrentPanelValues()) == QDialog::Accepted)
+    m_settings.ApplyPanelValues(panel->Values());
+}
+
+void StopwatchCommands::ToggleProtocolWindow() {
+  if (m_windows.protocol) m_windows.protocol->ToggleFromCommand();
+}
+
+void StopwatchCommands::EditProtocolFile() { StartTextEditor(m_protocol.Path()); }
+
+void StopwatchCommands::ShowMenu() {
+  const QToolButton* button = m_window.Widgets().menu_button;
+  m_window.Popup().menu->popup(
+      m_window.mapToGlobal(QPoint(button->x() - kPopupMenuOffset, button->y() + button->height())));
+}
+
+void StopwatchCommands::PrepareMenu() {
+  const bool exists = QFileInfo::exists(m_protocol.Path());
+  m_window.Popup().protocol_action->setEnabled(exists);
+  m_window.Popup().export_csv_action->setEnabled(exists);
+}
+
+void StopwatchCommands::ExportCsv() {
+  // Edits still in the protocol window are offered for saving first, so they are exported.
+  if (m_windows.protocol && !m_windows.protocol->ConfirmDiscardOrSave()) return;
+  ExportCsvWithDialog(&m_window, m_protocol.Path(), m_prompts);
+}
+
+void StopwatchCommands::ToggleSound() {
+  m_model.SetSoundOn(!m_model.SoundOn());
+  ShowSoundGlyph(m_window.Widgets(), m_model.SoundOn());
+}
+
+void StopwatchCommands::MinimizeAllWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->isWindow()) window->showMinimized();
+}
+
+void StopwatchCommands::ToggleCalendar() {
+  QAction* item = m_window.Popup().calendar_action;
+  QCalendarWidget* calendar = m_window.Widgets().calendar;
+  const bool open = !item->isChecked();
+  item->setChecked(open);
+  calendar->setSelectedDate(QDate::currentDate());
+  calendar->setVisible(open);
+  if (open) calendar->raise();
+}
+
+void StopwatchCommands::CloseCalendar() {
+  m_window.Widgets().calendar->hide();
+  m_window.Popup().calendar_action->setChecked(false);
+}
+
+void StopwatchCommands::ShowHelp() {
+  if (!m_windows.help) return;
+  const HelpFileLookup lookup = HelpFileLookup::FindInstalled(m_files);
+  if (lookup.found.isEmpty()) {
+    m_prompts.ShowError(lookup.ErrorText());
+    return;
+  }
+  m_windows.help->ShowContents(lookup.found);
+}
+
+void StopwatchCommands::ShowAbout() {
+  if (m_windows.about) m_windows.about->exec();
+}
+
+void StopwatchCommands::RegisterHotKeys() {
+  m_hot_keys = new GlobalHotKeys(this);
+  connect(m_hot_keys, &GlobalHotKeys::Pressed, this, &StopwatchCommands::OnGlobalHotKey);
+  m_hot_keys->Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  m_hot_keys->Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+  m_hot_keys->SetActive(true);
+}
+
+void StopwatchCommands::OnGlobalHotKey(int index) {
+  if (index == 0) Run(Command::kStartStopReset);
+  if (index == 1) Run(Command::kLap);
+}
+
+}  // namespace kronvik

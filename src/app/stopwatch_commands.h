@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+
+#include "app/companion_windows.h"
+#include "app/key_router.h"
+#include "core/settings/program_files.h"
+#include "core/window/key_bindings.h"
+
+namespace kronvik {
+
+class GlobalHotKeys;
+class ProtocolFile;
+class SettingsBinding;
+class Stopwatch;
+class StopwatchWindow;
+class UserPrompts;
+
+// What the stopwatch's commands do. The keys of the key bindings, the buttons, the labels, the
+// popup menu and the system-wide hot keys all come here.
+class StopwatchCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  // windows: the windows built after the stopwatch window. All of them outlive the commands.
+  StopwatchCommands(StopwatchWindow& window, SettingsBinding& settings,
+                    const ProtocolFile& protocol, const ProgramFiles& files,
+                    const CompanionWindows& windows, UserPrompts& prompts);
+  ~StopwatchCommands() override;
+
+  // Runs a command as its key does: only while its key is enabled.
+  void Run(Command command);
+  // Ctrl+Shift+F12 starts, stops and resets, Ctrl+Shift+F11 takes a lap, whichever program is
+  // active.
+  void RegisterHotKeys();
+  // Keys pressed in the protocol window come here too while it is active.
+  void RouteKeysOf(ProtocolWindow* window);
+  void ShowHelp();
+
+ private:
+  void ConnectControls();
+  void ConnectMenu();
+  void OpenSettingsPanel();
+  void ToggleProtocolWindow();
+  void EditProtocolFile();
+  void ShowMenu();
+  void PrepareMenu();
+  void ExportCsv();
+  void ToggleSound();
+  void MinimizeAllWindows();
+  void ToggleCalendar();
+  void CloseCalendar();
+  void ShowAbout();
+  void OnGlobalHotKey(int index);
+
+  StopwatchWindow& m_window;
+  Stopwatch& m_model;
+  SettingsBinding& m_settings;
+  const ProtocolFile& m_protocol;
+  ProgramFiles m_files;
+  const CompanionWindows& m_windows;
+  UserPrompts& m_prompts;
+  KeyRouter m_keys;
+  GlobalHotKeys* m_hot_keys = nullptr;
+};
+
+}  // namespace kronvik

@@ -1,0 +1,247 @@
+#include "app/stopwatch_controls.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+
+#include "core/protocol/split_tooltips.h"
+#include "core/stopwatch/stopwatch.h"
+#include "core/window/main_layout.h"
+#include "core/window/window_look.h"
+#include "ui/split_list_box.h"
+#include "ui/time_display.h"
+#include "widgets/color_button.h"
+#include "widgets/led_indicator.h"
+#include "widgets/place.h"
+
+namespace kronvik {
+namespace {
+
+constexpr int kSplitListRows = 10;
+
+const QImage& PausePicture(const StopwatchControls& w, Stopwatch::PausePicture picture) {
+  return picture == Stopwatch::PausePicture::kPause ? w.pause_glyph : w.play_glyph;
+}
+
+// The button shows the picture at its own size, whatever the zoom.
+void SetPicture(QToolButton* button, const QString& picture) {
+  const QPixmap pixmap(picture);
+  button->setIcon(pixmap);
+  button->setIconSize(pixmap.size());
+}
+
+QToolButton* CreatePictureButton(QWidget* parent, const char* name, const QString& hint) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+QCalendarWidget* CreateCalendar(QWidget* window) {
+  auto* calendar = new QCalendarWidget(window);
+  calendar->setObjectName("Calendar");
+  calendar->setFirstDayOfWeek(Qt::Monday);
+  calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+  calendar->setToolTip("ESC - close Calendar");
+  QFont font("Arial");
+  font.setStyleHint(QFont::SansSerif);
+  calendar->setFont(font);
+  calendar->hide();
+  return calendar;
+}
+
+void SetFontSize(QWidget* widget, int points) {
+  QFont font = widget->font();
+  font.setPointSize(points);
+  widget->setFont(font);
+}
+
+void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, text);
+  if (background.isValid()) palette.setColor(QPalette::Window, background);
+  widget->setPalette(palette);
+}
+
+void SetTextColor(QLabel* label, const QColor& color) { SetColors(label, color, QColor()); }
+
+// Brings the drop-down list in line with the entries: entries only ever get added
+// during a run, and the list is emptied as a whole.
+// Each lap's tooltip tells its own duration, which depends only on the entries before it.
+void SyncSplitList(const Stopwatch& run, SplitListBox* box) {
+  const SplitList& splits = run.Splits();
+  const auto& entries = splits.Entries();
+  const int count = static_cast<int>(entries.size());
+  if (box->count() > count) box->clear();
+  if (box->count() < count) {
+    const auto tips = SplitTooltips(
+        entries, run.CountDownMode() ? std::optional(run.CountDownPreset()) : std::nullopt);
+    for (int i = box->count(); i < count; ++i) {
+      box->addItem(QString::fromStdString(entries[i]));
+      if (!tips[i].empty()) box->setItemData(i, QString::fromStdString(tips[i]), Qt::ToolTipRole);
+    }
+  }
+  box->setCurrentIndex(splits.Selected());
+  box->setVisible(splits.Visible());
+}
+
+}  // namespace
+
+StopwatchControls CreateControls(QWidget* window, int precision) {
+  StopwatchControls w;
+  w.time_display = new TimeDisplay(precision, window);
+
+  w.start_stop_button = new ColorButton(window);
+  w.start_stop_button->setObjectName("StartStopButton");
+  w.start_stop_button->setText("START");
+  w.start_stop_button->SetColor(Stopwatch::kLime);
+  w.start_stop_button->setToolTip("Press Enter for START/STOP/RESET");
+  w.start_stop_button->setFocusPolicy(Qt::ClickFocus);  // never reached by tabbing
+
+  w.lap_button = new ColorButton(window);
+  w.lap_button->setObjectName("LapButton");
+  w.lap_button->setText("Lap");
+  QFont lap_font = w.lap_button->font();
+  lap_font.setBold(true);
+  w.lap_button->setFont(lap_font);
+  QPalette lap_palette = w.lap_button->palette();
+  lap_palette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
+  w.lap_button->setPalette(lap_palette);
+  w.lap_button->setFocusPolicy(Qt::NoFocus);
+  w.lap_button->setEnabled(false);
+
+  w.pause_button = new ColorButton(window);
+  w.pause_button->setObjectName("PauseButton");
+  w.pause_glyph = QImage(":/art/pause.png");
+  w.play_glyph = QImage(":/art/play.png");
+  w.pause_button->SetGlyph(w.pause_glyph);
+  w.pause_button->setToolTip("Pause");
+  w.pause_button->setFocusPolicy(Qt::NoFocus);
+  w.pause_button->hide();
+
+  w.split_list = new SplitListBox(window);
+  w.split_list->setObjectName("SplitList");
+  w.split_list->setMaxVisibleItems(kSplitListRows);
+  w.split_list->setToolTip("Current list timing");
+  w.split_list->setFocusPolicy(Qt::ClickFocus);
+  w.split_list->hide();
+
+  w.best_caption_shadow = CreateLabel(window, "BestCaptionShadow", "Best:");
+  SetTextColor(w.best_caption_shadow, Qt::black);
+  w.best_caption = CreateLabel(window, "BestCaption", "Best:");
+  SetTextColor(w.best_caption, Qt::red);
+  w.best_time = CreateLabel(window, "BestTime", "0,000");
+  QFont leader_font = w.best_time->font();
+  leader_font.setBold(true);
+  w.best_time->setFont(leader_font);
+  w.best_time->setCursor(Qt::PointingHandCursor);
+  w.best_time->setToolTip("Double click to clear leader");
+
+  w.mode_caption = CreateLabel(window, "ModeCaption", "Kronvik");
+  w.mode_caption->setCursor(Qt::PointingHandCursor);
+
+  w.date_label = CreateLabel(window, "DateLabel", QString());
+  w.date_label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  w.date_label->setAlignment(Qt::AlignCenter);
+  w.date_label->setAutoFillBackground(true);
+  SetColors(w.date_label, QColor(192, 192, 192), Qt::black);
+  QFont date_font = w.date_label->font();
+  date_font.setBold(true);
+  w.date_label->setFont(date_font);
+  w.date_label->setToolTip("Show Calendar");
+  w.date_label->setCursor(Qt::PointingHandCursor);
+
+  w.sound_button =
+      CreatePictureButton(window, "SoundButton", "Sound ON/OFF");  // its picture: ShowSoundGlyph
+  w.menu_button = CreatePictureButton(window, "MenuButton", "Main Menu");
+  SetPicture(w.menu_button, ":/art/menu.png");
+  w.minimize_button = CreatePictureButton(window, "MinimizeButton", "Minimize");
+  SetPicture(w.minimize_button, ":/art/minimize.png");
+  // Over the time display when it opens.
+  w.calendar = CreateCalendar(window);
+  w.countdown_led = new LedIndicator(window);
+  w.countdown_led->setObjectName("CountdownLed");
+  w.countdown_led->SetKind(LedColor::kGreen);
+  w.countdown_led->SetShape(LedShape::kCircle);
+  w.countdown_led->setCursor(Qt::PointingHandCursor);
+  w.countdown_led->SetLabelOnText("CountDown");
+  w.countdown_led->SetLabelOffText("Kronvik");
+  w.countdown_led->SetLinkedLabel(w.mode_caption);
+
+  return w;
+}
+
+void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
+  w.time_display->ApplyLayout(layout);
+  Place(w.date_label, layout.date);
+  SetFontSize(w.date_label, layout.date_font);
+  w.date_label->setLineWidth(layout.date_bevel);
+  Place(w.start_stop_button, layout.start_stop);
+  SetFontSize(w.start_stop_button, layout.start_stop_font);
+  Place(w.pause_button, layout.pause);
+  Place(w.best_time, layout.best_time);
+  SetFontSize(w.best_time, layout.date_font);
+  w.best_time->adjustSize();
+  Place(w.split_list, layout.split_list);
+  SetFontSize(w.split_list, layout.split_list_font);
+  Place(w.lap_button, layout.lap);
+  SetFontSize(w.lap_button, layout.lap_font);
+  w.countdown_led->move(layout.led.left, layout.led.top);
+  SetFontSize(w.mode_caption, layout.start_stop_font);
+  PlaceSizedToText(w.mode_caption, layout.mode_label);
+  SetFontSize(w.best_caption_shadow, layout.lap_font);
+  PlaceSizedToText(w.best_caption_shadow, layout.best_shadow);
+  SetFontSize(w.best_caption, layout.lap_font);
+  PlaceSizedToText(w.best_caption, layout.best);
+  Place(w.sound_button, layout.sound);
+  Place(w.menu_button, layout.menu_button);
+  Place(w.minimize_button, layout.minimize);
+  Place(w.calendar, layout.calendar);
+  SetFontSize(w.calendar, layout.calendar_font);
+}
+
+void ShowSoundGlyph(const StopwatchControls& w, bool sound_on) {
+  SetPicture(w.sound_button, sound_on ? ":/art/sound_on.png" : ":/art/sound_off.png");
+}
+
+void RenderLook(const WindowLook& look, const StopwatchControls& w) {
+  const bool visible = look.ButtonsVisible();
+  for (QWidget* button :
+       {static_cast<QWidget*>(w.start_stop_button), static_cast<QWidget*>(w.lap_button),
+        static_cast<QWidget*>(w.menu_button), static_cast<QWidget*>(w.minimize_button),
+        static_cast<QWidget*>(w.sound_button)})
+    button->setVisible(visible);
+  w.pause_button->setEnabled(look.PauseEnabled());
+}
+
+void RenderRunState(const Stopwatch& run, const StopwatchControls& w) {
+  w.start_stop_button->setText(QString::fromStdString(run.StartStopCaption()));
+  w.start_stop_button->SetColor(run.StartStopColor());
+
+  w.lap_button->setEnabled(run.LapEnabled());
+
+  // A new glyph drops the button's cached state pictures: hand it over only on a change.
+  const QImage& glyph = PausePicture(w, run.PauseGlyph());
+  if (w.pause_button->Glyph() != glyph) w.pause_button->SetGlyph(glyph);
+  w.pause_button->setToolTip(QString::fromStdString(run.PauseHint()));
+  w.pause_button->setVisible(run.PauseVisible());
+
+  SyncSplitList(run, w.split_list);
+
+  const BestTime& best = run.Best();
+  w.best_time->setText(QString::fromStdString(best.Caption()));
+  w.best_time->adjustSize();  // sized to its text like the other labels
+  w.best_time->setVisible(best.Visible());
+  w.best_caption_shadow->setVisible(best.Visible());
+  w.best_caption->setVisible(best.Visible());
+
+  w.countdown_led->SetValue(run.CountDownMode());
+  w.countdown_led->setToolTip(QString::fromStdString(run.LedHint()));
+  w.countdown_led->setCursor(
+      run.LedCursor() == Stopwatch::Cursor::kHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  w.mode_caption->adjustSize();
+}
+
+}  // namespace kronvik

@@ -1,0 +1,127 @@
+#include "core/protocol/csv_export.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "core/protocol/csv_writer.h"
+#include "core/protocol/protocol_reader.h"
+
+namespace kronvik {
+namespace {
+
+// Rows are written out in chunks of this size, so a long protocol is not held twice.
+constexpr size_t kChunk = size_t{1} << 20;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// The messages name the file and end with the system's reason from errno.
+std::string ReadError(const std::string& path) {
+  return "Cannot read the protocol file " + Quoted(path) + ": " + std::strerror(errno);
+}
+
+std::string WriteError(const std::string& name) {
+  return "Cannot write the CSV file " + name + ": " + std::strerror(errno);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The whole protocol file, with its identity; the error says why it could not be read.
+struct ProtocolFile {
+  std::string bytes;
+  struct stat identity {};
+  std::string error;
+};
+
+ProtocolFile ReadProtocolFile(const std::string& path) {
+  ProtocolFile file;
+  const FileHandle in(std::fopen(path.c_str(), "rb"));
+  if (!in || ::fstat(::fileno(in.get()), &file.identity) != 0) {
+    file.error = ReadError(path);
+    return file;
+  }
+  if (S_ISREG(file.identity.st_mode))
+    file.bytes.reserve(static_cast<size_t>(file.identity.st_size));
+  char buffer[1 << 16];
+  size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
+    file.bytes.append(buffer, count);
+  // A directory opens but does not read.
+  if (std::ferror(in.get())) {
+    file.error = ReadError(path);
+  }
+  return file;
+}
+
+// Converts the protocol to CSV and writes it to output; name is how messages call output.
+CsvExportResult WriteCsv(const ProtocolFile& protocol, std::FILE* output, const std::string& name) {
+  CsvExportResult result;
+  std::string csv;
+  AppendCsvHeader(csv);
+  bool written = true;
+  const auto flush = [&] {
+    written = written && std::fwrite(csv.data(), 1, csv.size(), output) == csv.size();
+    csv.clear();
+  };
+  ProtocolReader reader([&](const std::vector<ProtocolEntry>& run) {
+    result.rows += AppendCsvRun(run, csv);
+    if (csv.size() >= kChunk) flush();
+  });
+  reader.Read(protocol.bytes);
+  flush();
+  written = written && std::fflush(output) == 0 && !std::ferror(output);
+  if (!written) result.error = WriteError(name);
+  result.runs = reader.Runs();
+  result.skipped_lines = reader.SkippedLines();
+  return result;
+}
+
+CsvExportResult Failure(std::string error) {
+  CsvExportResult result;
+  result.error = std::move(error);
+  return result;
+}
+
+std::string OverProtocolError(const std::string& name) {
+  return "The CSV file " + name + " is the protocol file itself";
+}
+
+}  // namespace
+
+CsvExportResult ExportProtocolCsv(const std::string& protocol_path,
+                                  const std::string& output_path) {
+  const ProtocolFile protocol = ReadProtocolFile(protocol_path);
+  if (!protocol.error.empty()) return Failure(protocol.error);
+  const std::string name = Quoted(output_path);
+  // Replacing the protocol with its own export would lose every run in it.
+  struct stat existing {};
+  if (::stat(output_path.c_str(), &existing) == 0 && SameFile(existing, protocol.identity))
+    return Failure(OverProtocolError(name));
+  FileHandle output(std::fopen(output_path.c_str(), "wb"));
+  if (!output) return Failure(WriteError(name));
+  CsvExportResult result = WriteCsv(protocol, output.get(), name);
+  if (std::fclose(output.release()) != 0 && result.error.empty()) result.error = WriteError(name);
+  return result;
+}
+
+CsvExportResult ExportProtocolCsv(const std::string& protocol_path, std::FILE* output) {
+  const ProtocolFile protocol = ReadProtocolFile(protocol_path);
+  if (!protocol.error.empty()) return Failure(protocol.error);
+  // Standard output appended to the protocol file would add the export to it.
+  struct stat target {};
+  if (::fstat(::fileno(output), &target) == 0 && SameFile(target, protocol.identity))
+    return Failure(OverProtocolError("on standard output"));
+  return WriteCsv(protocol, output, "on standard output");
+}
+
+}  // namespace kronvik

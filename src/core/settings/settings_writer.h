@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/settings/settings_store.h"
+
+namespace kronvik {
+
+// Writes values in order and stops at the first one that fails; later writes are skipped.
+class SettingsWriter {
+ public:
+  explicit SettingsWriter(SettingsStore& store) : m_store(store) {}
+
+  void Integer(std::string_view name, int32_t value);
+  void Flag(std::string_view name, bool value);
+  void Text(std::string_view name, std::string_view value);
+
+  // "Failed to set data for '<name>'"; empty while every write succeeded.
+  const std::string& Error() const { return m_error; }
+
+ private:
+  void Check(bool written, std::string_view name);
+
+  SettingsStore& m_store;
+  std::string m_error;
+};
+
+}  // namespace kronvik

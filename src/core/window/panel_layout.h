@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/window/main_layout.h"
+
+namespace kronvik {
+
+// Positions and sizes of the configuration panel's controls. The panel has the main
+// window's size; every coordinate is a base value times the main window's zoom factor.
+struct PanelLayout {
+  int width = 224;
+  int height = 224;
+  int font = 8;  // points, for the panel, its labels and its edit boxes
+  LayoutRect close;
+  LayoutRect ok;
+  LayoutRect protocol_label;
+  LayoutRect protocol_name;
+  LayoutRect picture_label;
+  LayoutRect picture_name;
+  LayoutRect colour_label;
+  LayoutRect colour;  // the swatch
+  LayoutRect laps_label;
+  LayoutRect laps;
+  LayoutRect timer_label;  // the countdown box's caption
+  LayoutRect countdown;
+  LayoutPoint transparent;  // the check box beside OK
+};
+
+// The panel's layout for the main window's zoom factor and width (the panel is square).
+PanelLayout ComputePanelLayout(int factor, int width);
+
+// How the panel slides: the distance and time of `steps` moves of `step` pixels,
+// `interval_ms` apart.
+struct PanelSlide {
+  int steps = 0;
+  int step = 0;
+  int interval_ms = 0;
+
+  int Distance() const { return steps * step; }
+  int DurationMs() const { return steps * interval_ms; }
+};
+
+// Out from behind the main window to the right, two thirds of the panel's width.
+PanelSlide SlideOut(int panel_width);
+// Back behind the main window, two pixels at a time.
+PanelSlide SlideBack(int panel_width);
+
+// Where the main window's left edge must go so that it and the slid-out two thirds of the
+// panel fit on a screen that wide; the present edge when they fit already.
+int RoomForPanel(int screen_width, int main_left, int main_width, int panel_width);
+
+}  // namespace kronvik

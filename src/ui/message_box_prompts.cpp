@@ -1,0 +1,52 @@
+#include "ui/message_box_prompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace kronvik {
+namespace {
+
+void Print(const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); }
+
+}  // namespace
+
+int MessageBoxPrompts::Exec(QMessageBox& box) {
+  QWidget* active = QApplication::activeWindow();
+  QWidget* owner = active ? active : m_owner.data();
+  // Owned, the box opens over its window; without an owner (early in the start-up) it still
+  // must not open behind the always-on-top main window.
+  box.setParent(owner, box.windowFlags() | Qt::WindowStaysOnTopHint);
+  return box.exec();
+}
+
+SaveAnswer MessageBoxPrompts::AskSave() {
+  if (m_ended) return SaveAnswer::kNone;
+  QMessageBox box(QMessageBox::Question, m_title, "File not saved !\nSave file ?",
+                  QMessageBox::Ok | QMessageBox::Cancel);
+  const int button = Exec(box);
+  // A signal to end the program closes the box without an answer.
+  if (m_ended) return SaveAnswer::kNone;
+  return button == QMessageBox::Ok ? SaveAnswer::kSave : SaveAnswer::kDiscard;
+}
+
+void MessageBoxPrompts::ShowMessage(QMessageBox::Icon icon, const QString& text) {
+  if (m_ended) {
+    Print(text);
+    return;
+  }
+  QMessageBox box(icon, m_title, text, QMessageBox::Ok);
+  Exec(box);
+}
+
+void MessageBoxPrompts::ShowError(const QString& message) {
+  // The standard error box ends every message with a full stop.
+  ShowMessage(QMessageBox::Critical, message.endsWith('.') ? message : message + '.');
+}
+
+void MessageBoxPrompts::ShowInformation(const QString& message) {
+  ShowMessage(QMessageBox::Information, message);
+}
+
+}  // namespace kronvik

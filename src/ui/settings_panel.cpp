@@ -1,0 +1,302 @@
+#include "ui/settings_panel.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <cmath>
+
+#include "core/time/clock_text.h"
+#include "core/window/shape_spans.h"
+#include "core/window/translucency_alpha.h"
+#include "platform/window_translucency.h"
+#include "ui/picker_dialogs.h"
+#include "ui/window_face.h"
+#include "widgets/click_watcher.h"
+#include "widgets/color_button.h"
+#include "widgets/color_value.h"
+#include "widgets/place.h"
+#include "widgets/shape_region.h"
+#include "widgets/stretched_image.h"
+
+namespace kronvik {
+namespace {
+
+constexpr int kMaxLaps = 999999;
+constexpr int kCheckBoxSize = 14;
+constexpr Qt::Alignment kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
+
+// The edit boxes are black with white text.
+void MakeBlack(QWidget* box) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, Qt::black);
+  palette.setColor(QPalette::Text, Qt::white);
+  box->setPalette(palette);
+}
+
+QLineEdit* CreateEdit(QWidget* panel, const char* name) {
+  auto* edit = new QLineEdit(panel);
+  edit->setObjectName(name);
+  MakeBlack(edit);
+  return edit;
+}
+
+ColorButton* CreateImageButton(QWidget* panel, const char* name, const QString& hint,
+                               const QString& glyph) {
+  auto* button = new ColorButton(panel);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  button->SetGlyph(QImage(glyph));
+  button->SetGlyphCount(2);
+  button->hide();
+  return button;
+}
+
+// The mask of the countdown box: hours, minutes, seconds and two or three fraction digits.
+QString CountDownMask(int precision) { return precision == 3 ? "99:99.99,999;_" : "99:99.99,99;_"; }
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background, ClockFormat format,
+                             int rounding, int zoom_factor, PickerDialogs& dialogs)
+    : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      m_main_window(main_window),
+      m_background(background),
+      m_format(format),
+      m_rounding(rounding),
+      m_dialogs(dialogs),
+      m_preview(new StretchedImage(this)),
+      m_protocol_label(CreateLabel(this, "ProtocolCaption", "Protocol file:  ")),
+      m_protocol_edit(CreateEdit(this, "ProtocolEdit")),
+      m_picture_label(CreateLabel(this, "PictureCaption", "Picture:   ")),
+      m_picture_edit(CreateEdit(this, "PictureEdit")),
+      m_colour_label(CreateLabel(this, "ColourCaption", "   or Color:", kRightAligned)),
+      m_colour_swatch(new QFrame(this)),
+      m_laps_label(CreateLabel(this, "LapsCaption", "  Laps:", kRightAligned)),
+      m_laps_box(new QSpinBox(this)),
+      m_timer_label(CreateLabel(this, "TimerCaption", "  Timer: ", kRightAligned)),
+      m_countdown_edit(CreateEdit(this, "CountdownEdit")),
+      m_translucent_box(new QCheckBox(this)),
+      m_cancel_button(CreateImageButton(this, "CancelButton", "Cancel", ":/art/cancel.png")),
+      m_ok_button(CreateImageButton(this, "OkButton", "OK", ":/art/ok.png")),
+      m_translucency(new WindowTranslucency(this)),
+      m_slide(new QPropertyAnimation(this, "pos", this)) {
+  setObjectName("SettingsPanel");
+  setWindowTitle("Configuration");
+  // Modal from its first showing on: a window shown again to become modal is not made the
+  // active window on X11, and its keys would go nowhere.
+  setWindowModality(Qt::ApplicationModal);
+  m_preview->setObjectName("Preview");
+  m_preview->lower();
+
+  m_picture_label->setCursor(Qt::PointingHandCursor);
+  m_picture_edit->setCursor(Qt::PointingHandCursor);
+  m_picture_edit->setToolTip("Click for select picture");
+  m_colour_swatch->setObjectName("ColourSwatch");
+  m_colour_swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_colour_swatch->setAutoFillBackground(true);
+  m_colour_swatch->setCursor(Qt::PointingHandCursor);
+  m_colour_swatch->setToolTip("Black color - default picture");
+  m_laps_box->setObjectName("LapsBox");
+  m_laps_box->setRange(0, kMaxLaps);
+  // A box left empty reads 0, not its last number.
+  m_laps_box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  m_laps_box->setToolTip("Count hardware Laps; 0 - unlimited");
+  MakeBlack(m_laps_box);
+  m_countdown_edit->installEventFilter(this);
+  m_translucent_box->setObjectName("TranslucentBox");
+  m_translucent_box->setToolTip("Transparent Window");
+  m_translucent_box->resize(kCheckBoxSize, kCheckBoxSize);
+  m_translucency->SetPercent(kInactiveTranslucencyPercent);
+  m_translucency->SetAutoOpaque(true);
+
+  connect(new ClickWatcher(m_protocol_edit), &ClickWatcher::DoubleClicked, this,
+          &SettingsPanel::ChooseProtocolFile);
+  connect(new ClickWatcher(m_picture_edit), &ClickWatcher::DoubleClicked, this,
+          &SettingsPanel::ChoosePicture);
+  connect(new ClickWatcher(m_picture_label), &ClickWatcher::Clicked, this,
+          &SettingsPanel::ChoosePicture);
+  connect(new ClickWatcher(m_colour_swatch), &ClickWatcher::Clicked, this,
+          &SettingsPanel::ChooseColour);
+  connect(m_cancel_button, &ColorButton::clicked, this, &QDialog::reject);
+  connect(m_ok_button, &ColorButton::clicked, this, &QDialog::accept);
+
+  setTabOrder(m_cancel_button, m_protocol_edit);
+  setTabOrder(m_protocol_edit, m_picture_edit);
+  setTabOrder(m_picture_edit, m_laps_box);
+  setTabOrder(m_laps_box, m_countdown_edit);
+  setTabOrder(m_countdown_edit, m_ok_button);
+  setTabOrder(m_ok_button, m_translucent_box);
+  m_countdown_edit->setInputMask(CountDownMask(m_format.precision));
+  ApplyLayout(zoom_factor, m_main_window->width());
+}
+
+void SettingsPanel::ApplyLayout(int zoom_factor, int width) {
+  const PanelLayout layout = ComputePanelLayout(zoom_factor, width);
+  setFixedSize(layout.width, layout.height);
+  m_preview->setGeometry(rect());
+  setMask(ShapeRegion(PanelShapeSpans(layout.width, layout.height, m_rounding)));
+  Place(m_cancel_button, layout.close);
+  Place(m_ok_button, layout.ok);
+  QFont panel_font = font();
+  panel_font.setPointSize(layout.font);
+  setFont(panel_font);
+  // The edit boxes take the panel's font again on every pass.
+  for (QWidget* box :
+       {static_cast<QWidget*>(m_protocol_edit), static_cast<QWidget*>(m_picture_edit),
+        static_cast<QWidget*>(m_laps_box), static_cast<QWidget*>(m_countdown_edit)})
+    box->setFont(panel_font);
+  Place(m_protocol_label, layout.protocol_label);
+  Place(m_protocol_edit, layout.protocol_name);
+  Place(m_picture_label, layout.picture_label);
+  Place(m_picture_edit, layout.picture_name);
+  Place(m_colour_label, layout.colour_label);
+  Place(m_colour_swatch, layout.colour);
+  Place(m_laps_label, layout.laps_label);
+  Place(m_laps_box, layout.laps);
+  Place(m_timer_label, layout.timer_label);
+  Place(m_countdown_edit, layout.countdown);
+  m_translucent_box->move(layout.transparent.left, layout.transparent.top);
+}
+
+int SettingsPanel::Open(const PanelValues& values) {
+  m_values = values;
+  SetButtonsVisible(false);
+  const QPoint start = m_main_window->pos();
+  move(start);
+  show();
+  m_main_window->raise();
+  const PanelSlide out = SlideOut(width());
+  m_out_position = start + QPoint(out.Distance(), 0);
+  // The panel stays where the slide ended and takes its buttons and values again.
+  Slide(start, out, [this] {
+    SetButtonsVisible(true);
+    ShowValues();
+  });
+  return exec();
+}
+
+PanelValues SettingsPanel::Values() const {
+  PanelValues values;
+  values.transparency = m_translucent_box->isChecked();
+  values.protocol_path = m_protocol_edit->text();
+  values.colour = m_colour;
+  // A spin box keeps its last good value when its text is not a number; that counts as 0.
+  bool number = false;
+  const int laps = m_laps_box->cleanText().toInt(&number);
+  values.laps = number && laps >= 0 && laps <= kMaxLaps ? laps : 0;
+  values.countdown = ParseTime(m_countdown_edit->displayText().toStdString(), m_format);
+  values.picture = m_picture_edit->text();
+  return values;
+}
+
+void SettingsPanel::SetButtonsVisible(bool visible) {
+  m_cancel_button->setVisible(visible);
+  m_ok_button->setVisible(visible);
+}
+
+void SettingsPanel::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) ShowValues();
+}
+
+void SettingsPanel::ShowValues() {
+  m_translucent_box->setChecked(m_values.transparency);
+  m_protocol_edit->setText(m_values.protocol_path);
+  m_protocol_edit->setToolTip(m_values.protocol_path);
+  m_laps_box->setValue(m_values.laps);
+  SetSwatchColour(m_values.colour);
+  m_picture_edit->setText(m_values.picture);
+  m_countdown_edit->setText(QString::fromStdString(FormatTime(m_values.countdown, m_format)));
+  m_preview->SetPicture(m_background.VisiblePicture());
+  // The modal showing starts on Cancel, so Enter at once changes nothing.
+  if (!m_cancel_button->isHidden()) {
+    activateWindow();
+    m_cancel_button->setFocus();
+  }
+}
+
+void SettingsPanel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // Cancel when it has the focus; from everywhere else Enter means OK.
+    if (focusWidget() == m_cancel_button) {
+      reject();
+    } else {
+      accept();
+    }
+    return;
+  }
+  QDialog::keyPressEvent(event);  // Esc cancels
+}
+
+bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched == m_countdown_edit) {
+    // Entering the box puts the caret at its start instead of selecting the whole text.
+    QTimer::singleShot(0, m_countdown_edit,
+                       [box = m_countdown_edit] { box->setCursorPosition(0); });
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void SettingsPanel::done(int result) {
+  // Esc or a click while the panel slides ends nothing: the slide out has no showing to end
+  // yet, and the slide back is ending this one.
+  if (m_slide->state() == QAbstractAnimation::Running) return;
+  emit Closing();
+  lower();
+  m_main_window->raise();
+  // The modal showing, and with it Open, ends once the panel is behind the main window.
+  Slide(m_out_position, SlideBack(width()), [this, result] { QDialog::done(result); });
+}
+
+void SettingsPanel::Slide(QPoint from, const PanelSlide& slide, const std::function<void()>& then) {
+  // The slide runs from where it is meant to begin, not from where the window manager has
+  // put the window so far.
+  m_slide->setStartValue(from);
+  m_slide->setEndValue(from + QPoint(slide.Distance(), 0));
+  m_slide->setDuration(static_cast<int>(std::lround(slide.DurationMs() * m_pace)));
+  // A slide of no duration ends within start().
+  connect(m_slide, &QAbstractAnimation::finished, this, then, Qt::SingleShotConnection);
+  m_slide->start();
+}
+
+void SettingsPanel::ChooseProtocolFile() {
+  if (const auto chosen = m_dialogs.ChooseProtocolFile(this, m_protocol_edit->text()))
+    m_protocol_edit->setText(*chosen);
+}
+
+void SettingsPanel::ChoosePicture() {
+  const auto chosen = m_dialogs.ChoosePicture(this, m_picture_edit->text());
+  if (!chosen) return;
+  m_picture_edit->setText(*chosen);
+  SetSwatchColour(0);
+  PreviewBackground(*chosen);
+}
+
+void SettingsPanel::ChooseColour() {
+  const auto chosen = m_dialogs.ChooseColour(this, ToQColor(m_colour));
+  if (!chosen) return;
+  SetSwatchColour(ToColorValue(*chosen));
+  PreviewBackground(m_picture_edit->text());
+}
+
+void SettingsPanel::SetSwatchColour(uint32_t colour) {
+  m_colour = colour;
+  QPalette palette = m_colour_swatch->palette();
+  palette.setColor(QPalette::Window, ToQColor(colour));
+  m_colour_swatch->setPalette(palette);
+}
+
+void SettingsPanel::PreviewBackground(const QString& file_name) {
+  const QImage shown = m_background.VisiblePicture();
+  m_preview->SetPicture(m_background.FacePicture(m_colour, file_name, shown).value_or(shown));
+}
+
+}  // namespace kronvik

@@ -1,0 +1,73 @@
+#include "ui/time_display.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace kronvik {
+
+TimeDisplay::TimeDisplay(int precision, QWidget* parent)
+    : QFrame(parent), m_shown_digits(*this, precision) {
+  setObjectName("TimeDisplay");
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  // The panel paints every pixel itself: black face, bevel, cells.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+
+  for (int digit = 0; digit < 10; ++digit)
+    m_digit_art[digit] = QPixmap(QString(":/art/digit%1.png").arg(digit));
+  for (int i = 0; i < 3; ++i) m_separator_art[i] = QPixmap(QString(":/art/separator%1.png").arg(i));
+  for (size_t i = 0; i < m_cells.size(); ++i)
+    m_cells[i] = QRect(kDisplayCells[i].base_left, 2, kDisplayCells[i].width, kCellHeight);
+  StretchPictures();
+}
+
+void TimeDisplay::Show(std::string_view display_text) {
+  m_changed = QRegion();
+  m_shown_digits.Show(display_text);
+  if (!m_changed.isEmpty()) repaint(m_changed);  // now, not at the next paint cycle
+}
+
+void TimeDisplay::ApplyLayout(const MainLayout& layout) {
+  setGeometry(layout.display.left, layout.display.top, layout.display.width, layout.display.height);
+  setLineWidth(layout.display_bevel);
+  for (size_t i = 0; i < m_cells.size(); ++i) {
+    const LayoutRect& rect = layout.cells[i];
+    m_cells[i] = QRect(rect.left, rect.top, rect.width, rect.height);
+  }
+  StretchPictures();
+  update();
+}
+
+void TimeDisplay::StretchPictures() {
+  // Pixel art grows by repeating pixels, so the segments stay sharp.
+  const auto stretch = [](const QPixmap& art, const QRect& cell) {
+    return art.size() == cell.size()
+               ? art
+               : art.scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  };
+  for (size_t i = 0; i < m_digits.size(); ++i) m_digits[i] = stretch(m_digit_art[i], m_cells[0]);
+  for (size_t i = 0; i < m_separators.size(); ++i)
+    m_separators[i] = stretch(m_separator_art[i], m_cells[kDigitCellCount + i]);
+}
+
+void TimeDisplay::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  painter.fillRect(area, Qt::black);
+  for (int number = 1; number <= static_cast<int>(m_cells.size()); ++number) {
+    if (CellVisible(number) && m_cells[number - 1].intersects(area))
+      painter.drawPixmap(m_cells[number - 1], Picture(number));
+  }
+  if (!contentsRect().contains(area)) drawFrame(&painter);
+}
+
+void TimeDisplay::DrawDigit(int cell, int digit) {
+  m_shown[cell - 1] = digit;
+  if (CellVisible(cell)) m_changed += m_cells[cell - 1];
+}
+
+const QPixmap& TimeDisplay::Picture(int cell) const {
+  if (cell > kDigitCellCount) return m_separators[cell - kDigitCellCount - 1];
+  return m_digits[m_shown[cell - 1]];
+}
+
+}  // namespace kronvik

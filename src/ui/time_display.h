@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+#include <QRect>
+#include <QRegion>
+
+#include <array>
+#include <string_view>
+
+#include "core/stopwatch/digit_cell_cache.h"
+#include "core/window/main_layout.h"
+
+namespace kronvik {
+
+// The black display panel with its twelve picture cells, painted by the panel itself.
+// A refresh redraws only the digit cells whose digit changed, at once, in one repaint.
+class TimeDisplay : public QFrame, private DigitCellPainter {
+  Q_OBJECT
+
+ public:
+  TimeDisplay(int precision, QWidget* parent);
+
+  // Draws the changed digits of a full-form clock text.
+  void Show(std::string_view display_text);
+  // Cell 1, the thousandths, is hidden below precision 3.
+  void HideThousandths() { m_thousandths_visible = false; }
+  void ApplyLayout(const MainLayout& layout);
+
+  // Cells are numbered 1 to 12; rectangles are inside the panel.
+  QRect CellRect(int number) const { return m_cells[number - 1]; }
+  bool CellVisible(int number) const { return number != 1 || m_thousandths_visible; }
+  int ShownDigit(int number) const { return m_shown_digits.ShownDigit(number); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void DrawDigit(int cell, int digit) override;
+  const QPixmap& Picture(int cell) const;
+
+  void StretchPictures();
+
+  // The pictures at their own size: the digits 0 to 9; the colon, point and comma.
+  std::array<QPixmap, 10> m_digit_art;
+  std::array<QPixmap, 3> m_separator_art;
+  // The pictures stretched to the cells' size, so a tick only copies them.
+  std::array<QPixmap, 10> m_digits;
+  std::array<QPixmap, 3> m_separators;
+  std::array<QRect, 12> m_cells;  // where each cell lies, at the current zoom
+  std::array<int, 9> m_shown{};   // the digit each digit cell shows
+  bool m_thousandths_visible = true;
+  DigitCellCache m_shown_digits;
+  QRegion m_changed;  // cells drawn during the current refresh
+};
+
+}  // namespace kronvik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace kronvik {
+
+// The answer to "Save file ?": none when the box was closed without one, because the program
+// is being ended.
+enum class SaveAnswer { kSave, kDiscard, kNone };
+
+// The program's message boxes, replaceable where no one can answer them.
+class UserPrompts {
+ public:
+  virtual ~UserPrompts() = default;
+  // "File not saved !" / "Save file ?" with OK (save) and Cancel (discard).
+  virtual SaveAnswer AskSave() = 0;
+  // The application's standard error box.
+  virtual void ShowError(const QString& message) = 0;
+};
+
+}  // namespace kronvik

@@ -1,0 +1,79 @@
+#include "ui/window_face.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include "widgets/color_value.h"
+#include "widgets/colour_face_painter.h"
+#include "widgets/stretched_image.h"
+
+namespace kronvik {
+namespace {
+
+QColor CentrePixel(const QImage& picture) {
+  return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+}  // namespace
+
+WindowFace::WindowFace(QWidget* window, int rounding)
+    : QObject(window),
+      m_window(window),
+      m_rounding(rounding),
+      m_custom_face(new StretchedImage(window)),
+      m_default_dial(new StretchedImage(window)) {
+  m_custom_face->setObjectName("CustomFace");
+  m_default_dial->setObjectName("DefaultDial");
+  QImage surface(window->size(), QImage::Format_RGB32);
+  surface.fill(window->palette().color(QPalette::Window));
+  m_custom_face->SetPicture(surface);
+  m_default_dial->SetPicture(QImage(":/art/dial.png"));
+  FillWindow();
+  // The dial lies over the custom face, both under every control.
+  m_default_dial->lower();
+  m_custom_face->lower();
+}
+
+void WindowFace::LoadBackground(const QString& file_name) {
+  m_file_name = file_name;
+  const std::optional<QImage> face = FacePicture(m_color, file_name, m_custom_face->Picture());
+  if (!face) return;
+  const bool dial = m_color == 0 && file_name.isEmpty();
+  if (!dial) m_custom_face->SetPicture(*face);
+  m_default_dial->setVisible(dial);
+  if (m_color != 0)
+    SetWindowColour(ToQColor(m_color));
+  else if (face->width() != 0)
+    SetWindowColour(CentrePixel(*face));
+}
+
+std::optional<QImage> WindowFace::FacePicture(uint32_t colour, const QString& file_name,
+                                              QImage under) const {
+  if (colour != 0) {
+    DrawColourFace(under, colour, m_rounding);
+    return under;
+  }
+  if (!file_name.isEmpty()) {
+    QImage picture;
+    if (!picture.load(file_name)) return std::nullopt;
+    return picture;
+  }
+  return m_default_dial->Picture();
+}
+
+QImage WindowFace::VisiblePicture() const {
+  return !m_default_dial->isHidden() ? m_default_dial->Picture() : m_custom_face->Picture();
+}
+
+void WindowFace::FillWindow() {
+  m_custom_face->setGeometry(m_window->rect());
+  m_default_dial->setGeometry(m_window->rect());
+}
+
+void WindowFace::SetWindowColour(const QColor& colour) {
+  QPalette palette = m_window->palette();
+  palette.setColor(QPalette::Window, colour);
+  m_window->setPalette(palette);
+}
+
+}  // namespace kronvik

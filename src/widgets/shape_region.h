@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QRegion>
+
+#include "core/window/shape_spans.h"
+
+namespace kronvik {
+
+// The region of a shape's pixel runs, for a window mask.
+QRegion ShapeRegion(const ShapeSpans& spans);
+
+}  // namespace kronvik

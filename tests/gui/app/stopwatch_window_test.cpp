@@ -1,0 +1,376 @@
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/stopwatch_commands.h"
+#include "app/stopwatch_window.h"
+#include "core/clock/counter_clock.h"
+#include "core/stopwatch/stopwatch.h"
+#include "stopwatch_window_rig.h"
+#include "support/fake_settings_store.h"
+#include "ui/protocol_window.h"
+#include "ui/split_list_box.h"
+#include "ui/start_stamp.h"
+#include "ui/time_display.h"
+#include "ui/user_prompts.h"
+#include "ui/window_face.h"
+#include "widgets/color_button.h"
+#include "widgets/led_indicator.h"
+#include "widgets/stretched_image.h"
+
+namespace kronvik {
+namespace {
+
+QStringList Entries(const QComboBox* box) {
+  QStringList entries;
+  for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+  return entries;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject, private StopwatchWindowRig {
+  Q_OBJECT
+
+ private slots:
+  // Keeps the user's own configuration (port map) and data folders out of the tests.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void init() {
+    QFile::remove(m_folder.filePath("Protocol.txt"));
+    m_clock = FakeClock();
+    m_store = FakeSettingsStore();
+    m_dialogs = RecordingPrompts();
+    Start();
+  }
+
+  void cleanup() { m_app.reset(); }
+
+  void starts_ready_at_its_base_rectangles() {
+    const StopwatchControls& w = m_window->Widgets();
+    QCOMPARE(m_window->size(), QSize(224, 224));
+    QCOMPARE(w.time_display->geometry(), QRect(15, 91, 195, 33));
+    QCOMPARE(w.start_stop_button->geometry(), QRect(122, 126, 58, 25));
+    QCOMPARE(w.lap_button->geometry(), QRect(85, 179, 57, 25));
+    QCOMPARE(w.start_stop_button->text(), QString("START"));
+    QCOMPARE(w.start_stop_button->Color(), Stopwatch::kLime);
+    QVERIFY(!w.lap_button->isEnabled());
+    QVERIFY(w.pause_button->isHidden());
+    QVERIFY(w.split_list->isHidden());
+    QCOMPARE(m_window->TickTimer()->interval(), 5);
+    for (int cell = 1; cell <= 9; ++cell) QCOMPARE(w.time_display->ShownDigit(cell), 0);
+  }
+
+  void enter_space_enter_records_a_run_at_the_clocks_times() {
+    const StopwatchControls& w = m_window->Widgets();
+    QTest::keyClick(m_window, Qt::Key_Space);  // nothing before START
+    QVERIFY(w.split_list->isHidden());
+
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QCOMPARE(w.start_stop_button->text(), QString("STOP"));
+    QVERIFY(m_window->TickTimer()->isActive());
+    m_clock.now += 5'123'000;
+    QTest::keyClick(m_window, Qt::Key_Space);
+    m_clock.now += 61'005'000 - 5'123'000;
+    QTest::keyClick(m_window, Qt::Key_Return);
+
+    const QStringList entries = Entries(w.split_list);
+    QCOMPARE(entries.size(), 3);
+    QVERIFY2(entries[0].startsWith("START 1 = "), qPrintable(entries[0]));
+    QCOMPARE(entries[1], QString("LAP 1 = 5,123"));
+    QCOMPARE(entries[2], QString("STOP: = 1.01,005"));
+    QCOMPARE(w.split_list->currentIndex(), 2);
+    QVERIFY(w.split_list->isVisible());
+    QCOMPARE(w.start_stop_button->text(), QString("RESET"));
+    QCOMPARE(w.start_stop_button->Color(), Stopwatch::kYellow);
+    QCOMPARE(w.best_time->text(), QString("1.01,005"));
+    QVERIFY(!m_window->TickTimer()->isActive());
+  }
+
+  void pause_key_pauses_and_continues_and_space_waits_meanwhile() {
+    const StopwatchControls& w = m_window->Widgets();
+    QTest::keyClick(m_window, Qt::Key_Return);
+    m_clock.now += 1'000'000;
+    QTest::keyClick(w.start_stop_button, Qt::Key_Pause);
+    QCOMPARE(m_window->Model().Paused(), true);
+    QCOMPARE(w.pause_button->toolTip(), QString("Continue"));
+    QVERIFY(!m_window->TickTimer()->isActive());
+    QVERIFY(!w.lap_button->isEnabled());
+    QTest::keyClick(m_window, Qt::Key_Space);  // no lap while paused
+    m_clock.now += 2'000'000;
+    QTest::keyClick(w.split_list, Qt::Key_Pause);
+    QCOMPARE(m_window->Model().Paused(), false);
+    QVERIFY(m_window->TickTimer()->isActive());
+    QVERIFY(w.lap_button->isEnabled());
+    QCOMPARE(Entries(w.split_list).mid(1), QStringList{"PAUSE = 2,000"});
+  }
+
+  void any_mouse_button_acts_on_the_press() {
+    const StopwatchControls& w = m_window->Widgets();
+    QTest::mousePress(w.start_stop_button, Qt::RightButton);
+    QCOMPARE(w.start_stop_button->text(), QString("STOP"));
+    QTest::mouseRelease(w.start_stop_button, Qt::RightButton);
+    QCOMPARE(w.start_stop_button->text(), QString("STOP"));
+    m_clock.now += 3'000'000;
+    QTest::mousePress(w.lap_button, Qt::LeftButton);
+    QCOMPARE(Entries(w.split_list).last(), QString("LAP 1 = 3,000"));
+    QTest::mousePress(w.pause_button, Qt::MiddleButton);
+    QCOMPARE(m_window->Model().Paused(), true);
+  }
+
+  void zero_key_forces_a_reset_during_a_run() {
+    const StopwatchControls& w = m_window->Widgets();
+    QTest::keyClick(m_window, Qt::Key_Return);
+    m_clock.now += 4'000'000;
+    QTest::keyClick(m_window, Qt::Key_0);
+    QCOMPARE(w.start_stop_button->text(), QString("START"));
+    QVERIFY(w.split_list->isHidden());
+    QCOMPARE(w.split_list->count(), 0);
+    QCOMPARE(m_window->Model().DisplayText(), std::string("00:00.00,000"));
+  }
+
+  void settings_survive_a_restart() {
+    QTest::keyClick(m_window, Qt::Key_Return);
+    m_clock.now += 1'234'000;
+    QTest::keyClick(m_window, Qt::Key_Return);  // best time 1,234, one run counted
+    QTest::keyClick(m_window, Qt::Key_Return);
+    m_window->Model().SetCountDownPreset(5000);
+    m_app.reset();
+    QCOMPARE(m_store.writes().size(), size_t(17));
+    QCOMPARE(m_store.values().at("Leader"), FakeSettingsStore::Value(1234));
+    QFile protocol(m_folder.filePath("Protocol.txt"));
+    QVERIFY(protocol.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = protocol.readAll().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith("START 1 = ") && lines[0].endsWith('\r'));
+    QCOMPARE(lines.mid(1), (QList<QByteArray>{"STOP: = 1,234\r", "\r", ""}));
+
+    // Countdown mode stored beside a best time: the mode is applied first, so the best
+    // time survives.
+    m_store.Set("CountDown", 1);
+    Start();
+    const StopwatchControls& w = m_window->Widgets();
+    QVERIFY(m_dialogs.errors.isEmpty());
+    QVERIFY(w.countdown_led->Value());
+    QCOMPARE(w.mode_caption->text(), QString("CountDown"));
+    QCOMPARE(m_window->Model().CountDownPreset(), 5000);
+    QCOMPARE(w.best_time->text(), QString("1,234"));
+    QCOMPARE(m_window->Model().DisplayText(), std::string("00:00.05,000"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QVERIFY2(Entries(w.split_list)[0].startsWith("START 2 = "),
+             qPrintable(Entries(w.split_list)[0]));
+  }
+
+  void a_missing_required_value_is_reported_and_start_up_completes() {
+    m_app.reset();  // a full key
+    m_store.Remove("Zoom");
+    m_store.Set("CountDownT", 7000);
+    Start();
+    QCOMPARE(m_dialogs.errors, QStringList{"Failed to get data for 'Zoom'"});
+    QCOMPARE(m_window->Model().CountDownPreset(), 7000);
+    QCOMPARE(m_window->Widgets().start_stop_button->geometry(), QRect(122, 126, 58, 25));
+    QTest::keyClick(m_window, Qt::Key_Return);  // the window works
+    QCOMPARE(m_window->Widgets().start_stop_button->text(), QString("STOP"));
+  }
+
+  void the_protocol_window_follows_runs_and_leaves_enter_to_the_timer() {
+    ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_app->ProtocolPath(); });
+    m_app->SetProtocolWindow(&protocol);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_window, Qt::Key_Return);  // the first run makes the file
+    QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(protocol.isVisible());
+    QApplication::setActiveWindow(&protocol);
+    QVERIFY(QTest::qWaitForWindowActive(&protocol));
+    auto* memo = protocol.findChild<QPlainTextEdit*>("ProtocolText");
+    const QString loaded = memo->toPlainText();
+
+    // Enter resets, starts and stops the timer and breaks no line.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(m_window->Widgets().start_stop_button->text(), QString("RESET"));
+    QVERIFY(memo->toPlainText().startsWith(loaded));
+    QVERIFY(memo->toPlainText().contains("\nSTART 2 = "));
+    QVERIFY(memo->toPlainText().trimmed().endsWith("STOP: = 0,000"));
+    QVERIFY(!protocol.IsEdited());
+
+    // Edits are offered for saving when the command hides the window.
+    QTest::keyClick(memo, Qt::Key_X);
+    QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.questions, 1);
+    QVERIFY(!protocol.isVisible());
+    m_app->SetProtocolWindow(nullptr);
+  }
+
+  void zoom_doubles_the_layout_in_place_and_toggles_back() {
+    const StopwatchControls& w = m_window->Widgets();
+    const QPoint corner = m_window->pos();
+    m_app->Commands().Run(Command::kZoom);
+    QCOMPARE(m_window->size(), QSize(448, 448));
+    QCOMPARE(m_window->pos(), corner);
+    QCOMPARE(w.start_stop_button->geometry(), QRect(244, 252, 116, 50));
+    QCOMPARE(w.start_stop_button->font().pointSize(), 18);
+    QCOMPARE(w.split_list->font().pointSize(), 20);
+    QCOMPARE(w.date_label->geometry(), QRect(90, 92, 262, 50));
+    QCOMPARE(w.time_display->CellRect(9), QRect(8, 8, 32, 50));
+    QCOMPARE(m_window->mask().boundingRect(), QRect(1, 1, 447, 447));
+    QCOMPARE(m_window->Face().DefaultDial()->size(), QSize(448, 448));
+    m_app->Commands().Run(Command::kZoom);
+    QCOMPARE(m_window->size(), QSize(224, 224));
+    QCOMPARE(w.start_stop_button->geometry(), QRect(122, 126, 58, 25));
+    QCOMPARE(w.start_stop_button->font().pointSize(), 9);
+    QCOMPARE(m_window->mask().boundingRect(), QRect(1, 1, 223, 223));
+
+    // A stored level 2 toggles between factors 3 and 4.
+    m_app.reset();
+    m_store.Set("Zoom", 2);
+    Start();
+    QCOMPARE(m_window->size(), QSize(672, 672));
+    m_app->Commands().Run(Command::kZoom);
+    QCOMPARE(m_window->size(), QSize(896, 896));
+    QCOMPARE(m_window->ZoomLevel(), 3);
+  }
+
+  void first_start_shows_the_dial_and_keeps_the_button_face_colour() {
+    const QPalette& palette = m_window->palette();
+    QVERIFY(!m_window->Face().DefaultDial()->isHidden());
+    QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
+    QVERIFY(m_window->Popup().show_best_action->isChecked());  // the best time shows from the start
+    QVERIFY(m_window->Popup().clear_best_action->isEnabled());
+    QCOMPARE(m_window->Widgets().date_label->text(), DayAndDate(QDate::currentDate(), QLocale()));
+
+    // Once settings exist the background is loaded: the dial gives its centre colour.
+    m_app.reset();
+    Start();
+    const QImage& dial = m_window->Face().DefaultDial()->Picture();
+    QCOMPARE(m_window->palette().color(QPalette::Window), dial.pixelColor(112, 112));
+  }
+
+  // The end asks about the protocol window's edits; when they cannot be saved the program
+  // stays open with them.
+  void failed_save_at_the_end_keeps_the_window_open() {
+    QVERIFY(QDir(m_folder.path()).mkdir("Protocol.txt"));  // no file can be written there
+    ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_app->ProtocolPath(); });
+    m_app->SetProtocolWindow(&protocol);
+    QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClicks(protocol.findChild<QPlainTextEdit*>("ProtocolText"), "x");
+    m_dialogs.answer = SaveAnswer::kSave;
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(protocol.IsEdited());
+    QCOMPARE(m_dialogs.errors.size(), 2);  // the file cannot be shown, nor written
+
+    m_dialogs.answer = SaveAnswer::kDiscard;
+    QVERIFY(m_window->close());
+    QCOMPARE(m_dialogs.questions, 2);
+    m_app->SetProtocolWindow(nullptr);
+    QVERIFY(QDir(m_folder.path()).rmdir("Protocol.txt"));
+  }
+
+  void popup_menu_lists_the_commands_in_order_and_protocol_needs_the_file() {
+    const MainMenu& m = m_window->Popup();
+    QStringList captions;
+    for (const QAction* action : m.menu->actions()) captions << action->text();
+    QCOMPARE(captions, (QStringList{"Configuration ..\tCtrl+C", "Protocol ..\tCtrl+P",
+                                    "Export CSV ..", "Notepad ..\tCtrl+N", "Reset\t0",
+                                    "Zoom\tCtrl+Z", "Best", "Hardware", "Help", "", "Exit"}));
+    QVERIFY(!m.edit_protocol_action->isVisible());
+    QStringList help;
+    for (const QAction* action : m.help_menu->actions()) help << action->text();
+    QCOMPARE(help, (QStringList{"Kronvik Help\tF1", "Calendar", "", "About\tCtrl+A"}));
+
+    emit m.menu->aboutToShow();
+    QVERIFY(!m.protocol_action->isEnabled());
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_window, Qt::Key_Return);  // the first run makes the file
+    emit m.menu->aboutToShow();
+    QVERIFY(m.protocol_action->isEnabled());
+    QVERIFY(m.export_csv_action->isEnabled());
+  }
+
+  void sound_and_calendar_toggle_and_come_back() {
+    const StopwatchControls& w = m_window->Widgets();
+    const QImage on = w.sound_button->icon().pixmap(16).toImage();
+    QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!m_window->Model().SoundOn());
+    QVERIFY(w.sound_button->icon().pixmap(16).toImage() != on);
+    QTest::mouseClick(w.sound_button, Qt::LeftButton);
+    QVERIFY(m_window->Model().SoundOn());
+    QCOMPARE(w.sound_button->icon().pixmap(16).toImage(), on);
+
+    QTest::keyClick(m_window, Qt::Key_Escape);  // nothing to close yet
+    QTest::mouseClick(w.date_label, Qt::LeftButton);
+    QVERIFY(w.calendar->isVisible());
+    QVERIFY(m_window->Popup().calendar_action->isChecked());
+    QCOMPARE(w.calendar->selectedDate(), QDate::currentDate());
+    QTest::mouseClick(w.date_label, Qt::MiddleButton);  // the left button only
+    QVERIFY(w.calendar->isVisible());
+    QTest::keyClick(w.calendar, Qt::Key_Escape);
+    QVERIFY(w.calendar->isHidden());
+    QVERIFY(!m_window->Popup().calendar_action->isChecked());
+  }
+
+  void best_time_clears_on_a_left_double_click_only() {
+    QTest::keyClick(m_window, Qt::Key_Return);
+    m_clock.now += 2'000'000;
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QLabel* leader = m_window->Widgets().best_time;
+    QTest::mouseDClick(leader, Qt::RightButton);
+    QCOMPARE(leader->text(), QString("2,000"));
+    QTest::mouseDClick(leader, Qt::LeftButton);
+    QCOMPARE(leader->text(), QString("0,000"));
+  }
+
+  void protocol_window_keys_reach_its_text_unless_the_timer_takes_them() {
+    QTest::qWait(300);  // the program's activation settles first
+    ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_app->ProtocolPath(); });
+    m_app->SetProtocolWindow(&protocol);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_window, Qt::Key_Return);  // a file to show, the timer ready
+    QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
+    QApplication::setActiveWindow(&protocol);
+    QVERIFY(QTest::qWaitForWindowActive(&protocol));
+    // The main window takes its inactive look: Space and 0 belong to the text now.
+    QTRY_VERIFY(!m_window->Bindings().Enabled(Command::kForcedReset));
+    auto* memo = protocol.findChild<QPlainTextEdit*>("ProtocolText");
+    memo->clear();
+    QTest::keyClick(memo, Qt::Key_Return);  // starts the timer
+    QTest::keyClicks(memo, "0 ");
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);  // selects the text, no About box
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);  // copies it, no panel
+    m_clock.now += 1'000'000;
+    QTest::keyClick(memo, Qt::Key_Space, Qt::AltModifier);  // a lap
+    QVERIFY(memo->toPlainText().startsWith("0 "));
+    QCOMPARE(Entries(m_window->Widgets().split_list).last(), QString("LAP 1 = 1,000"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    m_app->SetProtocolWindow(nullptr);
+  }
+
+  void precision_one_hides_cell_one_and_ticks_slower() {
+    Start({"/a1"});
+    const StopwatchControls& w = m_window->Widgets();
+    QCOMPARE(m_window->TickTimer()->interval(), 36);
+    QVERIFY(!w.time_display->CellVisible(1));
+    QCOMPARE(w.time_display->geometry(), QRect(23, 91, 177, 33));
+    QCOMPARE(w.best_time->text(), QString("0,0"));
+  }
+
+ private:
+  void Start(const QStringList& arguments = {}) {
+    Make(arguments).show();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+  }
+};
+
+}  // namespace kronvik
+
+QTEST_MAIN(kronvik::MainWindowTest)
+#include "stopwatch_window_test.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+#include "ui/user_prompts.h"
+
+namespace kronvik {
+
+// Records the program's boxes instead of showing them; the save question gets `answer`.
+class RecordingPrompts : public UserPrompts {
+ public:
+  SaveAnswer AskSave() override {
+    ++questions;
+    return answer;
+  }
+  void ShowError(const QString& message) override { errors << message; }
+  QStringList errors;
+  int questions = 0;
+  SaveAnswer answer = SaveAnswer::kDiscard;
+};
+
+}  // namespace kronvik

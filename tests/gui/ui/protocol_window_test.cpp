@@ -1,0 +1,375 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+
+#include "recording_prompts.h"
+#include "support/fake_settings_store.h"
+#include "support/unprivileged_files.h"
+#include "ui/protocol_window.h"
+
+namespace kronvik {
+namespace {
+
+// The text as it stands: fromUtf16() would drop a byte order mark.
+QString Utf16(const char16_t* text) { return QString(reinterpret_cast<const QChar*>(text)); }
+
+// Two runs as the protocol writer leaves them.
+const QByteArray kTwoRuns =
+    "1. 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n"
+    "2. 09:20:00  START\r\n00:00.59,999  STOP\r\n\r\n";
+
+// A file size limit below the new text: saving fails the way a full disk fails it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : m_previous_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &m_saved);
+    rlimit limited = m_saved;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_saved);
+    std::signal(SIGXFSZ, m_previous_handler);
+  }
+
+ private:
+  rlimit m_saved{};
+  void (*m_previous_handler)(int);
+};
+
+}  // namespace
+
+class ProtocolWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_dir;
+  QString m_path;
+  FakeSettingsStore m_store;
+  RecordingPrompts m_dialogs;
+  std::unique_ptr<ProtocolWindow> m_window;
+
+  QPlainTextEdit* Editor() { return m_window->findChild<QPlainTextEdit*>("ProtocolText"); }
+  QString Panel(const char* name) { return m_window->findChild<QLabel*>(name)->text(); }
+  QByteArray FileBytes() {
+    QFile file(m_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+  }
+  void WriteFile(const QByteArray& bytes) {
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  void Type(const QString& text) { QTest::keyClicks(Editor(), text); }
+  bool CaretAtEnd() {
+    return Editor()->textCursor().position() == Editor()->document()->characterCount() - 1;
+  }
+  void NewWindow() {
+    m_window = std::make_unique<ProtocolWindow>(m_store, m_dialogs, [this] { return m_path; });
+  }
+
+ private slots:
+  void init() {
+    m_path = m_dir.filePath("Protocol.txt");
+    WriteFile(kTwoRuns);
+    m_store = FakeSettingsStore();
+    m_dialogs = RecordingPrompts();
+    m_dialogs.answer = SaveAnswer::kSave;
+    NewWindow();
+  }
+  void cleanup() { m_window.reset(); }
+
+  void showingLoadsTheFileWithTheCaretAtTheEnd() {
+    QCOMPARE(m_window->windowTitle(), QString());
+    m_window->ToggleFromCommand();
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(
+        Editor()->toPlainText(),
+        "1. 09:15:02  START\n00:01.02,345  STOP\n\n2. 09:20:00  START\n00:00.59,999  STOP\n\n");
+    QVERIFY(CaretAtEnd());
+    QCOMPARE(Panel("EditedMark"), QString());
+    QCOMPARE(Panel("CaretPosition"), "1:7");
+    QCOMPARE(m_window->windowTitle(), m_path);
+    QVERIFY(m_dialogs.errors.isEmpty());
+  }
+
+  void closingAnEditedTextAsksAndSavesOnOk() {
+    struct Row {
+      SaveAnswer answer;
+      bool by_escape;
+      QByteArray file;
+      bool stays_open;
+    };
+    const Row rows[] = {{SaveAnswer::kSave, false, kTwoRuns + "x", false},
+                        {SaveAnswer::kSave, true, kTwoRuns + "x", false},
+                        {SaveAnswer::kDiscard, false, kTwoRuns, false},
+                        {SaveAnswer::kDiscard, true, kTwoRuns, false},
+                        // The program is being ended: the edits stay to be kept.
+                        {SaveAnswer::kNone, false, kTwoRuns, true}};
+    for (const Row& row : rows) {
+      init();
+      m_dialogs.answer = row.answer;
+      m_window->show();
+      Type("x");
+      QCOMPARE(Panel("EditedMark"), "E");
+      if (row.by_escape) {
+        QTest::keyClick(Editor(), Qt::Key_Escape);
+      } else {
+        m_window->close();
+      }
+      QCOMPARE(m_dialogs.questions, 1);
+      QCOMPARE(m_window->isVisible(), row.stays_open);
+      QCOMPARE(FileBytes(), row.file);
+      QCOMPARE(m_window->UnsavedEdits().has_value(), row.stays_open);
+    }
+  }
+
+  void closingAnUneditedTextAsksNothing() {
+    m_window->show();
+    Type("x");
+    QTest::keyClick(Editor(), Qt::Key_Backspace);  // back to the text as loaded
+    QCOMPARE(Panel("EditedMark"), "E");
+    QTest::keyClick(Editor(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Panel("EditedMark"), QString());
+    m_window->close();
+    QCOMPARE(m_dialogs.questions, 0);
+    QVERIFY(!m_window->isVisible());
+  }
+
+  void mirroredRunIsNoEditAndShowsTheEnd() {
+    QByteArray many;
+    for (int run = 0; run < 60; ++run) many += "START\r\nSTOP\r\n\r\n";
+    WriteFile(many);
+    m_window->show();
+    Editor()->moveCursor(QTextCursor::Start);
+    Editor()->verticalScrollBar()->setValue(0);
+    m_window->AppendRun({"61. 10:00:00  START", "00:00.01,000  STOP"});
+    QVERIFY(
+        Editor()->toPlainText().endsWith("STOP\n\n\n61. 10:00:00  START\n00:00.01,000  STOP\n"));
+    QCOMPARE(Panel("EditedMark"), QString());
+    QVERIFY(CaretAtEnd());
+    QScrollBar* bar = Editor()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    m_window->close();
+    QCOMPARE(m_dialogs.questions, 0);
+  }
+
+  // The run's lines cannot join the undo history; the user's edits before them stay unsaved.
+  void mirroredRunKeepsEarlierEditsMarked() {
+    m_window->show();
+    Type("x");
+    m_window->AppendRun({"3. START", "STOP"});
+    QCOMPARE(Panel("EditedMark"), "E");
+    QVERIFY(Editor()->toPlainText().endsWith("STOP\n\nx\n3. START\nSTOP\n"));
+    m_window->close();
+    QCOMPARE(m_dialogs.questions, 1);
+    QCOMPARE(FileBytes(), kTwoRuns + "x\r\n3. START\r\nSTOP\r\n");
+  }
+
+  void caretPositionIsColumnColonLine() {
+    WriteFile("ab\r\ncd\r\n" + QByteArray(70000, 'z') + "\r\n");
+    m_window->show();
+    QTest::keyClick(Editor(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(Panel("CaretPosition"), "1:1");
+    QTest::keyClick(Editor(), Qt::Key_Down);
+    QTest::keyClick(Editor(), Qt::Key_Down);
+    QCOMPARE(Panel("CaretPosition"), "1:3");
+    QTest::keyClick(Editor(), Qt::Key_End);
+    QCOMPARE(Panel("CaretPosition"), QString::number((70000 + 1) % 65536) + ":3");
+    // The end of a selection counts, not its start.
+    QTest::keyClick(Editor(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(Editor(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(Editor(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(Panel("CaretPosition"), "3:1");
+  }
+
+  void hidingByCommandOffersToSaveEdits() {
+    m_window->ToggleFromCommand();
+    m_window->ToggleFromCommand();
+    QCOMPARE(m_dialogs.questions, 0);
+    QVERIFY(!m_window->isVisible());
+
+    m_window->ToggleFromCommand();
+    Type("x");
+    m_dialogs.answer = SaveAnswer::kDiscard;
+    m_window->ToggleFromCommand();
+    QCOMPARE(m_dialogs.questions, 1);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(FileBytes(), kTwoRuns);
+    QVERIFY(m_window->ConfirmDiscardOrSave());  // discarded edits of a hidden window: no question
+    QCOMPARE(m_dialogs.questions, 1);
+
+    m_window->ToggleFromCommand();  // the showing reloads the file
+    QVERIFY(Editor()->toPlainText().endsWith("STOP\n\n"));
+    Type("y");
+    m_dialogs.answer = SaveAnswer::kSave;
+    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QCOMPARE(m_dialogs.questions, 2);
+    QCOMPARE(FileBytes(), kTwoRuns + "y");
+
+    Type("z");  // discarded at the end: gone with the window, nothing to keep
+    m_dialogs.answer = SaveAnswer::kDiscard;
+    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_window->UnsavedEdits());
+    QCOMPARE(FileBytes(), kTwoRuns + "y");
+  }
+
+  void failedSaveKeepsTheWindowAndTheFile() {
+    m_window->show();
+    Type("more text than the disk takes");
+    {
+      FileSizeLimit limit(kTwoRuns.size());
+      m_window->close();
+      QVERIFY(!m_window->ConfirmDiscardOrSave());
+      m_window->ToggleFromCommand();
+    }
+    QCOMPARE(m_dialogs.questions, 3);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(Panel("EditedMark"), "E");
+    QVERIFY(Editor()->toPlainText().endsWith("more text than the disk takes"));
+    QCOMPARE(FileBytes(), kTwoRuns);
+    QCOMPARE(m_dialogs.errors.size(), 3);
+    QVERIFY(m_dialogs.errors.first().contains(m_path));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"Protocol.txt"});
+  }
+
+  // A pipe or a device named as the protocol file would block the window or feed it without
+  // end; saving must not replace it either.
+  void onlyARegularFileIsShownOrSaved() {
+    m_path = m_dir.filePath("fifo");
+    QVERIFY(mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0);
+    m_window->ToggleFromCommand();
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_dialogs.errors.size(), 1);
+    QVERIFY2(m_dialogs.errors.first().contains(m_path) &&
+                 m_dialogs.errors.first().contains("not a regular file"),
+             qPrintable(m_dialogs.errors.first()));
+    QCOMPARE(Editor()->toPlainText(), QString());
+    Type("x");
+    m_window->close();
+    QCOMPARE(m_dialogs.questions, 1);
+    QCOMPARE(m_dialogs.errors.size(), 2);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(QFileInfo(m_path).isFile() == false && QFileInfo(m_path).exists());
+  }
+
+  // Lines the user did not touch keep their bytes, whatever the file's encoding.
+  void textKeepsTheBytesOfItsEncoding() {
+    struct Row {
+      QByteArray file;
+      const char16_t* shown;  // the first line as shown
+      const char16_t* typed;
+      QByteArray saved;
+    };
+    const Row rows[] = {
+        // Latin-1 written by another tool; a character beyond Latin-1 is kept as UTF-8
+        {"Zeit f\xFCr L\xE4ufer\r\n", u"Zeit f\u00FCr L\u00E4ufer", u"\u00E9\u20AC",
+         "Zeit f\xFCr L\xE4ufer\r\n\xE9\xE2\x82\xAC"},
+        // UTF-8 with a byte order mark
+        {"\xEF\xBB\xBFL\xC3\xA4ufer\r\n", u"\uFEFFL\u00E4ufer", u"\u00E9",
+         "\xEF\xBB\xBFL\xC3\xA4ufer\r\n\xC3\xA9"},
+        // UTF-8 cut short at its end is no UTF-8: the cut byte stays
+        {"L\xC3\xA4ufer\r\nZiel \xC3", u"L\u00C3\u00A4ufer", u"x", "L\xC3\xA4ufer\r\nZiel \xC3x"},
+    };
+    for (const Row& row : rows) {
+      init();
+      WriteFile(row.file);
+      m_window->show();
+      QCOMPARE(Editor()->document()->firstBlock().text(), Utf16(row.shown));
+      Editor()->insertPlainText(Utf16(row.typed));  // typed: key clicks take ASCII only
+      m_window->close();
+      QCOMPARE(FileBytes(), row.saved);
+    }
+  }
+
+  // A shared folder may let the user change the file but not create one beside it.
+  void fileInAFolderThatCannotBeWrittenIsSavedInPlace() {
+    const QFile::Permissions folder =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(
+        m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    QFile::setPermissions(m_dir.path(), folder);
+    m_window->show();
+    Type("x");
+    {
+      UnprivilegedFiles as_user;
+      m_window->close();
+    }
+    QFile::setPermissions(m_dir.path(), folder | QFile::WriteOwner);
+    QVERIFY(m_dialogs.errors.isEmpty());
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(FileBytes(), kTwoRuns + "x");
+  }
+
+  // After a save the text is as in the file: no second question.
+  void savedTextIsNoLongerEdited() {
+    m_window->show();
+    Type("x");
+    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QCOMPARE(m_dialogs.questions, 1);
+    QCOMPARE(Panel("EditedMark"), QString());
+    m_window->close();
+    QCOMPARE(m_dialogs.questions, 1);
+    QCOMPARE(FileBytes(), kTwoRuns + "x");
+  }
+
+  void unreadableFileIsReportedAndTheWindowShownUnchanged() {
+    m_path = m_dir.filePath("missing.txt");
+    m_window->ToggleFromCommand();
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_dialogs.errors.size(), 1);
+    QVERIFY(m_dialogs.errors.first().contains(m_path));
+    QCOMPARE(Editor()->toPlainText(), QString());
+    QCOMPARE(m_window->windowTitle(), QString());
+  }
+
+  void geometryIsLoadedAtCreationAndStoredAtDestruction() {
+    QCOMPARE(m_window->pos(), QPoint(628, 107));
+    QCOMPARE(m_window->size(), QSize(287, 393));
+
+    m_store.Set("LeftP", 10);
+    m_store.Set("TopP", 20);
+    m_store.Set("WidthP", 300);
+    m_store.Set("HeightP", std::string("400"));
+    NewWindow();
+    QCOMPARE(m_window->pos(), QPoint(10, 20));
+    QCOMPARE(m_window->size(), QSize(300, 393));
+    QCOMPARE(m_dialogs.errors, QStringList{"Invalid data type for 'HeightP'"});
+
+    m_window->move(30, 40);
+    m_window->resize(320, 410);
+    m_window.reset();
+    QCOMPARE(std::get<int32_t>(m_store.values().at("LeftP")), 30);
+    QCOMPARE(std::get<int32_t>(m_store.values().at("TopP")), 40);
+    QCOMPARE(std::get<int32_t>(m_store.values().at("WidthP")), 320);
+    QCOMPARE(std::get<int32_t>(m_store.values().at("HeightP")), 410);
+  }
+
+  void activationIsSignalled() {
+    QSignalSpy activated(m_window.get(), &ProtocolWindow::Activated);
+    QSignalSpy deactivated(m_window.get(), &ProtocolWindow::Deactivated);
+    QEvent activate(QEvent::WindowActivate);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(m_window.get(), &activate);
+    QCOMPARE(activated.size(), 1);
+    QApplication::sendEvent(m_window.get(), &deactivate);
+    QCOMPARE(deactivated.size(), 1);
+  }
+};
+
+}  // namespace kronvik
+
+QTEST_MAIN(kronvik::ProtocolWindowTest)
+#include "protocol_window_test.moc"

@@ -1,0 +1,60 @@
+#include "core/window/panel_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace kronvik {
+namespace {
+
+bool Is(const LayoutRect& r, int left, int top, int width, int height) {
+  return r == LayoutRect{left, top, width, height};
+}
+
+TEST(PanelLayout, ControlsAtNormalAndDoubleSize) {
+  const PanelLayout normal = ComputePanelLayout(1, 224);
+  EXPECT_TRUE(Is(normal.close, 98, 14, 27, 27));
+  EXPECT_TRUE(Is(normal.ok, 98, 183, 27, 27));
+  EXPECT_EQ(normal.font, 8);
+  EXPECT_TRUE(Is(normal.protocol_name, 72, 56, 105, 21));
+  EXPECT_TRUE(Is(normal.picture_name, 80, 92, 113, 21));
+  EXPECT_TRUE(Is(normal.colour, 128, 113, 57, 21));
+  EXPECT_TRUE(Is(normal.laps, 128, 136, 57, 22));
+  EXPECT_TRUE(Is(normal.countdown, 100, 160, 72, 21));
+  EXPECT_TRUE(Is(normal.timer_label, 60, 164, 38, 13));
+  EXPECT_EQ(normal.transparent.left, 130);
+  EXPECT_EQ(normal.transparent.top, 183);
+
+  const PanelLayout twice = ComputePanelLayout(2, 448);
+  EXPECT_EQ(twice.height, 448);
+  EXPECT_TRUE(Is(twice.close, 197, 28, 54, 54));
+  EXPECT_TRUE(Is(twice.ok, 197, 366, 54, 54));
+  EXPECT_EQ(twice.font, 18);
+  EXPECT_TRUE(Is(twice.countdown, 200, 320, 144, 42));
+  EXPECT_EQ(twice.transparent.top, 366);
+}
+
+TEST(PanelLayout, SlidesKeepTheirStepCountsAndDistances) {
+  struct Row {
+    int width, out_steps, back_steps;
+  };
+  for (const Row& row : {Row{224, 37, 73}, Row{448, 74, 148}, Row{227, 37, 74}}) {
+    const PanelSlide out = SlideOut(row.width);
+    const PanelSlide back = SlideBack(row.width);
+    EXPECT_EQ(out.steps, row.out_steps) << row.width;
+    EXPECT_EQ(back.steps, row.back_steps) << row.width;
+    EXPECT_EQ(out.step * out.steps, 4 * row.out_steps);
+    EXPECT_EQ(back.step, -2);
+    EXPECT_EQ(out.interval_ms, 10);
+    EXPECT_EQ(back.interval_ms, 5);
+  }
+}
+
+TEST(PanelLayout, RoomMovesAWindowNearTheRightEdgeLeft) {
+  // 1024 wide: the window and 148 pixels of panel need up to 652 for the left edge.
+  EXPECT_EQ(RoomForPanel(1024, 900, 224, 224), 652);
+  EXPECT_EQ(RoomForPanel(1024, 652, 224, 224), 652);
+  EXPECT_EQ(RoomForPanel(1024, 100, 224, 224), 100);
+  EXPECT_EQ(RoomForPanel(1024, 600, 448, 448), 278);
+}
+
+}  // namespace
+}  // namespace kronvik
