@@ -11,7 +11,7 @@ packages=(
   # a private session bus for the screen saver test
   dbus-daemon
   # the Debian package and the checks of what an installation puts on the desktop
-  dpkg-dev file desktop-file-utils appstream man-db
+  dpkg-dev file desktop-file-utils appstream man-db lintian
   # the naming and layout checks
   clang-tidy clang-format
 )

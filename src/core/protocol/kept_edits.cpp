@@ -36,7 +36,9 @@ bool WriteNewFile(const std::string& path, std::string_view bytes) {
 std::string KeepIn(const fs::path& folder, const std::string& file_name, std::string_view bytes) {
   for (int number = 1; number <= kMaxNames; ++number) {
     std::string name = file_name + std::string(kSuffix);
-    if (number > 1) name += "-" + std::to_string(number);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely of overlapping copies in
+    // "-" + std::to_string(number).
+    if (number > 1) name.append(1, '-').append(std::to_string(number));
     const std::string path = (folder / name).string();
     if (WriteNewFile(path, bytes)) return path;
     if (errno != EEXIST) break;

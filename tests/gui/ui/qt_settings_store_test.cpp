@@ -102,7 +102,8 @@ class QtSettingsStoreTest : public QObject {
     QtSettingsStore store(path, QSettings::IniFormat);
     QVERIFY(store.Open(false));
     for (int i = 0; i < 4; ++i) {
-      const StoreRead<std::string> read = store.ReadText("T" + std::to_string(i));
+      const std::string name = std::string("T").append(std::to_string(i));
+      const StoreRead<std::string> read = store.ReadText(name);
       QCOMPARE(read.status, ReadStatus::kOk);
       QCOMPARE(read.value, std::string(texts[i]));
     }
