@@ -160,6 +160,17 @@ const Case kCases[] = {
               "2,\"mi\xC3\xA9. 12.06.2024, \"\"heat 2\"\"\",10:20:00,count-up,stop,,\"4,000\",4000,"
               "\"4,000\",4000"},
      .runs = 2},
+    // Each run keeps the fraction digits of the program that wrote it.
+    {.name = "runs of three and two fraction digits",
+     .make = HandMade("START 1 = 10:15:00 = Mo. 03.06.2024\r\nLAP 1 = 5,123\r\n"
+                      "STOP: = 9,000\r\n\r\n"
+                      "START 2 = 10:20:00 = Mo. 03.06.2024\r\nLAP 1 = 1,50\r\n"
+                      "STOP: = 4,00\r\n\r\n"),
+     .rows = {kRun1Up + "lap,1,\"5,123\",5123,\"5,123\",5123",
+              kRun1Up + "stop,,\"9,000\",9000,\"3,877\",3877",
+              "2,Mo. 03.06.2024,10:20:00,count-up,lap,1,\"1,50\",1500,\"1,50\",1500",
+              "2,Mo. 03.06.2024,10:20:00,count-up,stop,,\"4,00\",4000,\"2,50\",2500"},
+     .runs = 2},
     // Without its STOP a single lap does not tell whether the run counted up or down.
     {.name = "cut in the middle of a lap",
      .make = Changed({.run_counter = 2}, kLapsAndPause,

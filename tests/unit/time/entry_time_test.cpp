@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/time/clock_text.h"
+#include <array>
 
 namespace kronvik {
 namespace {
@@ -47,17 +47,22 @@ TEST(EntryTimeTest, TextsThatAreNotClockTextsAreRefused) {
   }
 }
 
-TEST(EntryTimeTest, WrittenTimesReadBackAtEveryPrecision) {
-  for (int precision = 0; precision <= 3; ++precision) {
-    for (int32_t ms : {0, 5, 1234, 59999, 61005, 3723456}) {
-      const std::string text = WriteEntryTime(ms, precision);
-      SCOPED_TRACE(text);
-      const std::optional<EntryTime> time = ReadEntryTime(text);
-      ASSERT_TRUE(time.has_value());
-      const ClockFormat format{precision, 9};
-      EXPECT_EQ(time->ms, ParseTime(FormatTime(ms, format), format));
-      EXPECT_EQ(time->precision, precision);
-    }
+TEST(EntryTimeTest, TimesAreWrittenTrimmedAtEveryPrecision) {
+  struct Written {
+    int32_t ms;
+    std::array<const char*, 4> texts;  // at precision 0, 1, 2 and 3
+  };
+  const Written k_written[] = {
+      {0, {"0", "0,0", "0,00", "0,000"}},
+      {5, {"0", "0,0", "0,00", "0,005"}},
+      {1234, {"1", "1,2", "1,23", "1,234"}},
+      {59999, {"59", "1.00,0", "59,99", "59,999"}},
+      {61005, {"1.01", "1.01,0", "1.01,00", "1.01,005"}},
+      {3723456, {"1:02.03", "1:02.03,5", "1:02.03,45", "1:02.03,456"}},
+  };
+  for (const Written& w : k_written) {
+    for (int precision = 0; precision <= 3; ++precision)
+      EXPECT_EQ(WriteEntryTime(w.ms, precision), w.texts[precision]) << w.ms << " at " << precision;
   }
 }
 

@@ -53,15 +53,6 @@ TEST(MainLayout, EveryRectangleAtFactorsOneTwoAndThree) {
       {"calendar",
        [](const MainLayout& l) { return l.calendar; },
        {{{19, 36, 185, 145}, {38, 72, 370, 290}, {57, 108, 555, 435}}}},
-      {"cell 1",
-       [](const MainLayout& l) { return l.cells[0]; },
-       {{{175, 4, 16, 25}, {350, 8, 32, 50}, {525, 12, 48, 75}}}},
-      {"cell 9",
-       [](const MainLayout& l) { return l.cells[8]; },
-       {{{4, 4, 16, 25}, {8, 8, 32, 50}, {12, 12, 48, 75}}}},
-      {"cell 12",
-       [](const MainLayout& l) { return l.cells[11]; },
-       {{{131, 4, 4, 25}, {262, 8, 8, 50}, {393, 12, 12, 75}}}},
   };
   for (int level = 0; level < 3; ++level) {
     const MainLayout layout = ComputeMainLayout(level, 3);
@@ -69,6 +60,19 @@ TEST(MainLayout, EveryRectangleAtFactorsOneTwoAndThree) {
     for (const RectStep& step : steps)
       EXPECT_TRUE(step.rect(layout) == step.expected[level]) << step.name << " at level " << level;
   }
+}
+
+TEST(MainLayout, DigitAndSeparatorCellsSitAtTheirBaseLeftsAndScale) {
+  // Cells 1 to 9 are digits from the right, 10 to 12 the separators between them.
+  const std::array<int, 12> base_lefts = {175, 157, 139, 112, 94, 67, 49, 22, 4, 41, 86, 131};
+  const MainLayout normal = ComputeMainLayout(0, 3);
+  for (std::size_t i = 0; i < base_lefts.size(); ++i) {
+    const int width = i < 9 ? 16 : 4;
+    EXPECT_TRUE(normal.cells[i] == (Rect{base_lefts[i], 4, width, 25})) << "cell " << i + 1;
+  }
+  const MainLayout triple = ComputeMainLayout(2, 3);
+  EXPECT_TRUE(triple.cells[1] == (Rect{471, 12, 48, 75}));
+  EXPECT_TRUE(triple.cells[9] == (Rect{123, 12, 12, 75}));
 }
 
 TEST(MainLayout, FontsBevelsAndTheCaptionsThatFollowOtherControls) {

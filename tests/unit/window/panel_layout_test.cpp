@@ -14,9 +14,13 @@ TEST(PanelLayout, ControlsAtNormalAndDoubleSize) {
   EXPECT_TRUE(Is(normal.close, 98, 14, 27, 27));
   EXPECT_TRUE(Is(normal.ok, 98, 183, 27, 27));
   EXPECT_EQ(normal.font, 8);
+  EXPECT_TRUE(Is(normal.protocol_label, 72, 40, 73, 13));
   EXPECT_TRUE(Is(normal.protocol_name, 72, 56, 105, 21));
+  EXPECT_TRUE(Is(normal.picture_label, 78, 78, 46, 13));
   EXPECT_TRUE(Is(normal.picture_name, 80, 92, 113, 21));
+  EXPECT_TRUE(Is(normal.colour_label, 76, 116, 48, 13));
   EXPECT_TRUE(Is(normal.colour, 128, 113, 57, 21));
+  EXPECT_TRUE(Is(normal.laps_label, 91, 140, 32, 13));
   EXPECT_TRUE(Is(normal.laps, 128, 136, 57, 22));
   EXPECT_TRUE(Is(normal.countdown, 100, 160, 72, 21));
   EXPECT_TRUE(Is(normal.timer_label, 60, 164, 38, 13));
@@ -28,6 +32,7 @@ TEST(PanelLayout, ControlsAtNormalAndDoubleSize) {
   EXPECT_TRUE(Is(twice.close, 197, 28, 54, 54));
   EXPECT_TRUE(Is(twice.ok, 197, 366, 54, 54));
   EXPECT_EQ(twice.font, 18);
+  EXPECT_TRUE(Is(twice.colour_label, 152, 232, 96, 26));
   EXPECT_TRUE(Is(twice.countdown, 200, 320, 144, 42));
   EXPECT_EQ(twice.transparent.top, 366);
 }

@@ -19,30 +19,50 @@ Pixels ToPixels(const ShapeSpans& spans) {
   return pixels;
 }
 
-// The rule, pixel by pixel: a pixel of the window belongs to the outline when its centre
-// lies in the rectangle from (1, 1) to (size, size) with its corners cut by quarter
-// ellipses of the rounding's extent.
-bool InWindowShape(int size, int rounding, int x, int y) {
-  const double a = std::min(size * rounding / 100, size - 1) / 2.0;
+// The rule, pixel by pixel: a pixel belongs to a rounded rectangle from (left, top) to
+// (right, bottom), both exclusive, when its centre lies in it with the corners cut by
+// quarter ellipses of ellipse by ellipse pixels, each axis kept within the rectangle.
+bool InRoundRect(int left, int top, int right, int bottom, int ellipse, int x, int y) {
+  const double a = std::min(ellipse, right - left) / 2.0;
+  const double b = std::min(ellipse, bottom - top) / 2.0;
   const double px = x + 0.5;
   const double py = y + 0.5;
-  if (px < 1 || py < 1 || px > size || py > size) return false;
-  if (a < 1) return true;
-  const double cx = std::clamp(px, 1 + a, size - a);
-  const double cy = std::clamp(py, 1 + a, size - a);
+  if (px < left || py < top || px > right || py > bottom) return false;
+  if (a < 1 || b < 1) return true;
+  const double cx = std::clamp(px, left + a, right - a);
+  const double cy = std::clamp(py, top + b, bottom - b);
   const double dx = (px - cx) / a;
-  const double dy = (py - cy) / a;
+  const double dy = (py - cy) / b;
   return dx * dx + dy * dy <= 1.0 + 1e-9;
 }
 
-TEST(ShapeSpans, WindowOutlineFollowsTheRulePixelByPixel) {
+// The window's outline runs from (1, 1) to (size, size); the corner ellipse is the
+// rounding's share of the size.
+bool InWindowShape(int size, int rounding, int x, int y) {
+  return InRoundRect(1, 1, size, size, size * rounding / 100, x, y);
+}
+
+// The panel is the window's outline without the same rounded rectangle moved two thirds
+// of the width to the left, so its concave edge lies a third of the width in.
+bool InPanelShape(int size, int rounding, int x, int y) {
+  const int ellipse = size * rounding / 100;
+  return InWindowShape(size, rounding, x, y) &&
+         !InRoundRect(-2 * (size / 3), 0, size / 3, size, ellipse, x, y);
+}
+
+TEST(ShapeSpans, WindowAndPanelOutlinesFollowTheRulePixelByPixel) {
   for (int size : {224, 448}) {
     for (int rounding : {100, 50, 0}) {
       SCOPED_TRACE(testing::Message() << size << " at " << rounding << "%");
-      const Pixels shape = ToPixels(WindowShapeSpans(size, size, rounding));
-      for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-          ASSERT_EQ(shape.count({x, y}) == 1, InWindowShape(size, rounding, x, y)) << x << "," << y;
+      const Pixels window = ToPixels(WindowShapeSpans(size, size, rounding));
+      const Pixels panel = ToPixels(PanelShapeSpans(size, size, rounding));
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+          ASSERT_EQ(window.count({x, y}) == 1, InWindowShape(size, rounding, x, y))
+              << x << "," << y;
+          ASSERT_EQ(panel.count({x, y}) == 1, InPanelShape(size, rounding, x, y)) << x << "," << y;
+        }
+      }
     }
   }
 }
@@ -71,22 +91,13 @@ TEST(ShapeSpans, OutOfRangeRoundingIsKeptWithinTheWindow) {
   EXPECT_TRUE(WindowShapeSpans(0, 0, 100).empty());
 }
 
-TEST(ShapeSpans, PanelIsTheWindowOutlineRightOfTheRoundedCut) {
+TEST(ShapeSpans, PanelsConcaveEdgeStartsAThirdIn) {
   for (int size : {224, 448}) {
-    SCOPED_TRACE(size);
-    const Pixels window = ToPixels(WindowShapeSpans(size, size, 100));
-    const Pixels cut = ToPixels(RoundRectSpans(-2 * (size / 3), 0, size / 3, size, size, size));
-    const Pixels panel = ToPixels(PanelShapeSpans(size, size, 100));
-    Pixels expected;
-    for (const auto& pixel : window)
-      if (!cut.count(pixel)) expected.insert(pixel);
-    EXPECT_EQ(panel, expected);
-    // The concave edge: the middle row starts a third of the width in.
     const ShapeSpans spans = PanelShapeSpans(size, size, 100);
     const auto middle = std::find_if(spans.begin(), spans.end(),
                                      [size](const PixelSpan& span) { return span.y == size / 2; });
     ASSERT_NE(middle, spans.end());
-    EXPECT_EQ(*middle, (PixelSpan{size / 2, size / 3, size}));
+    EXPECT_EQ(*middle, (PixelSpan{size / 2, size / 3, size})) << size;
   }
 }
 
