@@ -54,8 +54,8 @@ void SerialTrigger::BuildHardwareMenu() {
   RenderMenu();
 }
 
-void SerialTrigger::RestoreSettings(int port, int alg) {
-  m_menu.RestoreSettings(port, alg);
+void SerialTrigger::RestoreSettings(int port, int trigger_algorithm) {
+  m_menu.RestoreSettings(port, trigger_algorithm);
   RenderMenu();
 }
 

@@ -33,7 +33,7 @@ class SerialTrigger : public QObject {
   // Probes COM1..COM16 once and fills the Hardware submenu.
   void BuildHardwareMenu();
   // The stored "Port" and "Alg", while the settings are read.
-  void RestoreSettings(int port, int alg);
+  void RestoreSettings(int port, int trigger_algorithm);
   // Near the end of start-up: a stored port that cannot be opened quietly becomes None.
   void OpenStoredPort();
   HardwareSettings ExitValues() const { return m_menu.ExitValues(); }

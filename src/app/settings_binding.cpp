@@ -45,7 +45,7 @@ void SettingsBinding::Restore() {
     if (loaded.runs_today) model.SetRunCounter(*loaded.runs_today);
     if (loaded.best_time_ms) model.RestoreBestTime(*loaded.best_time_ms);
     if (loaded.zoom) m_window.SetZoomLevel(*loaded.zoom);
-    if (loaded.port) m_trigger.RestoreSettings(*loaded.port, loaded.alg.value_or(0));
+    if (loaded.port) m_trigger.RestoreSettings(*loaded.port, loaded.trigger_algorithm.value_or(0));
     if (loaded.laps) model.SetLapLimit(*loaded.laps);
     if (loaded.translucent_when_inactive)
       m_window.Look().SetTransparency(*loaded.translucent_when_inactive);
@@ -72,7 +72,7 @@ void SettingsBinding::Save() {
   settings.zoom = m_window.ZoomLevel();
   const HardwareSettings hardware = m_trigger.ExitValues();
   settings.port = hardware.port;
-  settings.alg = hardware.alg;
+  settings.trigger_algorithm = hardware.trigger_algorithm;
   settings.laps = hardware.laps;
   settings.translucent_when_inactive = m_window.Look().Transparency();
   settings.best_time_shown = model.Best().Visible();

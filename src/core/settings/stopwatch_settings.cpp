@@ -29,7 +29,7 @@ constexpr std::string_view kLeaderOn = "LeaderOn";
 // Highest values the program offers; a hand-edited value beyond them reads as 0.
 constexpr int32_t kMaxZoom = 3;
 constexpr int32_t kMaxPort = HardwareMenuModel::kHighestPort;
-constexpr int32_t kMaxAlg = static_cast<int32_t>(TriggerAlgorithm::kWithLap);
+constexpr int32_t kMaxTriggerAlgorithm = static_cast<int32_t>(TriggerAlgorithm::kWithLap);
 
 std::optional<int32_t> ZeroOutside(std::optional<int32_t> value, int32_t max) {
   if (value && (*value < 0 || *value > max)) return 0;
@@ -56,7 +56,7 @@ void ReadRequired(SettingsReader& read, std::string_view today, LoadedStopwatchS
   }
   loaded.zoom = ZeroOutside(read.Integer(kZoom), kMaxZoom);
   loaded.port = ZeroOutside(read.Integer(kPort), kMaxPort);
-  loaded.alg = ZeroOutside(read.Integer(kAlg), kMaxAlg);
+  loaded.trigger_algorithm = ZeroOutside(read.Integer(kAlg), kMaxTriggerAlgorithm);
 }
 
 // Values added in later versions: a key written before them lacks them, silently.
@@ -99,7 +99,7 @@ std::string SaveStopwatchSettings(SettingsStore& store, const StopwatchSettings&
   write.Integer(kLeader, settings.best_time_ms);
   write.Integer(kZoom, settings.zoom);
   write.Integer(kPort, settings.port);
-  write.Integer(kAlg, settings.alg);
+  write.Integer(kAlg, settings.trigger_algorithm);
   write.Integer(kLaps, settings.laps);
   write.Flag(kTranspW, settings.translucent_when_inactive);
   write.Flag(kLeaderOn, settings.best_time_shown);

@@ -27,7 +27,7 @@ struct StopwatchSettings {
   int32_t best_time_ms = BestTime::kNone;
   int32_t zoom = 0;
   int32_t port = 0;  // 0 = no port
-  int32_t alg = 0;
+  int32_t trigger_algorithm = 0;
   int32_t laps = 0;  // 0 = unlimited
   bool translucent_when_inactive = true;
   bool best_time_shown = true;
@@ -45,11 +45,11 @@ struct LoadedStopwatchSettings {
   std::optional<std::string>
       background_picture;  // when read (even empty) the background is loaded with it
   std::optional<bool> sound;
-  std::optional<int32_t> runs_today;    // already 0 when the stored date is not today
-  std::optional<int32_t> best_time_ms;  // only a real best time (1 .. 2147483646)
-  std::optional<int32_t> zoom;          // levels outside 0..3 read as 0
-  std::optional<int32_t> port;          // ports outside 0..16 read as 0 (none)
-  std::optional<int32_t> alg;           // algorithms outside 0..4 read as 0
+  std::optional<int32_t> runs_today;         // already 0 when the stored date is not today
+  std::optional<int32_t> best_time_ms;       // only a real best time (1 .. 2147483646)
+  std::optional<int32_t> zoom;               // levels outside 0..3 read as 0
+  std::optional<int32_t> port;               // ports outside 0..16 read as 0 (none)
+  std::optional<int32_t> trigger_algorithm;  // algorithms outside 0..4 read as 0
   std::optional<int32_t> laps;
   std::optional<bool> translucent_when_inactive;
   std::optional<bool> best_time_shown;

@@ -49,9 +49,9 @@ void HardwareMenuModel::ChooseAlgorithm(int algorithm) {
   Check(kAlgorithmGroup, m_trigger.Algorithm());
 }
 
-void HardwareMenuModel::RestoreSettings(int port, int alg) {
+void HardwareMenuModel::RestoreSettings(int port, int trigger_algorithm) {
   m_selected_port = port;
-  ChooseAlgorithm(alg);
+  ChooseAlgorithm(trigger_algorithm);
   if (port > 0) Check(kPortGroup, port);
 }
 

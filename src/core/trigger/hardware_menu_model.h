@@ -20,7 +20,7 @@ struct HardwareMenuItem {
 // The values stored at exit as "Port", "Alg" and "Laps".
 struct HardwareSettings {
   int port = 0;
-  int alg = 0;
+  int trigger_algorithm = 0;
   int laps = 0;
 };
 
@@ -46,7 +46,7 @@ class HardwareMenuModel {
   void ChooseAlgorithm(int algorithm);
 
   // While the settings are read: the stored "Port" and "Alg".
-  void RestoreSettings(int port, int alg);
+  void RestoreSettings(int port, int trigger_algorithm);
   // Near the end of start-up: opens the restored port; any failure quietly selects None.
   void OpenStoredPort();
   HardwareSettings ExitValues() const;

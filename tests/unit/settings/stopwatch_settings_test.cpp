@@ -56,7 +56,7 @@ std::vector<bool> Handed(const LoadedStopwatchSettings& s) {
           s.best_time_ms.has_value(),
           s.zoom.has_value(),
           s.port.has_value(),
-          s.alg.has_value(),
+          s.trigger_algorithm.has_value(),
           s.laps.has_value(),
           s.translucent_when_inactive.has_value(),
           s.best_time_shown.has_value()};
@@ -95,7 +95,7 @@ TEST(LoadStopwatchSettings, SavedKeyIsReadInOrder) {
   EXPECT_EQ(loaded.best_time_ms, 61005);
   EXPECT_EQ(loaded.zoom, 1);
   EXPECT_EQ(loaded.port, 3);
-  EXPECT_EQ(loaded.alg, 2);
+  EXPECT_EQ(loaded.trigger_algorithm, 2);
   EXPECT_EQ(loaded.laps, 4);
   EXPECT_EQ(loaded.translucent_when_inactive, false);
   EXPECT_EQ(loaded.best_time_shown, false);
@@ -217,9 +217,9 @@ TEST(LoadStopwatchSettings, LevelsOutsideTheirRangeReadAsZero) {
       {"Port", 17, 0, &LoadedStopwatchSettings::port},
       {"Port", 257, 0, &LoadedStopwatchSettings::port},
       {"Port", -1, 0, &LoadedStopwatchSettings::port},
-      {"Alg", 4, 4, &LoadedStopwatchSettings::alg},
-      {"Alg", 5, 0, &LoadedStopwatchSettings::alg},
-      {"Alg", -1, 0, &LoadedStopwatchSettings::alg},
+      {"Alg", 4, 4, &LoadedStopwatchSettings::trigger_algorithm},
+      {"Alg", 5, 0, &LoadedStopwatchSettings::trigger_algorithm},
+      {"Alg", -1, 0, &LoadedStopwatchSettings::trigger_algorithm},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.name) + "=" + std::to_string(row.stored));
@@ -246,7 +246,7 @@ StopwatchSettings ChangedSettings() {
   settings.best_time_ms = 1234;
   settings.zoom = 1;
   settings.port = 16;
-  settings.alg = 4;
+  settings.trigger_algorithm = 4;
   settings.laps = 2;
   settings.translucent_when_inactive = false;
   settings.best_time_shown = true;

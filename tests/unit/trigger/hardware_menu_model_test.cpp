@@ -144,12 +144,12 @@ TEST_F(HardwareMenuTest, StartUpRestore) {
   const struct {
     const char* name;
     int port;
-    int alg;
+    int trigger_algorithm;
     std::set<int> failing;
     std::string menu;  // after the stored port was opened
     std::string opens;
     int selected;
-    int exit_alg;
+    int exit_trigger_algorithm;
   } rows[] = {
       {"stored port opens",
        3,
@@ -216,14 +216,14 @@ TEST_F(HardwareMenuTest, StartUpRestore) {
     DsrTrigger fresh_trigger{run};
     HardwareMenuModel fresh{fresh_port, fresh_trigger};
     fresh.BuildHardwareMenu([](int n) { return n == 2 || n == 3; });
-    fresh.RestoreSettings(row.port, row.alg);
+    fresh.RestoreSettings(row.port, row.trigger_algorithm);
     EXPECT_NO_THROW(fresh.OpenStoredPort());
     EXPECT_EQ(Render(fresh), row.menu);
     EXPECT_EQ(fresh_port.opens, row.opens);
     EXPECT_EQ(fresh.SelectedPort(), row.selected);
     const HardwareSettings exit = fresh.ExitValues();
     EXPECT_EQ(exit.port, row.selected);
-    EXPECT_EQ(exit.alg, row.exit_alg);
+    EXPECT_EQ(exit.trigger_algorithm, row.exit_trigger_algorithm);
     EXPECT_EQ(exit.laps, 7);
   }
 }
