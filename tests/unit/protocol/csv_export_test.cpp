@@ -173,6 +173,11 @@ const Case kCases[] = {
      .rows = kLapsAndPauseRows,
      .runs = 2,
      .skipped = 1},
+    {.name = "cut between the last line's CR and LF",
+     .make = Changed({.run_counter = 2}, Then(kLapsAndPause, kShortRun),
+                     [](const std::string& text) { return CutAfter(text, "STOP: = 1,500\r"); }),
+     .rows = Then<std::string>(kLapsAndPauseRows, {kShortRunRow}),
+     .runs = 2},
 };
 
 std::vector<std::string> Records(const std::string& csv) {
