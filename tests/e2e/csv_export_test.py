@@ -94,6 +94,16 @@ class CsvExport(unittest.TestCase):
         self.assertEqual([row[4:8] for row in rows],
                          [["lap", "1", "5,123", "5123"], ["stop", "", "9,000", "9000"]])
 
+    def test_a_pipe_as_protocol_is_refused_at_once(self):
+        with tempfile.TemporaryDirectory() as folder:
+            pipe = os.path.join(folder, "Protocol.txt")
+            os.mkfifo(pipe)
+            for output in ((), (os.path.join(folder, "runs.csv"),)):
+                done = run_without_display(KRONVIK, "--export-csv", pipe, *output)
+                self.assertEqual(done.returncode, 1, done.stderr)
+                self.assertIn("It is not a regular file", done.stderr)
+            self.assertFalse(os.path.exists(os.path.join(folder, "runs.csv")))
+
 
 if __name__ == "__main__":
     unittest.main()
