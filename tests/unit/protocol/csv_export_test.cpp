@@ -160,6 +160,18 @@ const Case kCases[] = {
               "2,\"mi\xC3\xA9. 12.06.2024, \"\"heat 2\"\"\",10:20:00,count-up,stop,,\"4,000\",4000,"
               "\"4,000\",4000"},
      .runs = 2},
+    // The start stamp is free text: what a spreadsheet would run as a formula becomes text,
+    // what it reads as a number stays one.
+    {.name = "formulas in start stamps",
+     .make = HandMade("START 1 = =1+2 = @SUM(A1)\r\nSTOP: = 9,000\r\n\r\n"
+                      "START 2 = -3 = -1+2\r\nSTOP: = 9,000\r\n\r\n"
+                      "START 3 = \t10:15:00 = +49 30 123, -2,5\r\nSTOP: = 9,000\r\n\r\n"
+                      "START 4 = +1.5 = -\r\nSTOP: = 9,000\r\n\r\n"),
+     .rows = {"1,'@SUM(A1),'=1+2,count-up,stop,,\"9,000\",9000,\"9,000\",9000",
+              "2,'-1+2,-3,count-up,stop,,\"9,000\",9000,\"9,000\",9000",
+              "3,\"'+49 30 123, -2,5\",'\t10:15:00,count-up,stop,,\"9,000\",9000,\"9,000\",9000",
+              "4,'-,+1.5,count-up,stop,,\"9,000\",9000,\"9,000\",9000"},
+     .runs = 4},
     // Without its STOP a single lap does not tell whether the run counted up or down.
     {.name = "cut in the middle of a lap",
      .make = Changed({.run_counter = 2}, kLapsAndPause,
