@@ -3,12 +3,17 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "core/window/main_layout.h"
+#include "ui/picture_file.h"
 #include "widgets/color_value.h"
 #include "widgets/colour_face_painter.h"
 #include "widgets/stretched_image.h"
 
 namespace kronvik {
 namespace {
+
+// Ctrl+Z switches between levels 0 and 1.
+constexpr int kLargestZoomLevel = 1;
 
 QColor CentrePixel(const QImage& picture) {
   return picture.pixelColor(picture.width() / 2, picture.height() / 2);
@@ -54,9 +59,9 @@ std::optional<QImage> WindowFace::FacePicture(uint32_t colour, const QString& fi
     return under;
   }
   if (!file_name.isEmpty()) {
-    QImage picture;
-    if (!picture.load(file_name)) return std::nullopt;
-    return picture;
+    // The window may yet grow by its zoom, and a dense screen has more pixels than its size.
+    const qreal most = ZoomFactor(kLargestZoomLevel) * m_window->devicePixelRatioF();
+    return ReadPicture(file_name, m_window->size() * most);
   }
   return m_default_dial->Picture();
 }

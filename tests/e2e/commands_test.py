@@ -3,7 +3,7 @@ import shutil
 import time
 import unittest
 
-from harness import KRONVIK, Kronvik, read_settings, settings_text
+from harness import KRONVIK, Kronvik, read_settings, settings_text, wait_for
 
 LIME = (0, 255, 0)
 START_BUTTON = (122, 126, 58, 25)
@@ -122,13 +122,15 @@ class AboutAndHelp(unittest.TestCase):
             time.sleep(0.6)
             self.assertIn("Kronvik Help", kronvik.titles())
 
-    def test_a_missing_help_page_is_named_in_a_message(self):
-        with Kronvik(window_manager=True) as kronvik:
-            kronvik.key("F1")
-            time.sleep(0.6)
-            boxes = [w for w in kronvik.windows() if w != kronvik.window]
-            self.assertEqual(len(boxes), 1)
-            self.assertNotIn("Kronvik Help", kronvik.titles())
+    def test_a_missing_help_page_or_a_pipe_in_its_place_is_named_in_a_message(self):
+        for pipe in (False, True):
+            with self.subTest(pipe=pipe), Kronvik(window_manager=True) as kronvik:
+                if pipe:  # read, it would hold the window until something wrote to it
+                    os.mkfifo(os.path.join(kronvik.app_dir, "kronvik.html"))
+                kronvik.key("F1")
+                boxes = wait_for(lambda: [w for w in kronvik.windows() if w != kronvik.window])
+                self.assertEqual(len(boxes or []), 1)
+                self.assertNotIn("Kronvik Help", kronvik.titles())
 
 
 class MouseAndKeypad(unittest.TestCase):

@@ -3,10 +3,11 @@ import io
 import os
 import re
 import subprocess
+import tempfile
 import time
 import unittest
 
-from harness import Kronvik, clock_ms
+from harness import KRONVIK, Kronvik, clock_ms, run_without_display
 
 
 def clock_text(ms):
@@ -80,6 +81,28 @@ class CsvExport(unittest.TestCase):
         lap_1, lap_2, stop = (int(row[9]) for row in rows if row[9])
         self.assertEqual(lap_1 + lap_2 + stop, clock_ms(lines[-1].split("= ", 1)[1]))
         self.assertGreater(lap_2, 0)
+
+    def test_a_protocol_cut_between_cr_and_lf_exports_to_its_end(self):
+        with tempfile.TemporaryDirectory() as folder:
+            protocol = os.path.join(folder, "Protocol.txt")
+            with open(protocol, "wb") as file:
+                file.write(b"START 1 = 10:15:00 = Mo. 03.06.2024\r\nLAP 1 = 5,123\r\n"
+                           b"STOP: = 9,000\r")
+            done = run_without_display(KRONVIK, "--export-csv", protocol)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        rows = list(csv.reader(io.StringIO(done.stdout, newline="")))[1:]
+        self.assertEqual([row[4:8] for row in rows],
+                         [["lap", "1", "5,123", "5123"], ["stop", "", "9,000", "9000"]])
+
+    def test_a_pipe_as_protocol_is_refused_at_once(self):
+        with tempfile.TemporaryDirectory() as folder:
+            pipe = os.path.join(folder, "Protocol.txt")
+            os.mkfifo(pipe)
+            for output in ((), (os.path.join(folder, "runs.csv"),)):
+                done = run_without_display(KRONVIK, "--export-csv", pipe, *output)
+                self.assertEqual(done.returncode, 1, done.stderr)
+                self.assertIn("It is not a regular file", done.stderr)
+            self.assertFalse(os.path.exists(os.path.join(folder, "runs.csv")))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 import os
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
@@ -15,6 +16,28 @@ FREE_SPOT = (170, 80)  # a point of the face that no control covers
 def face_pixel(kronvik, screen, x, y):
     left, top = kronvik.position()
     return screen.pixel(left + x, top + y)
+
+
+def write_bmp(path, width, height, colour):
+    """A 24-bit BMP of one colour, written row by row so a large one costs no memory here."""
+    row = bytes(reversed(colour)) * width
+    row += bytes(-len(row) % 4)
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(row) * height, 0, 0, 54)
+    header += struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(row) * height,
+                          2835, 2835, 0, 0)
+    with open(path, "wb") as file:
+        file.write(header)
+        for _ in range(height):
+            file.write(row)
+
+
+def resident_peak_kb(pid):
+    """The most resident memory the process has had, from /proc."""
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    raise RuntimeError("no VmHWM for %d" % pid)
 
 
 class Shape(unittest.TestCase):
@@ -60,13 +83,29 @@ class Background(unittest.TestCase):
                     self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), colour)
             with Kronvik() as plain:
                 dial = plain.screenshot().pixel(*FREE_SPOT)
-            missing = os.path.join(folder, "gone.png")
-            with Kronvik(settings=settings_text(Fon=missing)) as kronvik:
-                self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), dial)
-                self.assertEqual(kronvik.terminate(), 0)
-                self.assertEqual(read_settings(kronvik.settings_path)["Fon"], missing)
+            # A pipe would hold the start in its open until something wrote to it.
+            pipe = os.path.join(folder, "pipe.bmp")
+            os.mkfifo(pipe)
+            for unreadable in (os.path.join(folder, "gone.png"), pipe):
+                with self.subTest(unreadable), \
+                        Kronvik(settings=settings_text(Fon=unreadable)) as kronvik:
+                    self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), dial)
+                    self.assertEqual(kronvik.terminate(), 0)
+                    self.assertEqual(read_settings(kronvik.settings_path)["Fon"], unreadable)
         finally:
             shutil.rmtree(folder)
+
+    def test_a_picture_beyond_qts_allocation_limit_shows_within_bounded_memory(self):
+        colour = (30, 144, 255)
+        width = height = 7000
+        with tempfile.TemporaryDirectory(prefix="kronvik-face-") as folder:
+            path = os.path.join(folder, "large.bmp")
+            write_bmp(path, width, height, colour)
+            with Kronvik(settings=settings_text(Fon=path)) as kronvik:
+                self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), colour)
+                peak = resident_peak_kb(kronvik.process.pid)
+        # Read whole in 32 bits the picture alone takes 187 MB.
+        self.assertLess(peak, 400 * 1024)
 
 
 class Zoom(unittest.TestCase):

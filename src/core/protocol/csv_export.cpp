@@ -1,6 +1,8 @@
 #include "core/protocol/csv_export.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -23,9 +25,11 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-// The messages name the file and end with the system's reason from errno.
-std::string ReadError(const std::string& path) {
-  return "Cannot read the protocol file " + Quoted(path) + ": " + std::strerror(errno);
+constexpr char kNotRegular[] = "It is not a regular file";
+
+// The messages name the file and end with the reason, mostly the system's from errno.
+std::string ReadError(const std::string& path, const std::string& reason) {
+  return "Cannot read the protocol file " + Quoted(path) + ": " + reason;
 }
 
 std::string WriteError(const std::string& name) {
@@ -45,22 +49,48 @@ struct ProtocolFile {
 
 ProtocolFile ReadProtocolFile(const std::string& path) {
   ProtocolFile file;
-  const FileHandle in(std::fopen(path.c_str(), "rb"));
-  if (!in || ::fstat(::fileno(in.get()), &file.identity) != 0) {
-    file.error = ReadError(path);
+  // Without blocking: a pipe without a writer would hold the open for good.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 || ::fstat(fd, &file.identity) != 0) {
+    file.error = ReadError(path, std::strerror(errno));
+    if (fd >= 0) ::close(fd);
     return file;
   }
-  if (S_ISREG(file.identity.st_mode))
-    file.bytes.reserve(static_cast<size_t>(file.identity.st_size));
+  // A pipe or a device may never end, and a directory does not read.
+  if (!S_ISREG(file.identity.st_mode)) {
+    file.error = ReadError(path, kNotRegular);
+    ::close(fd);
+    return file;
+  }
+  const FileHandle in(::fdopen(fd, "rb"));
+  if (!in) {
+    file.error = ReadError(path, std::strerror(errno));
+    ::close(fd);
+    return file;
+  }
+  file.bytes.reserve(static_cast<size_t>(file.identity.st_size));
   char buffer[1 << 16];
   size_t count = 0;
   while ((count = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
     file.bytes.append(buffer, count);
-  // A directory opens but does not read.
-  if (std::ferror(in.get())) {
-    file.error = ReadError(path);
-  }
+  if (std::ferror(in.get())) file.error = ReadError(path, std::strerror(errno));
   return file;
+}
+
+// The output file, created or emptied. A pipe without a reader fails at once instead of
+// holding the open for good; one with a reader is written to as usual.
+std::FILE* OpenOutput(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* output = nullptr;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) output = ::fdopen(fd, "wb");
+  if (!output) {
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+  }
+  return output;
 }
 
 // Converts the protocol to CSV and writes it to output; name is how messages call output.
@@ -107,7 +137,7 @@ CsvExportResult ExportProtocolCsv(const std::string& protocol_path,
   struct stat existing {};
   if (::stat(output_path.c_str(), &existing) == 0 && SameFile(existing, protocol.identity))
     return Failure(OverProtocolError(name));
-  FileHandle output(std::fopen(output_path.c_str(), "wb"));
+  FileHandle output(OpenOutput(output_path));
   if (!output) return Failure(WriteError(name));
   CsvExportResult result = WriteCsv(protocol, output.get(), name);
   if (std::fclose(output.release()) != 0 && result.error.empty()) result.error = WriteError(name);

@@ -40,13 +40,29 @@ std::string_view EventName(EntryKind kind) {
 
 bool NeedsQuotes(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
 
-// A field, quoted when it holds a comma, a quote or a line break; quotes doubled inside.
+bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.' || c == ':'; }
+
+// A spreadsheet runs a field that begins with one of these as a formula, and a start stamp is
+// the user's free text. A signed number or clock text is data and stays as it is.
+bool StartsFormula(std::string_view field) {
+  constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+  if (field.empty() || kFormulaStarts.find(field.front()) == std::string_view::npos) return false;
+  const std::string_view rest = field.substr(1);
+  const bool sign = field.front() == '-' || field.front() == '+';
+  return !sign || rest.empty() || !std::all_of(rest.begin(), rest.end(), IsNumberChar);
+}
+
+// A field, quoted when it holds a comma, a quote or a line break; quotes doubled inside. A
+// leading apostrophe makes a would-be formula plain text, as spreadsheets read it.
 void AppendField(std::string& out, std::string_view field) {
+  const std::string_view guard = StartsFormula(field) ? "'" : "";
   if (std::none_of(field.begin(), field.end(), NeedsQuotes)) {
+    out += guard;
     out += field;
     return;
   }
   out += '"';
+  out += guard;
   for (const char c : field) {
     if (c == '"') out += '"';
     out += c;

@@ -35,7 +35,7 @@ void ProtocolReader::Read(std::string_view bytes) {
     } else {
       ReadLine(Latin1ToUtf8(line), ended);
     }
-    bytes.remove_prefix(ended ? end + 1 : bytes.size());
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
   }
   // The end of the file closes the block it cut short.
   CloseRun();

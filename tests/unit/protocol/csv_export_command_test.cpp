@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "support/captured_output.h"
@@ -63,6 +65,9 @@ TEST_F(CsvExportCommandTest, WritesToStandardOutputOrTheFileAndTellsWhatItSkippe
 TEST_F(CsvExportCommandTest, WrongUseAndFailuresEndWithAMessageAndAnExitCode) {
   const std::string missing = m_dir.File("missing.txt");
   std::filesystem::create_symlink(m_protocol, m_dir.File("link.txt"));
+  // A pipe without a writer, or without a reader, would hold the open for good.
+  const std::string pipe = m_dir.File("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   struct Failure {
     std::vector<std::string> arguments;
     int code;
@@ -75,8 +80,15 @@ TEST_F(CsvExportCommandTest, WrongUseAndFailuresEndWithAMessageAndAnExitCode) {
        1,
        "Cannot read the protocol file \"" + missing + "\": No such file or directory"},
       {{"--export-csv", m_dir.File("")}, 1, "Cannot read the protocol file"},
+      {{"--export-csv", pipe},
+       1,
+       "Cannot read the protocol file \"" + pipe + "\": It is not a regular file"},
+      {{"--export-csv", pipe, m_dir.File("out.csv")}, 1, "It is not a regular file"},
       {{"--export-csv", m_protocol, m_dir.File("no/such/dir.csv")}, 1, "Cannot write the CSV file"},
       {{"--export-csv", m_protocol, "/dev/full"}, 1, "Cannot write the CSV file \"/dev/full\""},
+      {{"--export-csv", m_protocol, pipe},
+       1,
+       "Cannot write the CSV file \"" + pipe + "\": No such"},
       // Writing the export over the protocol file would lose every run in it.
       {{"--export-csv", m_protocol, m_protocol}, 1, "is the protocol file itself"},
       {{"--export-csv", m_protocol, m_dir.File("link.txt")}, 1, "is the protocol file itself"},

@@ -171,6 +171,18 @@ const Case kCases[] = {
               "2,Mo. 03.06.2024,10:20:00,count-up,lap,1,\"1,50\",1500,\"1,50\",1500",
               "2,Mo. 03.06.2024,10:20:00,count-up,stop,,\"4,00\",4000,\"2,50\",2500"},
      .runs = 2},
+    // The start stamp is free text: what a spreadsheet would run as a formula becomes text,
+    // what it reads as a number stays one.
+    {.name = "formulas in start stamps",
+     .make = HandMade("START 1 = =1+2 = @SUM(A1)\r\nSTOP: = 9,000\r\n\r\n"
+                      "START 2 = -3 = -1+2\r\nSTOP: = 9,000\r\n\r\n"
+                      "START 3 = \t10:15:00 = +49 30 123, -2,5\r\nSTOP: = 9,000\r\n\r\n"
+                      "START 4 = +1.5 = -\r\nSTOP: = 9,000\r\n\r\n"),
+     .rows = {"1,'@SUM(A1),'=1+2,count-up,stop,,\"9,000\",9000,\"9,000\",9000",
+              "2,'-1+2,-3,count-up,stop,,\"9,000\",9000,\"9,000\",9000",
+              "3,\"'+49 30 123, -2,5\",'\t10:15:00,count-up,stop,,\"9,000\",9000,\"9,000\",9000",
+              "4,'-,+1.5,count-up,stop,,\"9,000\",9000,\"9,000\",9000"},
+     .runs = 4},
     // Without its STOP a single lap does not tell whether the run counted up or down.
     {.name = "cut in the middle of a lap",
      .make = Changed({.run_counter = 2}, kLapsAndPause,
@@ -184,6 +196,11 @@ const Case kCases[] = {
      .rows = kLapsAndPauseRows,
      .runs = 2,
      .skipped = 1},
+    {.name = "cut between the last line's CR and LF",
+     .make = Changed({.run_counter = 2}, Then(kLapsAndPause, kShortRun),
+                     [](const std::string& text) { return CutAfter(text, "STOP: = 1,500\r"); }),
+     .rows = Then<std::string>(kLapsAndPauseRows, {kShortRunRow}),
+     .runs = 2},
 };
 
 std::vector<std::string> Records(const std::string& csv) {

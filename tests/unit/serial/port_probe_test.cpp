@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -27,10 +28,13 @@ class PortProbeTest : public ::testing::Test {
     const int fd = mkstemp(m_file.data());
     ASSERT_GE(fd, 0);
     close(fd);
+    m_pipe = m_file + ".pipe";
+    ASSERT_EQ(mkfifo(m_pipe.c_str(), 0600), 0);
   }
   void TearDown() override {
     close(m_master);
     unlink(m_file.c_str());
+    unlink(m_pipe.c_str());
   }
 
   // The lowest free descriptor number: it moves if the probe leaks one.
@@ -43,11 +47,14 @@ class PortProbeTest : public ::testing::Test {
   int m_master = -1;
   std::string m_terminal;
   std::string m_file;
+  // A pipe without a writer: opened for reading it would wait for one.
+  std::string m_pipe;
 };
 
 TEST_F(PortProbeTest, PresentIsAFreeCharacterDevice) {
-  const std::map<int, std::string> paths = {
-      {1, m_terminal}, {2, "/dev/null"}, {3, m_file}, {4, "/nonexistent/ttyS3"}, {5, ""}};
+  const std::map<int, std::string> paths = {{1, m_terminal}, {2, "/dev/null"},
+                                            {3, m_file},     {4, "/nonexistent/ttyS3"},
+                                            {5, ""},         {7, m_pipe}};
   const PortProbe probe([&](int port) {
     const auto found = paths.find(port);
     return found == paths.end() ? std::string() : found->second;
@@ -55,7 +62,7 @@ TEST_F(PortProbeTest, PresentIsAFreeCharacterDevice) {
   const struct {
     int port;
     bool present;
-  } rows[] = {{1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {6, false}};
+  } rows[] = {{1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.port);
     const int free_before = LowestFreeDescriptor();
