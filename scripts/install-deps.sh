@@ -10,6 +10,8 @@ packages=(
   xvfb xdotool imagemagick openbox x11-utils x11-xserver-utils pulseaudio pulseaudio-utils
   # a private session bus for the screen saver test
   dbus-daemon
+  # a headless Wayland compositor with XWayland and its screenshots, for the window's shape there
+  sway swaybg xwayland grim
   # the Debian package and the checks of what an installation puts on the desktop
   dpkg-dev file desktop-file-utils appstream man-db lintian
   # the naming and layout checks
