@@ -96,7 +96,7 @@ void PortalGlobalShortcuts::SetActive(bool active) {
   m_active = active;
   if (!active) return CloseSession();
   // Checked first, so a missing bus stays silent.
-  if (!m_bus.isConnected()) return Fail();
+  if (!m_bus.isConnected()) return CloseSession();
   const QString session_token = QString("kronvik%1").arg(m_next_token++);
   Request("CreateSession", {QVariantMap{{"session_handle_token", session_token}}}, Step::kCreating);
 }
@@ -120,7 +120,7 @@ void PortalGlobalShortcuts::Request(const QString& method, QList<QVariant> argum
             // Switched off or on again meanwhile: that request is no longer ours.
             if (m_request != asked) return;
             const QDBusPendingReply<QDBusObjectPath> reply = *pending;
-            if (reply.isError()) return Fail();
+            if (reply.isError()) return CloseSession();
             // Older portals choose the request's path themselves.
             if (reply.value().path() != asked) WatchRequest(reply.value().path());
           });
@@ -142,10 +142,10 @@ void PortalGlobalShortcuts::OnResponse(const QDBusMessage& message) {
   const uint response = message.arguments().at(0).toUInt();
   const QVariantMap results = qdbus_cast<QVariantMap>(message.arguments().at(1));
   // 1: the user cancelled, 2: the portal failed.
-  if (response != 0) return Fail();
+  if (response != 0) return CloseSession();
   if (m_step == Step::kCreating) {
     m_session = PathText(results.value("session_handle"));
-    if (m_session.isEmpty()) return Fail();
+    if (m_session.isEmpty()) return CloseSession();
     m_bus.connect(kService, kObject, kInterface, "Activated", this,
                   SLOT(OnActivated(QDBusMessage)));
     return Bind();
@@ -172,11 +172,6 @@ void PortalGlobalShortcuts::OnActivated(const QDBusMessage& message) {
   const QString id = arguments.at(1).toString();
   for (size_t index = 0; index < m_entries.size(); ++index)
     if (m_entries[index].id == id) emit Pressed(int(index));
-}
-
-void PortalGlobalShortcuts::Fail() {
-  CloseSession();
-  emit Unavailable();
 }
 
 void PortalGlobalShortcuts::CloseSession() {

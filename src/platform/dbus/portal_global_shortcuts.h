@@ -14,7 +14,7 @@ namespace kronvik {
 // grab sees no key while a Wayland program has the focus. The same entries as the X hot keys,
 // each with a description the desktop shows; the key is only the preferred trigger, the user
 // may bind another. Every call is asynchronous, so a slow or missing portal never holds up the
-// window; without one nothing happens and nothing is reported but Unavailable.
+// window; without one nothing happens and nothing is reported.
 class PortalGlobalShortcuts : public QObject {
   Q_OBJECT
 
@@ -39,10 +39,8 @@ class PortalGlobalShortcuts : public QObject {
  signals:
   // Once per press of a bound shortcut, with its entry's index.
   void Pressed(int index);
-  // The portal took the shortcuts.
+  // The portal took the shortcuts. Without a portal, or when it refuses them, nothing comes.
   void Bound();
-  // No portal, or it refused: the shortcuts are not there.
-  void Unavailable();
 
  private slots:
   void OnResponse(const QDBusMessage& message);
@@ -60,7 +58,6 @@ class PortalGlobalShortcuts : public QObject {
   void Request(const QString& method, QList<QVariant> arguments, Step step);
   void WatchRequest(const QString& path);
   void Bind();
-  void Fail();
   void CloseSession();
 
   QDBusConnection m_bus;
