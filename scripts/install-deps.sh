@@ -8,8 +8,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils x11-xserver-utils pulseaudio pulseaudio-utils
-  # a private session bus for the screen saver test
-  dbus-daemon
+  # a private session bus for the screen saver test, and the fake desktop portal on one
+  dbus-daemon python3-dbus python3-gi
+  # a headless Wayland compositor with XWayland and its screenshots, for the window's shape there
+  sway swaybg xwayland grim
   # the Debian package and the checks of what an installation puts on the desktop
   dpkg-dev file desktop-file-utils appstream man-db lintian
   # the naming and layout checks

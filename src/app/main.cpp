@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "core/protocol/csv_export_command.h"
 #include "core/settings/info_command.h"
+#include "platform/dbus/portal_global_shortcuts.h"
 #include "ui/started_program.h"
 
 namespace {
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   if (const auto code = kronvik::RunCsvExportCommand(command, stdout, stderr)) return *code;
   // Always-on-top, placement and global hot keys need X11: under Wayland run on XWayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+      kronvik::PortalGlobalShortcuts::WaylandSession())
     qputenv("QT_QPA_PLATFORM", "xcb");
   // The display repaints a few small cells every 5 ms. Plain image transfers to the X server
   // cost less than shared-memory ones with their completion round trips.

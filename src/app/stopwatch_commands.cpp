@@ -13,6 +13,7 @@
 #include "app/stopwatch_window.h"
 #include "core/stopwatch/stopwatch.h"
 #include "core/window/panel_layout.h"
+#include "platform/dbus/portal_global_shortcuts.h"
 #include "platform/global_hot_keys.h"
 #include "ui/about_dialog.h"
 #include "ui/csv_export_dialog.h"
@@ -204,6 +205,17 @@ void StopwatchCommands::RegisterHotKeys() {
   m_hot_keys->Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
   m_hot_keys->Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
   m_hot_keys->SetActive(true);
+  if (!PortalGlobalShortcuts::WaylandSession()) return;
+  // Under Wayland the X grabs see keys only while an X program has the focus: the desktop's
+  // portal takes the keys over once it has bound them.
+  auto* portal = new PortalGlobalShortcuts(QDBusConnection::sessionBus(), this);
+  connect(portal, &PortalGlobalShortcuts::Pressed, this, &StopwatchCommands::OnGlobalHotKey);
+  connect(portal, &PortalGlobalShortcuts::Bound, m_hot_keys,
+          [this] { m_hot_keys->SetActive(false); });
+  portal->Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier, "start-stop-reset",
+              "Start, stop or reset the stopwatch");
+  portal->Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier, "lap", "Take a lap");
+  portal->SetActive(true);
 }
 
 void StopwatchCommands::OnGlobalHotKey(int index) {

@@ -60,6 +60,9 @@ StopwatchWindow::StopwatchWindow(const Switches& switches, CounterClock& clock,
       m_model(m_format, clock, *this, protocol),
       m_look(*this, m_bindings, m_model, m_widgets, companions) {
   setObjectName("StopwatchWindow");
+  // A compositor may ignore the X shape, as Wayland's do: outside the shape the pixels are
+  // transparent too.
+  setAttribute(Qt::WA_TranslucentBackground);
   resize(kBaseSize, kBaseSize);
   // The title is not the application's display name, which the platform would append to every
   // window's title.

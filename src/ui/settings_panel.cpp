@@ -88,6 +88,9 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
       m_translucency(new WindowTranslucency(this)),
       m_slide(new QPropertyAnimation(this, "pos", this)) {
   setObjectName("SettingsPanel");
+  // Outside the crescent the pixels are transparent too, for a compositor that ignores the X
+  // shape.
+  setAttribute(Qt::WA_TranslucentBackground);
   setWindowTitle("Configuration");
   // Modal from its first showing on: a window shown again to become modal is not made the
   // active window on X11, and its keys would go nowhere.

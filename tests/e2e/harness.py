@@ -110,6 +110,90 @@ class XServer:
         stop(self.window_manager, self.process)
 
 
+class SwayServer:
+    """A headless sway with XWayland, run as an unprivileged user (sway refuses root), for
+    Kronvik to run on as it does on a Wayland desktop. Usable as a Kronvik's x_server.
+    Raises RuntimeError when sway cannot start here."""
+
+    USER = ("nobody", "nogroup")
+
+    def __init__(self, background, size="800x600"):
+        self.root = tempfile.mkdtemp(prefix="kronvik-sway-")
+        os.chmod(self.root, 0o755)
+        self.runtime = os.path.join(self.root, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        config = os.path.join(self.root, "config")
+        display_file = os.path.join(self.runtime, "display")
+        with open(config, "w", encoding="utf-8") as file:
+            file.write("xwayland enable\n"
+                       "output * resolution %s position 0 0 bg #%02x%02x%02x solid_color\n"
+                       "default_border none\n"
+                       # XWayland lets in only its own user: the tests run as another.
+                       "exec sh -c 'xhost +local: && echo $DISPLAY > %s'\n"
+                       % (size, *background, display_file))
+        drop = []
+        if os.getuid() == 0:
+            shutil.chown(self.runtime, *self.USER)
+            drop = ["setpriv", "--reuid=" + self.USER[0], "--regid=" + self.USER[1],
+                    "--clear-groups"]
+        self.window_manager = True
+        self.log_path = os.path.join(self.root, "sway.log")
+        with open(self.log_path, "wb") as log:
+            self.process = subprocess.Popen(
+                drop + ["env", "-i", "PATH=" + os.environ.get("PATH", "/usr/bin:/bin"),
+                        "HOME=" + self.root, "XDG_RUNTIME_DIR=" + self.runtime,
+                        "WLR_BACKENDS=headless", "WLR_RENDERER=pixman",
+                        "WLR_LIBINPUT_NO_DEVICES=1", "sway", "-c", config],
+                stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+
+        def display():
+            if self.process.poll() is not None:
+                raise RuntimeError("sway ended at once:\n" + self.log())
+            if os.path.exists(display_file):
+                with open(display_file, encoding="utf-8") as file:
+                    return file.read().strip()
+            return None
+
+        try:
+            self.display = wait_for(display, timeout=30)
+            if not self.display:
+                raise RuntimeError("sway started no XWayland:\n" + self.log())
+            self.wayland = os.path.join(self.runtime, next(
+                name for name in sorted(os.listdir(self.runtime))
+                if re.fullmatch(r"wayland-\d+", name)))
+        except Exception:
+            self.close()
+            raise
+
+    def log(self):
+        with open(self.log_path, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def env(self):
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        # A full path, so the client's own XDG_RUNTIME_DIR does not matter.
+        env.update(DISPLAY=self.display, WAYLAND_DISPLAY=self.wayland)
+        return env
+
+    def command(self, *words):
+        """Runs a sway command, such as one that moves a window."""
+        socket = next(os.path.join(self.runtime, name) for name in os.listdir(self.runtime)
+                      if name.startswith("sway-ipc."))
+        subprocess.run(["swaymsg", "-s", socket, *words], check=True, capture_output=True,
+                       timeout=20)
+
+    def grab(self):
+        """The screen as the compositor shows it."""
+        data = subprocess.run(["grim", "-t", "ppm", "-"], env=self.env(), check=True,
+                              capture_output=True, timeout=20).stdout
+        return Screenshot(data)
+
+    def close(self):
+        stop(self.process)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
 class Screenshot:
     """The pixels of a window, read from a binary PPM."""
 

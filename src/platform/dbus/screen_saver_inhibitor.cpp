@@ -1,8 +1,9 @@
 #include "platform/dbus/screen_saver_inhibitor.h"
 
-#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QVariantMap>
 
 namespace kronvik {
 namespace {
@@ -10,6 +11,11 @@ namespace {
 constexpr char kService[] = "org.freedesktop.ScreenSaver";
 constexpr char kPath[] = "/org/freedesktop/ScreenSaver";
 constexpr char kInterface[] = "org.freedesktop.ScreenSaver";
+constexpr char kPortalService[] = "org.freedesktop.portal.Desktop";
+constexpr char kPortalPath[] = "/org/freedesktop/portal/desktop";
+constexpr char kPortalInterface[] = "org.freedesktop.portal.Inhibit";
+constexpr char kRequestInterface[] = "org.freedesktop.portal.Request";
+constexpr uint kInhibitIdle = 8;
 constexpr char kApplication[] = "Kronvik";
 constexpr char kReason[] = "A run is being timed";
 constexpr int kCallTimeoutMs = 5000;
@@ -22,13 +28,21 @@ QDBusMessage Call(const char* method, const QVariantList& arguments) {
   return message;
 }
 
+QDBusMessage PortalCall(int token) {
+  QDBusMessage message =
+      QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInterface, "Inhibit");
+  const QVariantMap options{{"handle_token", QString("kronvik%1").arg(token)}, {"reason", kReason}};
+  message.setArguments({QString(), kInhibitIdle, options});
+  return message;
+}
+
 }  // namespace
 
 ScreenSaverInhibitor::ScreenSaverInhibitor(QDBusConnection bus, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)) {}
 
 ScreenSaverInhibitor::~ScreenSaverInhibitor() {
-  if (m_cookie) UnInhibit(kExitTimeoutMs);
+  if (m_release) UnInhibit(kExitTimeoutMs);
 }
 
 void ScreenSaverInhibitor::SetWanted(bool wanted) {
@@ -38,7 +52,7 @@ void ScreenSaverInhibitor::SetWanted(bool wanted) {
   if (m_asking) return;
   if (m_wanted)
     Inhibit();
-  else if (m_cookie)
+  else if (m_release)
     UnInhibit(-1);
 }
 
@@ -46,27 +60,48 @@ void ScreenSaverInhibitor::Inhibit() {
   // Checked first, so a missing bus stays silent.
   if (!m_bus.isConnected()) return;
   m_asking = true;
+  if (m_through_portal) return InhibitThroughPortal();
   auto* watcher = new QDBusPendingCallWatcher(
       m_bus.asyncCall(Call("Inhibit", {kApplication, kReason}), kCallTimeoutMs), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
     call->deleteLater();
-    m_asking = false;
     const QDBusPendingReply<uint> reply = *call;
-    // No such service, or it failed: the screen saver goes on as usual.
-    if (reply.isError()) return;
-    Inhibited(reply.value());
+    // No such service (a Wayland desktop may have only the portal), or it failed.
+    if (reply.isError()) {
+      m_through_portal = true;
+      return InhibitThroughPortal();
+    }
+    Inhibited(Call("UnInhibit", {reply.value()}));
   });
 }
 
-void ScreenSaverInhibitor::Inhibited(uint cookie) {
-  m_cookie = cookie;
+void ScreenSaverInhibitor::InhibitThroughPortal() {
+  auto* watcher = new QDBusPendingCallWatcher(
+      m_bus.asyncCall(PortalCall(m_next_token++), kCallTimeoutMs), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+    call->deleteLater();
+    const QDBusPendingReply<QDBusObjectPath> reply = *call;
+    // No portal either: the screen saver goes on as usual.
+    if (reply.isError()) {
+      m_asking = false;
+      return;
+    }
+    // The hold lasts until its request is closed.
+    Inhibited(QDBusMessage::createMethodCall(kPortalService, reply.value().path(),
+                                             kRequestInterface, "Close"));
+  });
+}
+
+void ScreenSaverInhibitor::Inhibited(const QDBusMessage& release) {
+  m_asking = false;
+  m_release = release;
   // The run may have ended while the service was answering.
   if (!m_wanted) UnInhibit(-1);
 }
 
 void ScreenSaverInhibitor::UnInhibit(int timeout_ms) {
-  const QDBusMessage message = Call("UnInhibit", {*m_cookie});
-  m_cookie.reset();
+  const QDBusMessage message = *m_release;
+  m_release.reset();
   if (timeout_ms < 0)
     m_bus.send(message);
   else

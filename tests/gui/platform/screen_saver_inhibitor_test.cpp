@@ -1,4 +1,6 @@
 #include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,6 +54,52 @@ class FakeScreenSaver : public QObject {
   QList<uint> m_inhibited;
   QList<uint> m_released;
   QString m_application;
+};
+
+// The desktop portal's Inhibit as a stand-in: each hold is a request object below
+// kRequests, closed to give the hold back. Answers on a thread of its own like the screen saver.
+class FakeInhibitPortal : public QDBusVirtualObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
+
+ public:
+  static constexpr char kPath[] = "/org/freedesktop/portal/desktop";
+  static constexpr char kRequests[] = "/org/freedesktop/portal/desktop/request";
+
+  // The flags of each Inhibit and the handle it gave.
+  QList<std::pair<uint, QString>> Inhibited() const {
+    QMutexLocker lock(&m_mutex);
+    return m_inhibited;
+  }
+  QStringList Closed() const {
+    QMutexLocker lock(&m_mutex);
+    return m_closed;
+  }
+
+  // The request objects' Close.
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    if (message.interface() != "org.freedesktop.portal.Request" || message.member() != "Close")
+      return false;
+    QMutexLocker lock(&m_mutex);
+    m_closed << message.path();
+    return connection.send(message.createReply());
+  }
+  QString introspect(const QString&) const override { return {}; }
+
+ public slots:
+  QDBusObjectPath Inhibit(const QString& window, uint flags, const QVariantMap& options) {
+    Q_UNUSED(window);
+    QMutexLocker lock(&m_mutex);
+    const QString handle =
+        QString(kRequests) + "/caller/" + options.value("handle_token").toString();
+    m_inhibited.append({flags, handle});
+    return QDBusObjectPath(handle);
+  }
+
+ private:
+  mutable QMutex m_mutex;
+  QList<std::pair<uint, QString>> m_inhibited;
+  QStringList m_closed;
 };
 
 namespace {
@@ -161,6 +209,29 @@ class ScreenSaverInhibitorTest : public QObject {
     no_bus.SetWanted(false);
   }
 
+  // A session with no screen saver service but the portal: the portal holds the screen for
+  // idleness (flag 8), and closing the request it gave gives the hold back, also at the end.
+  void withoutTheServiceThePortalHoldsTheScreen() {
+    StartPortal();
+    {
+      ScreenSaverInhibitor inhibitor(m_client);
+      inhibitor.SetWanted(true);
+      QTRY_VERIFY(inhibitor.Holding());
+      QCOMPARE(m_portal->Inhibited().size(), 1);
+      QCOMPARE(m_portal->Inhibited().front().first, 8u);
+      inhibitor.SetWanted(false);
+      QVERIFY(!inhibitor.Holding());
+      QTRY_COMPARE(m_portal->Closed(), QStringList{m_portal->Inhibited().front().second});
+      inhibitor.SetWanted(true);
+      QTRY_VERIFY(inhibitor.Holding());
+    }
+    QCOMPARE(m_portal->Inhibited().size(), 2);
+    // Each hold has its own request, and each was given back.
+    QVERIFY(m_portal->Inhibited().front().second != m_portal->Inhibited().back().second);
+    QCOMPARE(m_portal->Closed().size(), 2);
+    QCOMPARE(m_portal->Closed().back(), m_portal->Inhibited().back().second);
+  }
+
   // The program's session bus is this test's own: the run holds the screen from START to STOP.
   void aRunOfTheMainWindowHoldsTheScreenWhileItCounts() {
     StartFake();
@@ -186,7 +257,26 @@ class ScreenSaverInhibitorTest : public QObject {
     QVERIFY(m_service.registerService("org.freedesktop.ScreenSaver"));
   }
 
+  void StartPortal() {
+    m_portal = std::make_unique<FakeInhibitPortal>();
+    QVERIFY(m_service.registerObject(FakeInhibitPortal::kPath, m_portal.get(),
+                                     QDBusConnection::ExportAllSlots));
+    QVERIFY(m_service.registerVirtualObject(FakeInhibitPortal::kRequests, m_portal.get(),
+                                            QDBusConnection::SubPath));
+    QVERIFY(m_service.registerService("org.freedesktop.portal.Desktop"));
+    // Moved after registering: the registration gives it a child in this thread.
+    m_portal->moveToThread(&m_fake_thread);
+    m_fake_thread.start();
+  }
+
   void StopFake() {
+    if (m_portal) {
+      m_service.unregisterObject(FakeInhibitPortal::kRequests);
+      m_service.unregisterObject(FakeInhibitPortal::kPath);
+      m_fake_thread.quit();
+      m_fake_thread.wait();
+      m_portal.reset();
+    }
     if (!m_fake) return;
     m_service.unregisterObject("/org/freedesktop/ScreenSaver");
     m_fake_thread.quit();
@@ -201,6 +291,7 @@ class ScreenSaverInhibitorTest : public QObject {
   QDBusConnection m_client{QString()};
   QThread m_fake_thread;
   std::unique_ptr<FakeScreenSaver> m_fake;
+  std::unique_ptr<FakeInhibitPortal> m_portal;
 };
 
 }  // namespace kronvik
