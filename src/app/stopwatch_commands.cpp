@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "app/popup_hot_keys.h"
 #include "app/protocol_file.h"
 #include "app/settings_binding.h"
 #include "app/stopwatch_window.h"
@@ -204,6 +205,11 @@ void StopwatchCommands::RegisterHotKeys() {
   m_hot_keys->Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
   m_hot_keys->Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
   m_hot_keys->SetActive(true);
+  // The same keys reach the open popup menu, which holds the keyboard.
+  constexpr ShortcutCode kCtrlShift = kCtrl + kShift;
+  new PopupHotKeys(
+      {{kCtrlShift + kKeyF12, Command::kStartStopReset}, {kCtrlShift + kKeyF11, Command::kLap}},
+      [this](Command command) { Run(command); }, this);
 }
 
 void StopwatchCommands::OnGlobalHotKey(int index) {
