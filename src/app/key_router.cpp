@@ -49,7 +49,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (command) {
       // Claiming the override keeps the key from any shortcut; the press runs the command.
-      if (type == QEvent::KeyPress) m_run(*command);
+      if (type == QEvent::KeyPress) m_run(*command, key.timestamp());
       event->accept();
       return true;
     }

@@ -19,7 +19,8 @@ class KeyRouter : public QObject {
   Q_OBJECT
 
  public:
-  using Runner = std::function<void(Command)>;
+  // The command with its key's time stamp.
+  using Runner = std::function<void(Command, quint64)>;
   KeyRouter(const KeyBindings& bindings, QWidget* main_window, Runner run);
   ~KeyRouter() override;
 

@@ -25,7 +25,7 @@ bool PopupHotKeys::eventFilter(QObject* watched, QEvent* event) {
   const ShortcutCode code = KeyShortcutCode(key);
   for (const auto& [hot_key, command] : m_keys) {
     if (code != hot_key) continue;
-    if (type == QEvent::KeyPress && !key.isAutoRepeat()) m_run(command);
+    if (type == QEvent::KeyPress && !key.isAutoRepeat()) m_run(command, key.timestamp());
     event->accept();
     return true;
   }

@@ -17,7 +17,8 @@ class PopupHotKeys : public QObject {
   Q_OBJECT
 
  public:
-  using Runner = std::function<void(Command)>;
+  // The command with its key's time stamp.
+  using Runner = std::function<void(Command, quint64)>;
   using Keys = std::vector<std::pair<ShortcutCode, Command>>;
   PopupHotKeys(Keys keys, Runner run, QObject* parent);
   ~PopupHotKeys() override;

@@ -12,6 +12,7 @@
 #include "app/protocol_file.h"
 #include "app/settings_binding.h"
 #include "app/stopwatch_window.h"
+#include "core/clock/posix_timer_platform.h"
 #include "core/stopwatch/stopwatch.h"
 #include "core/window/panel_layout.h"
 #include "platform/global_hot_keys.h"
@@ -44,7 +45,9 @@ StopwatchCommands::StopwatchCommands(StopwatchWindow& window, SettingsBinding& s
       m_files(files),
       m_windows(windows),
       m_prompts(prompts),
-      m_keys(window.Bindings(), &window, [this](Command command) { Run(command); }) {
+      m_stamps(window.Model().Clock(), PosixTimerPlatform().PerformanceCounterReader()),
+      m_keys(window.Bindings(), &window,
+             [this](Command command, quint64 timestamp) { RunAt(command, timestamp); }) {
   ConnectControls();
   ConnectMenu();
 }
@@ -54,9 +57,11 @@ StopwatchCommands::~StopwatchCommands() = default;
 void StopwatchCommands::ConnectControls() {
   const StopwatchControls& w = m_window.Widgets();
   // A press of any mouse button acts at once, as the keys do.
-  connect(w.start_stop_button, &ColorButton::MouseDown, this,
-          [this] { Run(Command::kStartStopReset); });
-  connect(w.lap_button, &ColorButton::MouseDown, this, [this] { Run(Command::kLap); });
+  connect(w.start_stop_button, &ColorButton::MouseDown, this, [this] {
+    RunAt(Command::kStartStopReset, m_window.Widgets().start_stop_button->PressTimestamp());
+  });
+  connect(w.lap_button, &ColorButton::MouseDown, this,
+          [this] { RunAt(Command::kLap, m_window.Widgets().lap_button->PressTimestamp()); });
   connect(w.pause_button, &ColorButton::MouseDown, this, [this] { m_model.TogglePause(); });
   connect(w.countdown_led, &LedIndicator::clicked, this, [this] { m_model.ToggleMode(); });
   connect(w.menu_button, &QToolButton::clicked, this, &StopwatchCommands::ShowMenu);
@@ -121,6 +126,15 @@ void StopwatchCommands::Run(Command command) {
     case Command::kAbout:
       return ShowAbout();
   }
+}
+
+void StopwatchCommands::RunAt(Command command, quint64 timestamp) {
+  const std::optional<int64_t> count = m_stamps.CountAt(static_cast<uint32_t>(timestamp));
+  if (count && m_window.Bindings().Enabled(command)) {
+    if (command == Command::kStartStopReset) return m_model.InvokeStartStopResetAt(*count);
+    if (command == Command::kLap) return m_model.InvokeLapAt(*count);
+  }
+  Run(command);
 }
 
 void StopwatchCommands::RouteKeysOf(ProtocolWindow* window) { m_keys.SetProtocolWindow(window); }
@@ -209,7 +223,7 @@ void StopwatchCommands::RegisterHotKeys() {
   constexpr ShortcutCode kCtrlShift = kCtrl + kShift;
   new PopupHotKeys(
       {{kCtrlShift + kKeyF12, Command::kStartStopReset}, {kCtrlShift + kKeyF11, Command::kLap}},
-      [this](Command command) { Run(command); }, this);
+      [this](Command command, quint64 timestamp) { RunAt(command, timestamp); }, this);
 }
 
 void StopwatchCommands::OnGlobalHotKey(int index) {
