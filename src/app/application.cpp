@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,18 @@
 #include "ui/started_program.h"
 
 namespace kronvik {
+namespace {
+
+// The application while its event loop may run: exit() can reach it only through a global.
+Application* g_running = nullptr;
+
+// Qt's xcb plugin ends the process with exit(1) when the X server goes away, so no destructor
+// runs; the settings and the edits are saved from here instead.
+void EndAtExit() {
+  if (g_running) g_running->EndWithoutDisplay();
+}
+
+}  // namespace
 
 Application::Application(const QStringList& arguments, const QString& program_path)
     : m_files(StartedProgramFiles(program_path)) {
@@ -32,9 +45,11 @@ Application::Application(const QStringList& arguments, const QString& program_pa
   m_protocol_window = std::make_unique<ProtocolWindow>(
       *m_store, m_prompts, [this] { return m_stopwatch->ProtocolPath(); });
   m_stopwatch->SetProtocolWindow(m_protocol_window.get());
+  static const bool kAtExitSet = std::atexit(EndAtExit) == 0;
+  if (kAtExitSet) g_running = this;
 }
 
-Application::~Application() = default;
+Application::~Application() { g_running = nullptr; }
 
 int Application::Run() {
   // A signal handled inside a box before the loop runs has nothing left to end: checked again
@@ -62,6 +77,7 @@ void Application::ReportKeptEdits() {
 }
 
 void Application::End() {
+  g_running = nullptr;
   // Edits nobody could answer for are kept beside the protocol file, once the settings are safe.
   const std::optional<QByteArray> unsaved = m_protocol_window->UnsavedEdits();
   const QString protocol_path = m_stopwatch->ProtocolPath();
@@ -69,6 +85,15 @@ void Application::End() {
   m_protocol_window.reset();
   m_stopwatch.reset();
   if (unsaved) KeepUnsavedEdits(protocol_path, *unsaved);
+}
+
+void Application::EndWithoutDisplay() {
+  g_running = nullptr;
+  m_prompts.EndQuestions();  // a failure goes to the standard error output, not into a box
+  const std::optional<QByteArray> unsaved = m_protocol_window->UnsavedEdits();
+  // The serial port stays open: closing it serves the event loop, which needs the display.
+  m_stopwatch->SaveSettings();
+  if (unsaved) KeepUnsavedEdits(m_stopwatch->ProtocolPath(), *unsaved);
 }
 
 void Application::KeepUnsavedEdits(const QString& protocol_path, const QByteArray& bytes) const {

@@ -31,6 +31,9 @@ class Application {
   // Shows the stopwatch and runs the event loop until the window closes or a signal ends it;
   // then ends the program. Returns the exit code.
   int Run();
+  // Saves the settings and keeps the protocol window's edits without the display, which may be
+  // gone, and without any box: for an end that gives the windows no time to close.
+  void EndWithoutDisplay();
 
  private:
   // Edits kept from an earlier end are named at every start until the user has dealt with them.

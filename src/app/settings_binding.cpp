@@ -10,6 +10,7 @@
 #include "app/stopwatch_window.h"
 #include "core/settings/stopwatch_settings.h"
 #include "core/stopwatch/stopwatch.h"
+#include "platform/x11/screen_position.h"
 #include "ui/start_stamp.h"
 #include "ui/user_prompts.h"
 #include "ui/window_face.h"
@@ -58,8 +59,9 @@ void SettingsBinding::Save() {
   const Stopwatch& model = m_window.Model();
   const WindowFace& face = m_window.Face();
   StopwatchSettings settings;
-  settings.left = m_window.x();
-  settings.top = m_window.y();
+  const QPoint position = ScreenPosition(m_window);
+  settings.left = position.x();
+  settings.top = position.y();
   settings.countdown = model.CountDownMode();
   settings.countdown_preset_ms = model.CountDownPreset();
   settings.file_name = m_protocol.Path().toStdString();

@@ -95,9 +95,13 @@ void StopwatchApp::SetProtocolWindow(ProtocolWindow* window) {
   if (window) m_window.ShareKeysWith(*window);
 }
 
-void StopwatchApp::SaveState() {
+void StopwatchApp::SaveSettings() {
   m_window.TickTimer()->stop();
   m_settings.Save();
+}
+
+void StopwatchApp::SaveState() {
+  SaveSettings();
   m_trigger.Close();
 }
 

@@ -42,12 +42,14 @@ class StopwatchApp {
   QString ProtocolPath() const { return m_protocol.Path(); }
   // The protocol window is built after the stopwatch and goes before it; null detaches it.
   void SetProtocolWindow(ProtocolWindow* window);
+  // The ticks stop first, so none comes while an error box of the save is open.
+  void SaveSettings();
 
  private:
   void BuildHardwareMenu();
   void BuildAboutBox();
   void BuildSettingsPanel();
-  // The ticks stop first, so none comes while an error box of the save is open.
+  // The settings, then the serial port closed.
   void SaveState();
 
   ProgramFiles m_files;

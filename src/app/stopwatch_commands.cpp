@@ -7,12 +7,16 @@
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
+#include <iterator>
 
+#include "app/popup_hot_keys.h"
 #include "app/protocol_file.h"
 #include "app/settings_binding.h"
 #include "app/stopwatch_window.h"
+#include "core/clock/posix_timer_platform.h"
 #include "core/stopwatch/stopwatch.h"
 #include "core/window/panel_layout.h"
+#include "core/window/shortcut_code.h"
 #include "platform/dbus/portal_global_shortcuts.h"
 #include "platform/global_hot_keys.h"
 #include "ui/about_dialog.h"
@@ -32,6 +36,21 @@ namespace {
 // The popup menu opens this far left of the menu button, below it.
 constexpr int kPopupMenuOffset = 62;
 
+// The system-wide hot keys, all with Ctrl+Shift; a press raises its index in this list.
+struct HotKey {
+  Qt::Key key;
+  ShortcutCode code;
+  Command command;
+  const char* id;  // the desktop portal's name for it
+  const char* description;
+};
+constexpr HotKey kHotKeys[] = {
+    {Qt::Key_F12, kKeyF12, Command::kStartStopReset, "start-stop-reset",
+     "Start, stop or reset the stopwatch"},
+    {Qt::Key_F11, kKeyF11, Command::kLap, "lap", "Take a lap"},
+};
+constexpr Qt::KeyboardModifiers kHotKeyModifiers = Qt::ControlModifier | Qt::ShiftModifier;
+
 }  // namespace
 
 StopwatchCommands::StopwatchCommands(StopwatchWindow& window, SettingsBinding& settings,
@@ -44,7 +63,9 @@ StopwatchCommands::StopwatchCommands(StopwatchWindow& window, SettingsBinding& s
       m_files(files),
       m_windows(windows),
       m_prompts(prompts),
-      m_keys(window.Bindings(), &window, [this](Command command) { Run(command); }) {
+      m_stamps(window.Model().Clock(), PosixTimerPlatform().PerformanceCounterReader()),
+      m_keys(window.Bindings(), &window,
+             [this](Command command, quint64 timestamp) { RunAt(command, timestamp); }) {
   ConnectControls();
   ConnectMenu();
 }
@@ -54,9 +75,11 @@ StopwatchCommands::~StopwatchCommands() = default;
 void StopwatchCommands::ConnectControls() {
   const StopwatchControls& w = m_window.Widgets();
   // A press of any mouse button acts at once, as the keys do.
-  connect(w.start_stop_button, &ColorButton::MouseDown, this,
-          [this] { Run(Command::kStartStopReset); });
-  connect(w.lap_button, &ColorButton::MouseDown, this, [this] { Run(Command::kLap); });
+  connect(w.start_stop_button, &ColorButton::MouseDown, this, [this] {
+    RunAt(Command::kStartStopReset, m_window.Widgets().start_stop_button->PressTimestamp());
+  });
+  connect(w.lap_button, &ColorButton::MouseDown, this,
+          [this] { RunAt(Command::kLap, m_window.Widgets().lap_button->PressTimestamp()); });
   connect(w.pause_button, &ColorButton::MouseDown, this, [this] { m_model.TogglePause(); });
   connect(w.countdown_led, &LedIndicator::clicked, this, [this] { m_model.ToggleMode(); });
   connect(w.menu_button, &QToolButton::clicked, this, &StopwatchCommands::ShowMenu);
@@ -121,6 +144,15 @@ void StopwatchCommands::Run(Command command) {
     case Command::kAbout:
       return ShowAbout();
   }
+}
+
+void StopwatchCommands::RunAt(Command command, quint64 timestamp) {
+  const std::optional<int64_t> count = m_stamps.CountAt(static_cast<uint32_t>(timestamp));
+  if (count && m_window.Bindings().Enabled(command)) {
+    if (command == Command::kStartStopReset) return m_model.InvokeStartStopResetAt(*count);
+    if (command == Command::kLap) return m_model.InvokeLapAt(*count);
+  }
+  Run(command);
 }
 
 void StopwatchCommands::RouteKeysOf(ProtocolWindow* window) { m_keys.SetProtocolWindow(window); }
@@ -202,9 +234,16 @@ void StopwatchCommands::ShowAbout() {
 void StopwatchCommands::RegisterHotKeys() {
   m_hot_keys = new GlobalHotKeys(this);
   connect(m_hot_keys, &GlobalHotKeys::Pressed, this, &StopwatchCommands::OnGlobalHotKey);
-  m_hot_keys->Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
-  m_hot_keys->Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+  PopupHotKeys::Keys popup_keys;
+  for (const HotKey& hot_key : kHotKeys) {
+    m_hot_keys->Add(hot_key.key, kHotKeyModifiers);
+    popup_keys.push_back({kCtrl + kShift + hot_key.code, hot_key.command});
+  }
   m_hot_keys->SetActive(true);
+  // The same keys reach the open popup menu, which holds the keyboard.
+  new PopupHotKeys(
+      std::move(popup_keys),
+      [this](Command command, quint64 timestamp) { RunAt(command, timestamp); }, this);
   if (!PortalGlobalShortcuts::WaylandSession()) return;
   // Under Wayland the X grabs see keys only while an X program has the focus: the desktop's
   // portal takes the keys over once it has bound them.
@@ -212,15 +251,13 @@ void StopwatchCommands::RegisterHotKeys() {
   connect(portal, &PortalGlobalShortcuts::Pressed, this, &StopwatchCommands::OnGlobalHotKey);
   connect(portal, &PortalGlobalShortcuts::Bound, m_hot_keys,
           [this] { m_hot_keys->SetActive(false); });
-  portal->Add(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier, "start-stop-reset",
-              "Start, stop or reset the stopwatch");
-  portal->Add(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier, "lap", "Take a lap");
+  for (const HotKey& hot_key : kHotKeys)
+    portal->Add(hot_key.key, kHotKeyModifiers, hot_key.id, hot_key.description);
   portal->SetActive(true);
 }
 
 void StopwatchCommands::OnGlobalHotKey(int index) {
-  if (index == 0) Run(Command::kStartStopReset);
-  if (index == 1) Run(Command::kLap);
+  if (index >= 0 && index < int(std::size(kHotKeys))) Run(kHotKeys[index].command);
 }
 
 }  // namespace kronvik

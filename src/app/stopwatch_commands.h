@@ -4,6 +4,7 @@
 
 #include "app/companion_windows.h"
 #include "app/key_router.h"
+#include "core/clock/event_stamp_mapper.h"
 #include "core/settings/program_files.h"
 #include "core/window/key_bindings.h"
 
@@ -30,6 +31,9 @@ class StopwatchCommands : public QObject {
 
   // Runs a command as its key does: only while its key is enabled.
   void Run(Command command);
+  // Runs a command given by an input event with the event's time stamp: START/STOP/RESET and
+  // the lap count from the stamped moment when the stamp can be trusted.
+  void RunAt(Command command, quint64 timestamp);
   // Ctrl+Shift+F12 starts, stops and resets, Ctrl+Shift+F11 takes a lap, whichever program is
   // active.
   void RegisterHotKeys();
@@ -60,6 +64,7 @@ class StopwatchCommands : public QObject {
   ProgramFiles m_files;
   const CompanionWindows& m_windows;
   UserPrompts& m_prompts;
+  EventStampMapper m_stamps;
   KeyRouter m_keys;
   GlobalHotKeys* m_hot_keys = nullptr;
 };

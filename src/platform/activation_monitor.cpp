@@ -40,23 +40,24 @@ bool ActivationMonitor::eventFilter(QObject* watched, QEvent* event) {
 
 void ActivationMonitor::Settle() {
   const bool app_active = QGuiApplication::applicationState() == Qt::ApplicationActive;
-  const bool main_active = m_main_window->isActiveWindow();
-  const bool app_changed = app_active != m_app_active;
-  const bool main_changed = main_active != m_main_active;
-  m_app_active = app_active;
-  m_main_active = main_active;
-  if (app_changed) {
+  if (app_active != m_app_active) {
+    m_app_active = app_active;
     if (app_active) {
       emit AppActivated();
     } else {
       emit AppDeactivated();
     }
-  } else if (main_changed) {
-    if (main_active) {
-      emit WindowActivated();
-    } else {
-      emit WindowDeactivated();
-    }
+  }
+  // While another program is active the main window keeps its place as the program's active
+  // window or not; a switch back into another of the program's windows changes that too.
+  if (!app_active) return;
+  const bool main_active = m_main_window->isActiveWindow();
+  if (main_active == m_main_active) return;
+  m_main_active = main_active;
+  if (main_active) {
+    emit WindowActivated();
+  } else {
+    emit WindowDeactivated();
   }
 }
 

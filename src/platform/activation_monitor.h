@@ -9,8 +9,10 @@ namespace kronvik {
 
 // Tells the main window's activation changes apart from the application's. On X11 the
 // focus moves in steps (out of one window, then into the next), so the change is judged
-// from the state the event loop settles in: a change of the active program raises only an
-// application event, a change between the program's own windows only a window event.
+// from the state the event loop settles in. A change of the active program raises an
+// application event; a change of the program's active window, between its own windows or
+// with a switch from another program straight into another of them, a window event, after the
+// application's.
 class ActivationMonitor : public QObject {
   Q_OBJECT
 

@@ -181,6 +181,7 @@ void ColorButton::mousePressEvent(QMouseEvent* event) {
   QAbstractButton::mousePressEvent(event);
   // Every mouse button acts on the press; the press stays with the button.
   event->accept();
+  m_press_timestamp = event->timestamp();
   emit MouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 

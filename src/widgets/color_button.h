@@ -53,6 +53,8 @@ class ColorButton : public QAbstractButton {
   void SetModalResult(ModalResult result);
 
   QSize sizeHint() const override;
+  // The time stamp of the press MouseDown is raised for, while it is handled.
+  quint64 PressTimestamp() const { return m_press_timestamp; }
 
  signals:
   // Raised for every press of any mouse button; a double click counts as another press.
@@ -81,6 +83,7 @@ class ColorButton : public QAbstractButton {
   bool m_default = false;
   bool m_cancel = false;
   ModalResult m_modal_result = ModalResult::kNone;
+  quint64 m_press_timestamp = 0;
 };
 
 }  // namespace kronvik

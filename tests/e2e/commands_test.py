@@ -31,6 +31,20 @@ class HotKeys(unittest.TestCase):
             # The other program kept the focus.
             self.assertEqual(kronvik.xdotool("getactivewindow").strip(), other)
 
+    def test_hot_keys_run_the_timer_while_the_popup_menu_is_open(self):
+        with Kronvik(window_manager=True) as kronvik:
+            windows = len(kronvik.windows())
+            kronvik.key("ctrl+m")
+            self.assertTrue(wait_for(lambda: len(kronvik.windows()) > windows), "no menu opened")
+            for key in ("ctrl+shift+F12", "ctrl+shift+F11", "ctrl+shift+F12"):
+                time.sleep(0.4)
+                kronvik.xdotool("key", key)  # the menu holds the keyboard
+            time.sleep(0.5)
+            lines = kronvik.protocol_lines()
+            self.assertEqual([line.split(" ")[0] for line in lines],
+                             ["START", "LAP", "STOP:", "", ""], lines)
+            self.assertGreater(len(kronvik.windows()), windows, "the menu stays open")
+
     def test_a_second_copy_starts_beside_the_first_and_works(self):
         with Kronvik(window_manager=True) as first:
             with Kronvik(x_server=first.x) as second:

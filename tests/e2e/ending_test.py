@@ -100,6 +100,24 @@ class EndingBySignal(unittest.TestCase):
                     self.assertEqual(file.read(), protocol + EDIT.encode())
 
 
+class EndingByTheXServer(unittest.TestCase):
+    def test_the_settings_and_edits_are_kept_when_the_x_server_goes(self):
+        with EndingKronvik() as kronvik:
+            kronvik.run_once()
+            window = kronvik.open_protocol_window()
+            kronvik.type_into(window, EDIT)
+            time.sleep(0.3)
+            kronvik.x.process.kill()
+            self.assertTrue(wait_for(lambda: kronvik.process.poll() is not None, 20),
+                            "the program must end with its display")
+            self.assertTrue(os.path.exists(kronvik.settings_path), "no settings saved")
+            settings = read_settings(kronvik.settings_path)
+            self.assertEqual(settings["DayCounter"], "1")
+            self.assertNotEqual(settings["Leader"], "2147483647")
+            with open(kronvik.protocol_path + ".unsaved", "rb") as file:
+                self.assertTrue(file.read().endswith(EDIT.encode()))
+
+
 class EndingByTheUser(unittest.TestCase):
     def close_with_edits(self, kronvik, answer="Return", before_closing=lambda: None):
         """Closes the main window while the protocol window holds edits; answers the question

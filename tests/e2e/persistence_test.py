@@ -1,7 +1,7 @@
 import time
 import unittest
 
-from harness import Kronvik, read_settings
+from harness import Kronvik, read_settings, settings_text
 
 MAIN_VALUES = ["Left", "Top", "CountDown", "CountDownT", "FileName", "Color", "Fon", "Sound",
                "DayCounter", "Date", "Leader", "Zoom", "Port", "Alg", "Laps", "TranspW",
@@ -27,6 +27,17 @@ class Persistence(unittest.TestCase):
             self.assertEqual(settings["FileName"], kronvik.protocol_path)
             self.assertEqual(settings["DayCounter"], "1")
             self.assertEqual(settings["CountDown"], "0")
+
+    def test_a_position_x_cannot_take_is_saved_where_the_window_is(self):
+        # X positions are 16 bits wide: the window shows somewhere else than the stored value.
+        for left, top in ((2147483647, 100), (100, -40000)):
+            with self.subTest(left=left, top=top), \
+                    Kronvik(settings=settings_text(Left=left, Top=top)) as kronvik:
+                shown = kronvik.position()
+                self.assertNotEqual(shown, (left, top))
+                self.assertEqual(kronvik.terminate(), 0)
+                settings = read_settings(kronvik.settings_path)
+                self.assertEqual((int(settings["Left"]), int(settings["Top"])), shown)
 
     def test_a_stored_countdown_runs_down_and_is_written(self):
         with Kronvik() as first:

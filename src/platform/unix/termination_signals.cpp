@@ -13,6 +13,9 @@ namespace {
 // A signal handler can reach only global state; it writes one byte into this socket.
 volatile sig_atomic_t g_write_fd = -1;
 
+// A closed terminal or an ended session sends SIGHUP; it ends the program like a logout's SIGTERM.
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 void OnSignal(int) {
   const int saved_errno = errno;
   const char byte = 1;
@@ -32,13 +35,11 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  for (int number : kSignals) sigaction(number, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {
-  signal(SIGTERM, SIG_DFL);
-  signal(SIGINT, SIG_DFL);
+  for (int number : kSignals) signal(number, SIG_DFL);
   g_write_fd = -1;
   for (int fd : m_fds)
     if (fd >= 0) close(fd);

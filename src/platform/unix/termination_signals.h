@@ -6,8 +6,8 @@ class QSocketNotifier;
 
 namespace kronvik {
 
-// Turns SIGTERM and SIGINT (logout, kill, Ctrl+C in a terminal) into a Qt signal on the
-// interface thread, so the program can end the normal way and save. Created before the first
+// Turns SIGTERM, SIGINT and SIGHUP (logout, kill, Ctrl+C, a closed terminal) into a Qt signal on
+// the interface thread, so the program can end the normal way and save. Created before the first
 // window or box, since a signal may come while any of them is open.
 class TerminationSignals : public QObject {
   Q_OBJECT
