@@ -12,6 +12,7 @@
 #include "ui/split_list_box.h"
 #include "ui/time_display.h"
 #include "widgets/color_button.h"
+#include "widgets/fitted_font.h"
 #include "widgets/led_indicator.h"
 #include "widgets/place.h"
 
@@ -176,8 +177,9 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
 void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
   w.time_display->ApplyLayout(layout);
   Place(w.date_label, layout.date);
-  SetFontSize(w.date_label, layout.date_font);
   w.date_label->setLineWidth(layout.date_bevel);
+  // A long short date (the C locale's "Tue. 15 Dec 2026") takes a smaller font.
+  FitCaption(w.date_label, layout.date_font);
   Place(w.start_stop_button, layout.start_stop);
   SetFontSize(w.start_stop_button, layout.start_stop_font);
   Place(w.pause_button, layout.pause);
