@@ -59,6 +59,17 @@ void SetFontSize(QWidget* widget, int points) {
   widget->setFont(font);
 }
 
+// A calendar too small for its font cuts its Sunday column off and elides the day names: the
+// font gives way until the whole month and the week numbers show.
+void FitCalendar(QCalendarWidget* calendar, int points) {
+  for (; points > kSmallestFontPoints; --points) {
+    SetFontSize(calendar, points);
+    const QSize needed = calendar->minimumSizeHint();
+    if (needed.width() <= calendar->width() && needed.height() <= calendar->height()) return;
+  }
+  SetFontSize(calendar, points);
+}
+
 void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, text);
@@ -201,7 +212,7 @@ void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
   Place(w.menu_button, layout.menu_button);
   Place(w.minimize_button, layout.minimize);
   Place(w.calendar, layout.calendar);
-  SetFontSize(w.calendar, layout.calendar_font);
+  FitCalendar(w.calendar, layout.calendar_font);
 }
 
 void ShowSoundGlyph(const StopwatchControls& w, bool sound_on) {
