@@ -78,11 +78,10 @@ void StopwatchApp::BuildAboutBox() {
 }
 
 void StopwatchApp::BuildSettingsPanel() {
-  // A top-level window of its own, below the main window, not its child.
+  // A top-level window owned by the main window, below it.
   m_panel_dialogs = std::make_unique<QtPickerDialogs>();
-  m_panel = std::make_unique<SettingsPanel>(&m_window, m_window.Face(), m_window.Format(),
-                                            m_switches.rounding, ZoomFactor(m_window.ZoomLevel()),
-                                            *m_panel_dialogs);
+  m_panel = std::make_unique<SettingsPanel>(&m_window, m_window.Face(), m_switches.rounding,
+                                            ZoomFactor(m_window.ZoomLevel()), *m_panel_dialogs);
   QObject::connect(m_panel.get(), &SettingsPanel::Closing, &m_window, [this] {
     if (m_window.Look().Transparency()) m_window.Translucency().Opaque();
   });

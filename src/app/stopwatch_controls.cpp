@@ -12,6 +12,7 @@
 #include "ui/split_list_box.h"
 #include "ui/time_display.h"
 #include "widgets/color_button.h"
+#include "widgets/fitted_font.h"
 #include "widgets/led_indicator.h"
 #include "widgets/place.h"
 
@@ -56,6 +57,17 @@ void SetFontSize(QWidget* widget, int points) {
   QFont font = widget->font();
   font.setPointSize(points);
   widget->setFont(font);
+}
+
+// A calendar too small for its font cuts its Sunday column off and elides the day names: the
+// font gives way until the whole month and the week numbers show.
+void FitCalendar(QCalendarWidget* calendar, int points) {
+  for (; points > kSmallestFontPoints; --points) {
+    SetFontSize(calendar, points);
+    const QSize needed = calendar->minimumSizeHint();
+    if (needed.width() <= calendar->width() && needed.height() <= calendar->height()) return;
+  }
+  SetFontSize(calendar, points);
 }
 
 void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
@@ -176,8 +188,9 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
 void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
   w.time_display->ApplyLayout(layout);
   Place(w.date_label, layout.date);
-  SetFontSize(w.date_label, layout.date_font);
   w.date_label->setLineWidth(layout.date_bevel);
+  // A long short date (the C locale's "Tue. 15 Dec 2026") takes a smaller font.
+  FitCaption(w.date_label, layout.date_font);
   Place(w.start_stop_button, layout.start_stop);
   SetFontSize(w.start_stop_button, layout.start_stop_font);
   Place(w.pause_button, layout.pause);
@@ -199,7 +212,7 @@ void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
   Place(w.menu_button, layout.menu_button);
   Place(w.minimize_button, layout.minimize);
   Place(w.calendar, layout.calendar);
-  SetFontSize(w.calendar, layout.calendar_font);
+  FitCalendar(w.calendar, layout.calendar_font);
 }
 
 void ShowSoundGlyph(const StopwatchControls& w, bool sound_on) {

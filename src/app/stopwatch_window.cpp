@@ -101,10 +101,11 @@ void StopwatchWindow::BuildMenu(QMenu* hardware) { m_popup = CreateMainMenu(this
 void StopwatchWindow::ShowFirstState() {
   if (m_format.precision < 3) m_widgets.time_display->HideThousandths();
   m_tick_timer->setInterval(TimerInterval(m_format.precision));
+  // The layout fits the date's font to its caption.
+  m_widgets.date_label->setText(DayAndDate(QDate::currentDate(), QLocale()));
   ApplyLayout();
   ShowSoundGlyph(m_widgets, m_model.SoundOn());
   m_bindings.AssignStartUpKeys();
-  m_widgets.date_label->setText(DayAndDate(QDate::currentDate(), QLocale()));
   m_model.RefreshDisplay(0);
   // Also aligns the best time's menu items with its visibility when no settings were read.
   RenderModel();

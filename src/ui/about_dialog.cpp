@@ -69,6 +69,12 @@ AboutDialog::AboutDialog(const AboutDetails& details, const QIcon& icon, UrlOpen
   connect(this, &QDialog::finished, this, &AboutDialog::Closed);
 }
 
+void AboutDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized())
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
 void AboutDialog::BuildControls(const QIcon& icon) {
   QFrame* icon_frame =
       AddFrame(this, "IconFrame", QFrame::Panel, QFrame::Raised, 1, QRect(30, 2, 36, 36));

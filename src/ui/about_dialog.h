@@ -36,6 +36,9 @@ class AboutDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A fixed dialog: a window manager that offers to minimise it anyway (openbox takes the
+  // main window with it) is refused.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls(const QIcon& icon);

@@ -8,7 +8,12 @@
 namespace kronvik {
 namespace {
 
+// The dialogs belong to the panel, and open above it and the always-on-top main window,
+// which would otherwise cover their middle.
+void KeepAbove(QDialog& dialog) { dialog.setWindowFlag(Qt::WindowStaysOnTopHint); }
+
 std::optional<QString> Run(QFileDialog& dialog) {
+  KeepAbove(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }
@@ -32,9 +37,10 @@ std::optional<QString> QtPickerDialogs::ChooseProtocolFile(QWidget* owner, const
 }
 
 std::optional<QColor> QtPickerDialogs::ChooseColour(QWidget* owner, const QColor& current) {
-  const QColor chosen = QColorDialog::getColor(current, owner);
-  if (!chosen.isValid()) return std::nullopt;
-  return chosen;
+  QColorDialog dialog(current, owner);
+  KeepAbove(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedColor();
 }
 
 std::optional<QString> QtPickerDialogs::ChoosePicture(QWidget* owner, const QString& current) {

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QShowEvent>
-#include <QSpinBox>
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 #include "core/time/clock_text.h"
 #include "core/window/shape_spans.h"
@@ -18,9 +18,11 @@
 #include "platform/window_translucency.h"
 #include "ui/picker_dialogs.h"
 #include "ui/window_face.h"
+#include "widgets/clamping_spin_box.h"
 #include "widgets/click_watcher.h"
 #include "widgets/color_button.h"
 #include "widgets/color_value.h"
+#include "widgets/fitted_font.h"
 #include "widgets/place.h"
 #include "widgets/shape_region.h"
 #include "widgets/stretched_image.h"
@@ -58,17 +60,19 @@ ColorButton* CreateImageButton(QWidget* panel, const char* name, const QString& 
   return button;
 }
 
-// The mask of the countdown box: hours, minutes, seconds and two or three fraction digits.
-QString CountDownMask(int precision) { return precision == 3 ? "99:99.99,999;_" : "99:99.99,99;_"; }
+// The countdown box shows the preset with every field and every millisecond, whatever the
+// display shows: a preset read back through the display's digits would lose some on OK.
+constexpr ClockFormat kPresetFormat{.precision = 3, .digits = 9};
+const char* const kPresetMask = "99:99.99,999;_";
+const char* const kWidestPreset = "00:00.00,000";
 
 }  // namespace
 
-SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background, ClockFormat format,
-                             int rounding, int zoom_factor, PickerDialogs& dialogs)
-    : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint),
+SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background, int rounding,
+                             int zoom_factor, PickerDialogs& dialogs)
+    : QDialog(main_window, Qt::Window | Qt::FramelessWindowHint),
       m_main_window(main_window),
       m_background(background),
-      m_format(format),
       m_rounding(rounding),
       m_dialogs(dialogs),
       m_preview(new StretchedImage(this)),
@@ -79,7 +83,7 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
       m_colour_label(CreateLabel(this, "ColourCaption", "   or Color:", kRightAligned)),
       m_colour_swatch(new QFrame(this)),
       m_laps_label(CreateLabel(this, "LapsCaption", "  Laps:", kRightAligned)),
-      m_laps_box(new QSpinBox(this)),
+      m_laps_box(new ClampingSpinBox(this)),
       m_timer_label(CreateLabel(this, "TimerCaption", "  Timer: ", kRightAligned)),
       m_countdown_edit(CreateEdit(this, "CountdownEdit")),
       m_translucent_box(new QCheckBox(this)),
@@ -108,8 +112,6 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
   m_colour_swatch->setToolTip("Black color - default picture");
   m_laps_box->setObjectName("LapsBox");
   m_laps_box->setRange(0, kMaxLaps);
-  // A box left empty reads 0, not its last number.
-  m_laps_box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   m_laps_box->setToolTip("Count hardware Laps; 0 - unlimited");
   MakeBlack(m_laps_box);
   m_countdown_edit->installEventFilter(this);
@@ -136,7 +138,7 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
   setTabOrder(m_laps_box, m_countdown_edit);
   setTabOrder(m_countdown_edit, m_ok_button);
   setTabOrder(m_ok_button, m_translucent_box);
-  m_countdown_edit->setInputMask(CountDownMask(m_format.precision));
+  m_countdown_edit->setInputMask(kPresetMask);
   ApplyLayout(zoom_factor, m_main_window->width());
 }
 
@@ -144,7 +146,8 @@ void SettingsPanel::ApplyLayout(int zoom_factor, int width) {
   const PanelLayout layout = ComputePanelLayout(zoom_factor, width);
   setFixedSize(layout.width, layout.height);
   m_preview->setGeometry(rect());
-  setMask(ShapeRegion(PanelShapeSpans(layout.width, layout.height, m_rounding)));
+  const ShapeSpans shape = PanelShapeSpans(layout.width, layout.height, m_rounding);
+  setMask(ShapeRegion(shape));
   Place(m_cancel_button, layout.close);
   Place(m_ok_button, layout.ok);
   QFont panel_font = font();
@@ -155,16 +158,22 @@ void SettingsPanel::ApplyLayout(int zoom_factor, int width) {
        {static_cast<QWidget*>(m_protocol_edit), static_cast<QWidget*>(m_picture_edit),
         static_cast<QWidget*>(m_laps_box), static_cast<QWidget*>(m_countdown_edit)})
     box->setFont(panel_font);
-  Place(m_protocol_label, layout.protocol_label);
+  // Each caption keeps to the part of its place the crescent shows, in a font small enough
+  // for all of it: the larger fonts of double size and small roundings would cut it.
+  for (const auto& [label, place] :
+       {std::pair{m_protocol_label, layout.protocol_label},
+        std::pair{m_picture_label, layout.picture_label},
+        std::pair{m_colour_label, layout.colour_label}, std::pair{m_laps_label, layout.laps_label},
+        std::pair{m_timer_label, layout.timer_label}}) {
+    Place(label, InsideShape(shape, place));
+    FitCaption(label, layout.font);
+  }
   Place(m_protocol_edit, layout.protocol_name);
-  Place(m_picture_label, layout.picture_label);
   Place(m_picture_edit, layout.picture_name);
-  Place(m_colour_label, layout.colour_label);
   Place(m_colour_swatch, layout.colour);
-  Place(m_laps_label, layout.laps_label);
   Place(m_laps_box, layout.laps);
-  Place(m_timer_label, layout.timer_label);
   Place(m_countdown_edit, layout.countdown);
+  FitBoxText(m_countdown_edit, kWidestPreset, layout.font);
   m_translucent_box->move(layout.transparent.left, layout.transparent.top);
 }
 
@@ -190,11 +199,8 @@ PanelValues SettingsPanel::Values() const {
   values.transparency = m_translucent_box->isChecked();
   values.protocol_path = m_protocol_edit->text();
   values.colour = m_colour;
-  // A spin box keeps its last good value when its text is not a number; that counts as 0.
-  bool number = false;
-  const int laps = m_laps_box->cleanText().toInt(&number);
-  values.laps = number && laps >= 0 && laps <= kMaxLaps ? laps : 0;
-  values.countdown = ParseTime(m_countdown_edit->displayText().toStdString(), m_format);
+  values.laps = m_laps_box->TypedValue();
+  values.countdown = ParseTime(m_countdown_edit->displayText().toStdString(), kPresetFormat);
   values.picture = m_picture_edit->text();
   return values;
 }
@@ -216,7 +222,7 @@ void SettingsPanel::ShowValues() {
   m_laps_box->setValue(m_values.laps);
   SetSwatchColour(m_values.colour);
   m_picture_edit->setText(m_values.picture);
-  m_countdown_edit->setText(QString::fromStdString(FormatTime(m_values.countdown, m_format)));
+  m_countdown_edit->setText(QString::fromStdString(FormatTime(m_values.countdown, kPresetFormat)));
   m_preview->SetPicture(m_background.VisiblePicture());
   // The modal showing starts on Cancel, so Enter at once changes nothing.
   if (!m_cancel_button->isHidden()) {
@@ -256,7 +262,12 @@ void SettingsPanel::done(int result) {
   lower();
   m_main_window->raise();
   // The modal showing, and with it Open, ends once the panel is behind the main window.
-  Slide(m_out_position, SlideBack(width()), [this, result] { QDialog::done(result); });
+  Slide(m_out_position, SlideBack(width()), [this, result] {
+    QDialog::done(result);
+    // The focus goes back to the main window, also when another program was active while
+    // the panel was open, so its keys work and its look is the active one.
+    m_main_window->activateWindow();
+  });
 }
 
 void SettingsPanel::Slide(QPoint from, const PanelSlide& slide, const std::function<void()>& then) {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <functional>
 
-#include "core/time/clock_format.h"
 #include "core/window/panel_layout.h"
 #include "ui/panel_values.h"
 
@@ -14,13 +13,13 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPropertyAnimation;
-class QSpinBox;
 
 namespace kronvik {
 
 class PickerDialogs;
 class WindowFace;
 class StretchedImage;
+class ClampingSpinBox;
 class ColorButton;
 class WindowTranslucency;
 
@@ -31,11 +30,10 @@ class SettingsPanel : public QDialog {
   Q_OBJECT
 
  public:
-  // The main window stays the panel's neighbour, not its parent: the panel must lie below
-  // the always-on-top main window. background gives the pictures the preview starts from;
-  // zoom_factor is the main window's at the panel's creation.
-  SettingsPanel(QWidget* main_window, const WindowFace& background, ClockFormat format,
-                int rounding, int zoom_factor, PickerDialogs& dialogs);
+  // The main window owns the panel; the panel lies below it while it slides. background gives the
+  // pictures the preview starts from; zoom_factor is the main window's at the panel's creation.
+  SettingsPanel(QWidget* main_window, const WindowFace& background, int rounding, int zoom_factor,
+                PickerDialogs& dialogs);
 
   // Sizes the panel and its controls like the main window.
   void ApplyLayout(int zoom_factor, int width);
@@ -79,7 +77,6 @@ class SettingsPanel : public QDialog {
 
   QWidget* m_main_window;
   const WindowFace& m_background;
-  ClockFormat m_format;
   int m_rounding;
   PickerDialogs& m_dialogs;
   PanelValues m_values;
@@ -96,7 +93,7 @@ class SettingsPanel : public QDialog {
   QLabel* m_colour_label;
   QFrame* m_colour_swatch;
   QLabel* m_laps_label;
-  QSpinBox* m_laps_box;
+  ClampingSpinBox* m_laps_box;
   QLabel* m_timer_label;
   QLineEdit* m_countdown_edit;
   QCheckBox* m_translucent_box;

@@ -136,6 +136,21 @@ class AboutAndHelp(unittest.TestCase):
             time.sleep(0.6)
             self.assertIn("Kronvik Help", kronvik.titles())
 
+    def test_about_cannot_be_minimised_nor_take_the_main_window_with_it(self):
+        with Kronvik(window_manager=True) as kronvik:
+            kronvik.key("ctrl+a")
+            about = wait_for(kronvik.dialogs, timeout=20)[0]
+            time.sleep(0.5)
+            actions = kronvik.window_property(about, "_NET_WM_ALLOWED_ACTIONS")
+            self.assertNotIn("MAXIMIZE", actions)
+            kronvik.xdotool("windowminimize", about)
+            time.sleep(1.0)
+            shown = wait_for(lambda: set(kronvik.windows()) >= {kronvik.window, about}, timeout=20)
+            self.assertTrue(shown, "the About box or the main window stays minimised")
+            kronvik.xdotool("windowactivate", "--sync", about)
+            kronvik.xdotool("key", "Escape")
+            self.assertTrue(wait_for(lambda: "About" not in kronvik.titles(), timeout=20))
+
     def test_a_missing_help_page_or_a_pipe_in_its_place_is_named_in_a_message(self):
         for pipe in (False, True):
             with self.subTest(pipe=pipe), Kronvik(window_manager=True) as kronvik:

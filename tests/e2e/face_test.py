@@ -108,6 +108,25 @@ class Background(unittest.TestCase):
         self.assertLess(peak, 400 * 1024)
 
 
+class DateCaption(unittest.TestCase):
+    def test_the_c_locales_long_date_stays_clear_of_the_panels_inner_edges(self):
+        # The date panel lies at 45, 46, 131 by 25 with a bevel of 3: inside it is black.
+        inner_left, inner_right, inner_top, inner_bottom = 48, 172, 49, 67
+        for zoom in (0, 1):
+            with self.subTest(zoom=zoom), Kronvik(settings=settings_text(Zoom=zoom),
+                                                  extra_env={"LANG": "C", "LC_ALL": "C"}) as kronvik:
+                shot = kronvik.screenshot()
+                scale = zoom + 1
+                rows = range(inner_top * scale, (inner_bottom + 1) * scale)
+                for x in (inner_left * scale, inner_right * scale + scale - 1):
+                    touched = [y for y in rows if shot.pixel(x, y) != (0, 0, 0)]
+                    self.assertEqual(touched, [], "column %d" % x)
+                middle = 58 * scale
+                caption = [x for x in range(inner_left * scale, inner_right * scale)
+                           if shot.pixel(x, middle) != (0, 0, 0)]
+                self.assertTrue(caption, "no caption drawn")
+
+
 class Zoom(unittest.TestCase):
     def test_ctrl_z_doubles_the_window_and_its_digits_and_the_level_is_kept(self):
         with Kronvik(window_manager=True) as kronvik:

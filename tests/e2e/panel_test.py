@@ -2,7 +2,7 @@ import time
 import unittest
 
 from hardware_test import FakeSerialKronvik, wait_open
-from harness import Kronvik, read_settings
+from harness import Kronvik, read_settings, wait_for
 
 ROOT = (64, 96, 64)  # the screen's colour behind the windows
 SLIDE_TIME = 1.5  # the slide out, at 37 steps of 10 ms, with room to spare
@@ -46,6 +46,36 @@ class Panel(unittest.TestCase):
             self.assertEqual(kronvik.terminate(), 0)
             settings = read_settings(kronvik.settings_path)
             self.assertEqual((settings["CountDownT"], settings["TranspW"]), ("5000", "0"))
+
+    def test_the_picture_dialog_opens_above_the_main_window(self):
+        with Kronvik(window_manager=True) as kronvik:
+            left, top = kronvik.position()
+            open_panel(kronvik)
+            # The picture box, 80, 92, 113 by 21 on the panel, which slid 148 pixels out.
+            kronvik.xdotool("mousemove", str(left + 148 + 130), str(top + 102),
+                            "click", "--repeat", "2", "--delay", "80", "1")
+            dialogs = wait_for(kronvik.dialogs, timeout=20)
+            self.assertTrue(dialogs, "no picture dialog")
+            stacking = wait_for(lambda: [w for w in kronvik.stacking()
+                                         if w in (kronvik.window, dialogs[0])], timeout=20)
+            self.assertEqual(stacking, [kronvik.window, dialogs[0]])
+            kronvik.xdotool("key", "Escape")
+
+    def test_the_main_window_is_active_after_the_panel_closes(self):
+        with Kronvik(window_manager=True) as kronvik:
+            other = kronvik.other_client()
+            open_panel(kronvik)
+            panel = [w for w in kronvik.windows() if kronvik.title(w) == "Configuration"][0]
+            # Another program is active for a while, then the panel again.
+            kronvik.xdotool("windowactivate", "--sync", other)
+            time.sleep(0.5)
+            kronvik.xdotool("windowactivate", "--sync", panel)
+            kronvik.xdotool("key", "Escape")
+
+            def active():
+                return int(kronvik.xdotool("getactivewindow").strip()) == int(kronvik.window)
+
+            self.assertTrue(wait_for(active, timeout=20), "the main window is not active")
 
     def test_a_run_goes_on_while_the_panel_is_open(self):
         with Kronvik(window_manager=True) as kronvik:

@@ -26,6 +26,21 @@ PanelLayout ComputePanelLayout(int factor, int width) {
   return layout;
 }
 
+LayoutRect InsideShape(const ShapeSpans& shape, const LayoutRect& rect) {
+  const int last_column = rect.left + rect.width - 1;
+  int left = rect.left;
+  int right = rect.left + rect.width;
+  for (int y = rect.top; y < rect.top + rect.height; ++y) {
+    const auto run = std::find_if(shape.begin(), shape.end(), [&](const PixelSpan& span) {
+      return span.y == y && span.left <= last_column && last_column < span.right;
+    });
+    if (run == shape.end()) return {rect.left, rect.top, 0, rect.height};
+    left = std::max(left, run->left);
+    right = std::min(right, run->right);
+  }
+  return {left, rect.top, right - left, rect.height};
+}
+
 PanelSlide SlideOut(int panel_width) { return {(panel_width / 3 * 2) / 4, 4, 10}; }
 
 PanelSlide SlideBack(int panel_width) { return {panel_width / 3 - 1, -2, 5}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/window/main_layout.h"
+#include "core/window/shape_spans.h"
 
 namespace kronvik {
 
@@ -27,6 +28,11 @@ struct PanelLayout {
 
 // The panel's layout for the main window's zoom factor and width (the panel is square).
 PanelLayout ComputePanelLayout(int factor, int width);
+
+// The part of `rect` that every one of its rows shows inside `shape`, cut from the left and
+// right to the runs that hold the rectangle's last column; no width when a row shows none
+// of it. The crescent hides the left of some captions at small roundings.
+LayoutRect InsideShape(const ShapeSpans& shape, const LayoutRect& rect);
 
 // How the panel slides: the distance and time of `steps` moves of `step` pixels,
 // `interval_ms` apart.

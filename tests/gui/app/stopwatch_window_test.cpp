@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -314,6 +315,26 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QTest::keyClick(w.calendar, Qt::Key_Escape);
     QVERIFY(w.calendar->isHidden());
     QVERIFY(!m_window->Popup().calendar_action->isChecked());
+  }
+
+  void the_calendar_shows_every_day_column_and_whole_day_names_at_both_sizes() {
+    const StopwatchControls& w = m_window->Widgets();
+    QTest::mouseClick(w.date_label, Qt::LeftButton);
+    for (int zoom : {0, 1}) {
+      if (zoom == 1) m_app->Commands().Run(Command::kZoom);
+      auto* days = w.calendar->findChild<QTableView*>();
+      QVERIFY(days);
+      QApplication::processEvents();
+      // The week numbers' column, then Monday to Sunday.
+      const int sunday = 7;
+      const int right = days->columnViewportPosition(sunday) + days->columnWidth(sunday);
+      QVERIFY2(right <= days->viewport()->width(), qPrintable(QString::number(zoom)));
+      const QFontMetrics metrics(days->font());
+      for (int column = 1; column <= sunday; ++column) {
+        const QString name = QLocale().dayName(column, QLocale::ShortFormat);
+        QVERIFY2(metrics.horizontalAdvance(name) < days->columnWidth(column), qPrintable(name));
+      }
+    }
   }
 
   void best_time_clears_on_a_left_double_click_only() {

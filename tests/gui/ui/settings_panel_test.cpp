@@ -93,6 +93,27 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->Model().CountDownPreset(), 60000);
   }
 
+  void typed_laps_above_the_range_become_the_highest_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("in range") << "42" << 42;
+    QTest::newRow("above") << "12345678" << 999999;
+    QTest::newRow("beyond any integer") << "99999999999999999999" << 999999;
+  }
+
+  void typed_laps_above_the_range_become_the_highest() {
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    WhilePanelIsModal([&](SettingsPanel& panel) {
+      QSpinBox* laps = Control<QSpinBox>(panel, "LapsBox");
+      laps->setFocus();
+      QTest::keyClick(laps, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(laps, typed);
+      QTest::keyClick(laps, Qt::Key_Return);
+    });
+    QCOMPARE(m_window->Model().LapLimit(), stored);
+  }
+
   void typed_preset_and_colour_apply_and_refresh_the_display() {
     m_window->Model().SetCountDownMode(true);
     WhilePanelIsModal([](SettingsPanel& panel) {
@@ -126,17 +147,30 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     });
   }
 
-  void the_countdown_mask_follows_the_precision() {
-    QCOMPARE(Control<QLineEdit>(m_app->Panel(), "CountdownEdit")->inputMask(),
-             QString("99:99.99,999;_"));
-    Start({"/A2"});
+  // The display's precision and digit count shape the clock, not the preset: the box shows
+  // and reads back every digit, so OK without an edit keeps the preset.
+  void the_countdown_box_keeps_every_digit_of_the_preset_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("defaults") << QStringList();
+    QTest::newRow("five digits") << QStringList{"/D5"};
+    QTest::newRow("tenths") << QStringList{"/A1"};
+    QTest::newRow("hundredths") << QStringList{"/A2"};
+    QTest::newRow("whole seconds") << QStringList{"/A0"};
+    QTest::newRow("four digits, hundredths") << QStringList{"/D4", "/A2"};
+  }
+
+  void the_countdown_box_keeps_every_digit_of_the_preset() {
+    QFETCH(QStringList, arguments);
+    m_app.reset();
+    m_store.Set("CountDownT", 3723456);
+    Start(arguments);
     WhilePanelIsModal([](SettingsPanel& panel) {
       QLineEdit* countdown = Control<QLineEdit>(panel, "CountdownEdit");
-      QCOMPARE(countdown->inputMask(), QString("99:99.99,99;_"));
-      QCOMPARE(countdown->displayText(), QString("00:01.30,50"));
+      QCOMPARE(countdown->inputMask(), QString("99:99.99,999;_"));
+      QCOMPARE(countdown->displayText(), QString("01:02.03,456"));
       panel.accept();
     });
-    QCOMPARE(m_window->Model().CountDownPreset(), 90500);
+    QCOMPARE(m_window->Model().CountDownPreset(), 3723456);
   }
 
   void slides_end_where_they_should_at_both_sizes() {
@@ -172,7 +206,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     main_window.resize(224, 224);
     WindowFace background(&main_window, 100);
     ScriptedDialogs dialogs;
-    SettingsPanel panel(&main_window, background, ClockFormat{}, 100, 1, dialogs);
+    SettingsPanel panel(&main_window, background, 100, 1, dialogs);
     panel.SetPace(0);
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::blue);

@@ -37,6 +37,30 @@ TEST(PanelLayout, ControlsAtNormalAndDoubleSize) {
   EXPECT_EQ(twice.transparent.top, 366);
 }
 
+TEST(PanelLayout, InsideShapeCutsWhatTheCrescentHides) {
+  // A square crescent (rounding 0) hides everything left of x 74; the round one as much
+  // at mid-height, and less above and below.
+  const ShapeSpans square = PanelShapeSpans(224, 224, 0);
+  const ShapeSpans round = PanelShapeSpans(224, 224, 100);
+  struct Row {
+    const ShapeSpans& shape;
+    LayoutRect rect, expected;
+  };
+  const Row rows[] = {
+      {square, {60, 164, 38, 13}, {74, 164, 24, 13}},    // the countdown's caption
+      {square, {72, 40, 73, 13}, {74, 40, 71, 13}},      // the protocol file's caption
+      {square, {100, 160, 72, 21}, {100, 160, 72, 21}},  // the countdown box: all shows
+      {round, {120, 0, 10, 2}, {120, 0, 0, 2}},          // above the shape's top
+      {round, {0, 100, 90, 10}, {74, 100, 16, 10}},      // the crescent's concave edge
+      {round, {40, 164, 58, 13}, {61, 164, 37, 13}},     // lower down it bends left
+  };
+  for (const Row& row : rows) {
+    const LayoutRect inside = InsideShape(row.shape, row.rect);
+    EXPECT_EQ(inside, row.expected)
+        << row.rect.left << "," << row.rect.top << " -> " << inside.left << "+" << inside.width;
+  }
+}
+
 TEST(PanelLayout, SlidesKeepTheirStepCountsAndDistances) {
   struct Row {
     int width, out_steps, back_steps;
