@@ -73,6 +73,16 @@ class ProtocolWindowTest : public QObject {
   bool CaretAtEnd() {
     return Editor()->textCursor().position() == Editor()->document()->characterCount() - 1;
   }
+  // The reading and the filling in go on in the event loop.
+  void WaitForText() {
+    if (!m_window->IsLoading()) return;
+    QSignalSpy loaded(m_window.get(), &ProtocolWindow::TextLoaded);
+    QVERIFY(loaded.wait(20000));
+  }
+  void Show() {
+    m_window->show();
+    WaitForText();
+  }
   void NewWindow() {
     m_window = std::make_unique<ProtocolWindow>(m_store, m_dialogs, [this] { return m_path; });
   }
@@ -91,6 +101,7 @@ class ProtocolWindowTest : public QObject {
   void showingLoadsTheFileWithTheCaretAtTheEnd() {
     QCOMPARE(m_window->windowTitle(), QString());
     m_window->ToggleFromCommand();
+    WaitForText();
     QVERIFY(m_window->isVisible());
     QCOMPARE(
         Editor()->toPlainText(),
@@ -118,7 +129,7 @@ class ProtocolWindowTest : public QObject {
     for (const Row& row : rows) {
       init();
       m_dialogs.answer = row.answer;
-      m_window->show();
+      Show();
       Type("x");
       QCOMPARE(Panel("EditedMark"), "E");
       if (row.by_escape) {
@@ -134,7 +145,7 @@ class ProtocolWindowTest : public QObject {
   }
 
   void closingAnUneditedTextAsksNothing() {
-    m_window->show();
+    Show();
     Type("x");
     QTest::keyClick(Editor(), Qt::Key_Backspace);  // back to the text as loaded
     QCOMPARE(Panel("EditedMark"), "E");
@@ -150,7 +161,7 @@ class ProtocolWindowTest : public QObject {
     QByteArray many;
     for (int run = 0; run < 60; ++run) many += "START\r\nSTOP\r\n\r\n";
     WriteFile(many);
-    m_window->show();
+    Show();
     Editor()->moveCursor(QTextCursor::Start);
     Editor()->verticalScrollBar()->setValue(0);
     m_window->AppendRun({"61. 10:00:00  START", "00:00.01,000  STOP"});
@@ -167,7 +178,7 @@ class ProtocolWindowTest : public QObject {
 
   // The run's lines cannot join the undo history; the user's edits before them stay unsaved.
   void mirroredRunKeepsEarlierEditsMarked() {
-    m_window->show();
+    Show();
     Type("x");
     m_window->AppendRun({"3. START", "STOP"});
     QCOMPARE(Panel("EditedMark"), "E");
@@ -179,7 +190,7 @@ class ProtocolWindowTest : public QObject {
 
   void caretPositionIsColumnColonLine() {
     WriteFile("ab\r\ncd\r\n" + QByteArray(70000, 'z') + "\r\n");
-    m_window->show();
+    Show();
     QTest::keyClick(Editor(), Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(Panel("CaretPosition"), "1:1");
     QTest::keyClick(Editor(), Qt::Key_Down);
@@ -201,6 +212,7 @@ class ProtocolWindowTest : public QObject {
     QVERIFY(!m_window->isVisible());
 
     m_window->ToggleFromCommand();
+    WaitForText();
     Type("x");
     m_dialogs.answer = SaveAnswer::kDiscard;
     m_window->ToggleFromCommand();
@@ -211,6 +223,7 @@ class ProtocolWindowTest : public QObject {
     QCOMPARE(m_dialogs.questions, 1);
 
     m_window->ToggleFromCommand();  // the showing reloads the file
+    WaitForText();
     QVERIFY(Editor()->toPlainText().endsWith("STOP\n\n"));
     Type("y");
     m_dialogs.answer = SaveAnswer::kSave;
@@ -227,7 +240,7 @@ class ProtocolWindowTest : public QObject {
   }
 
   void failedSaveKeepsTheWindowAndTheFile() {
-    m_window->show();
+    Show();
     Type("more text than the disk takes");
     {
       FileSizeLimit limit(kTwoRuns.size());
@@ -251,6 +264,7 @@ class ProtocolWindowTest : public QObject {
     m_path = m_dir.filePath("fifo");
     QVERIFY(mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0);
     m_window->ToggleFromCommand();
+    WaitForText();
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_dialogs.errors.size(), 1);
     QVERIFY2(m_dialogs.errors.first().contains(m_path) &&
@@ -286,7 +300,7 @@ class ProtocolWindowTest : public QObject {
     for (const Row& row : rows) {
       init();
       WriteFile(row.file);
-      m_window->show();
+      Show();
       QCOMPARE(Editor()->document()->firstBlock().text(), Utf16(row.shown));
       Editor()->insertPlainText(Utf16(row.typed));  // typed: key clicks take ASCII only
       m_window->close();
@@ -301,7 +315,7 @@ class ProtocolWindowTest : public QObject {
     QFile::setPermissions(
         m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
     QFile::setPermissions(m_dir.path(), folder);
-    m_window->show();
+    Show();
     Type("x");
     {
       UnprivilegedFiles as_user;
@@ -315,7 +329,7 @@ class ProtocolWindowTest : public QObject {
 
   // After a save the text is as in the file: no second question.
   void savedTextIsNoLongerEdited() {
-    m_window->show();
+    Show();
     Type("x");
     QVERIFY(m_window->ConfirmDiscardOrSave());
     QCOMPARE(m_dialogs.questions, 1);
@@ -328,6 +342,7 @@ class ProtocolWindowTest : public QObject {
   void unreadableFileIsReportedAndTheWindowShownUnchanged() {
     m_path = m_dir.filePath("missing.txt");
     m_window->ToggleFromCommand();
+    WaitForText();
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_dialogs.errors.size(), 1);
     QVERIFY(m_dialogs.errors.first().contains(m_path));
