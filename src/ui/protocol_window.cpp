@@ -171,21 +171,19 @@ void ProtocolWindow::FillStep() {
   m_editor->document()->setModified(false);
   if (m_filled < m_unfilled.size()) {
     m_fill_step.start(0);
-  } else {
-    FinishLoad();
+    return;
   }
+  // Runs that finished while the file was loading.
+  const ProtocolText appended = ReadProtocolTail(m_protocol_path(), m_file_end, m_encoding);
+  if (appended.error.isEmpty()) {
+    AppendFileText(appended.text);
+    m_file_end = appended.end;
+  }
+  FinishLoad();
 }
 
 void ProtocolWindow::FinishLoad() {
   m_unfilled = QString();
-  // Runs that finished while the file was loading.
-  if (m_file_end > 0) {
-    const ProtocolText appended = ReadProtocolTail(m_protocol_path(), m_file_end, m_encoding);
-    if (appended.error.isEmpty()) {
-      AppendFileText(appended.text);
-      m_file_end = appended.end;
-    }
-  }
   m_editor->document()->setUndoRedoEnabled(true);
   m_editor->document()->setModified(false);
   m_editor->setReadOnly(false);
