@@ -5,11 +5,11 @@ import unittest
 
 from harness import Kronvik, clock_ms, wait_for
 
-#One finished run as the program writes it, about 100 bytes.
+# One finished run as the program writes it, about 100 bytes.
 RUN = ("START %d = 09:15:02 = Mo. 03.06.2024\r\nLAP 1 = 1,020\r\nLAP 2 = 2,040\r\n"
        "STOP: = 3,060\r\n\r\n")
 MEGABYTES = 60
-#How far the recorded lap may lie from the press : the key's way through X and a busy machine.
+# How far the recorded lap may lie from the press: the key's way through X and a busy machine.
 TOLERANCE_MS = 100
 
 
@@ -52,7 +52,7 @@ class LargeProtocol(unittest.TestCase):
             lap = self.timed_key(kronvik, "space")
             time.sleep(0.5)
             kronvik.key("Return")
-#The written run : START, LAP 1, STOP and the empty line.
+            # The written run: START, LAP 1, STOP and the empty line.
             lines = wait_for(lambda: (lambda tail: kinds(tail[-5:-2]) == ["START", "LAP", "STOP:"]
                                       and tail)(last_lines(kronvik.protocol_path)), timeout=60)
             self.assertTrue(lines, "the run was not written: %s" % last_lines(kronvik.protocol_path))
@@ -62,7 +62,7 @@ class LargeProtocol(unittest.TestCase):
             self.assertTrue(earliest <= recorded <= latest,
                             "lap recorded at %d ms, pressed between %d and %d ms"
                             % (recorded, earliest + TOLERANCE_MS, latest - TOLERANCE_MS))
-#Ending while the text still fills in stops the load cleanly.
+            # Ending while the text still fills in stops the load cleanly.
             self.assertEqual(kronvik.terminate(), 0, kronvik.output())
 
 
