@@ -57,3 +57,5 @@ with_busy_loops edges as_user
 KRONVIK_BIN=build/src/app/kronvik WINDOW_MAP_TIME=build/tests/bench/window_map_time \
   python3 tests/bench/startup_time.py
 KRONVIK_BIN=build/src/app/kronvik python3 tests/bench/cpu_share.py
+echo "== The protocol window with a 60 MB protocol: open, save, export"
+QT_QPA_PLATFORM=offscreen build/tests/bench/protocol_window_stall 60

@@ -5,7 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <string>
+
 #include "core/protocol/csv_export.h"
+#include "ui/run_serving_events.h"
 #include "ui/user_prompts.h"
 
 namespace kronvik {
@@ -27,9 +30,10 @@ bool ExportCsvWithDialog(QWidget* owner, const QString& protocol_path, UserPromp
   dialog.selectFile(proposed);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
 
-  const CsvExportResult result =
-      ExportProtocolCsv(QFile::encodeName(protocol_path).toStdString(),
-                        QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+  const std::string protocol = QFile::encodeName(protocol_path).toStdString();
+  const std::string output = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+  CsvExportResult result;
+  RunServingEvents([&] { result = ExportProtocolCsv(protocol, output); });
   if (!result.error.empty()) {
     dialogs.ShowError(QString::fromStdString(result.error));
     return false;

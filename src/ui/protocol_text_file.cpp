@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -17,41 +18,80 @@ namespace kronvik {
 namespace {
 
 constexpr char kNotRegular[] = "It is not a regular file.";
+// Small enough that a stop request is answered at once.
+constexpr qint64 kReadPiece = 4 << 20;
 
 QString OpenError(const QString& path, const QString& reason) {
   return QString("Cannot open file \"%1\". %2").arg(path, reason);
 }
 
-}  // namespace
+QString CreateError(const QString& path, const QString& reason) {
+  return QString("Cannot create file \"%1\". %2").arg(path, reason);
+}
 
-ProtocolText ReadProtocolText(const QString& path) {
-  ProtocolText result;
+// The bytes from offset to the end of the regular file at path; error is set when there are none.
+QByteArray ReadFrom(const QString& path, qint64 offset, const std::stop_token& stop,
+                    QString& error) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    result.error = OpenError(path, QString::fromLocal8Bit(std::strerror(errno)));
-    return result;
+    error = OpenError(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    result.error = OpenError(path, kNotRegular);
-    return result;
+    error = OpenError(path, kNotRegular);
+    return {};
   }
   QFile file;
   if (!file.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
     ::close(fd);
-    result.error = OpenError(path, file.errorString());
-    return result;
+    error = OpenError(path, file.errorString());
+    return {};
   }
-  const QByteArray bytes = file.readAll();
-  result.encoding = EncodingOf(std::string_view(bytes.constData(), bytes.size()));
-  if (result.encoding == TextEncoding::kLatin1) {
-    result.text = QString::fromLatin1(bytes);
-    return result;
+  QByteArray bytes;
+  if (offset >= info.st_size || !file.seek(offset)) return bytes;
+  bytes.reserve(info.st_size - offset);
+  // To the end as it is now: a run appended meanwhile is read too.
+  while (!stop.stop_requested()) {
+    const QByteArray piece = file.read(kReadPiece);
+    if (piece.isEmpty()) break;
+    bytes += piece;
   }
+  return bytes;
+}
+
+QString Decode(const QByteArray& bytes, TextEncoding encoding) {
+  if (encoding == TextEncoding::kLatin1) return QString::fromLatin1(bytes);
   // The byte order mark is kept as a character, so that it is written back.
   QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  result.text = utf8.decode(bytes);
+  return utf8.decode(bytes);
+}
+
+// What was appended to the file at path past offset, as bytes; empty when nothing was.
+QByteArray Appended(const QString& path, qint64 offset) {
+  QString ignored;
+  return ReadFrom(path, offset, {}, ignored);
+}
+
+}  // namespace
+
+ProtocolText ReadProtocolText(const QString& path, const std::stop_token& stop) {
+  ProtocolText result;
+  QByteArray bytes = ReadFrom(path, 0, stop, result.error);
+  if (!result.error.isEmpty() || stop.stop_requested()) return result;
+  result.end = bytes.size();
+  result.encoding = EncodingOf(std::string_view(bytes.constData(), bytes.size()));
+  result.text = Decode(bytes, result.encoding);
+  return result;
+}
+
+ProtocolText ReadProtocolTail(const QString& path, qint64 offset, TextEncoding encoding) {
+  ProtocolText result;
+  result.encoding = encoding;
+  const QByteArray bytes = ReadFrom(path, offset, {}, result.error);
+  result.end = offset + bytes.size();
+  result.text = Decode(bytes, encoding);
   return result;
 }
 
@@ -73,21 +113,46 @@ QByteArray EncodeProtocolText(const QString& text, TextEncoding encoding) {
   return bytes;
 }
 
-QString WriteProtocolFile(const QString& path, const QByteArray& bytes) {
-  const QFileInfo target(path);
+SaveStep WriteProtocolSave(QSaveFile& file, const QByteArray& bytes, QString& error) {
+  const QFileInfo target(file.fileName());
   if (target.exists() && !target.isFile()) {
-    return QString("Cannot create file \"%1\". %2").arg(path, kNotRegular);
+    error = CreateError(file.fileName(), kNotRegular);
+    return SaveStep::kFailed;
   }
-  // Written beside the file and renamed over it, so a failure never leaves a cut file; where
-  // the folder takes no new file, the file itself is rewritten. commit() alone misses a short
-  // write in the final flush (disk full), hence flush() first; a file not committed is discarded.
+  // Written beside the file and renamed over it, so a failure never leaves a cut file. The data
+  // goes to the disk here, so that the rename's own sync has little left to do.
+  file.setDirectWriteFallback(false);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (QFile::exists(file.fileName())) return SaveStep::kFolderTakesNoFile;
+    error = CreateError(file.fileName(), file.errorString());
+    return SaveStep::kFailed;
+  }
+  if (file.write(bytes) == bytes.size() && file.flush() && ::fdatasync(file.handle()) == 0) {
+    return SaveStep::kWritten;
+  }
+  error = CreateError(file.fileName(), file.errorString());
+  file.cancelWriting();
+  return SaveStep::kFailed;
+}
+
+QString CommitProtocolSave(QSaveFile& file, qint64 appended_from) {
+  // commit() alone misses a short write in the final flush (disk full), hence flush() first; a
+  // file not committed is discarded.
+  const QByteArray appended = Appended(file.fileName(), appended_from);
+  if (file.write(appended) == appended.size() && file.flush() && file.commit()) return {};
+  return CreateError(file.fileName(), file.errorString());
+}
+
+QString WriteProtocolFileInPlace(const QString& path, const QByteArray& bytes,
+                                 qint64 appended_from) {
+  const QByteArray appended = Appended(path, appended_from);
   QSaveFile file(path);
   file.setDirectWriteFallback(true);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-      file.commit()) {
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+      file.write(appended) == appended.size() && file.flush() && file.commit()) {
     return {};
   }
-  return QString("Cannot create file \"%1\". %2").arg(path, file.errorString());
+  return CreateError(path, file.errorString());
 }
 
 }  // namespace kronvik

@@ -2,30 +2,52 @@
 
 #include <QByteArray>
 #include <QString>
+#include <stop_token>
 
 #include "core/protocol/utf8_text.h"
+
+class QSaveFile;
 
 namespace kronvik {
 
 struct ProtocolText {
   QString text;
   TextEncoding encoding = TextEncoding::kUtf8;
+  // Where in the file the bytes of text end.
+  qint64 end = 0;
   // Why the file cannot be shown; empty when it was read.
   QString error;
 };
 
 // Reads the whole protocol file in the encoding EncodingOf gives the whole file. Only a regular
 // file is read, and it is opened without blocking: a pipe or a device would hold or flood the
-// window.
-ProtocolText ReadProtocolText(const QString& path);
+// window. Meant for a worker thread: a stop request ends the reading early with a text nobody
+// must use.
+ProtocolText ReadProtocolText(const QString& path, const std::stop_token& stop = {});
+
+// What was appended to the file past offset, as text in encoding.
+ProtocolText ReadProtocolTail(const QString& path, qint64 offset, TextEncoding encoding);
 
 // The bytes of text in encoding. A character Latin-1 cannot hold is written in UTF-8, so
 // nothing typed is lost.
 QByteArray EncodeProtocolText(const QString& text, TextEncoding encoding);
 
-// Replaces the file's contents with bytes, checking every byte: beside it and renamed over
-// it, or in place where its folder allows no new file. Anything but a regular file (or no file)
-// at path is left alone. Returns the error message; empty when saved.
-QString WriteProtocolFile(const QString& path, const QByteArray& bytes);
+// How the first part of a save went.
+enum class SaveStep { kWritten, kFailed, kFolderTakesNoFile };
+
+// The long part of a save, for a worker thread: writes bytes into file, a new file beside the
+// protocol file, and flushes them to the disk. Anything but a regular file (or no file) at the
+// protocol file's path is left alone. error is set when it failed.
+SaveStep WriteProtocolSave(QSaveFile& file, const QByteArray& bytes, QString& error);
+
+// The short part: adds what was appended to the protocol file past appended_from since its text
+// was taken (a run finished meanwhile), then puts file in its place. Returns the error message;
+// empty when saved.
+QString CommitProtocolSave(QSaveFile& file, qint64 appended_from);
+
+// For a folder that takes no new file: replaces the file's contents in place with bytes and what
+// was appended past appended_from. Returns the error message; empty when saved.
+QString WriteProtocolFileInPlace(const QString& path, const QByteArray& bytes,
+                                 qint64 appended_from);
 
 }  // namespace kronvik

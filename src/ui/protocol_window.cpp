@@ -1,16 +1,27 @@
 #include "ui/protocol_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
 
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "core/settings/protocol_window_geometry.h"
 #include "ui/protocol_text_file.h"
+#include "ui/run_serving_events.h"
 
 namespace kronvik {
 namespace {
@@ -19,6 +30,15 @@ constexpr int kWindowPointSize = 8;
 constexpr int kEditorPointSize = 10;
 constexpr int kEditedPanelWidth = 20;
 constexpr int kCaretPanelWidth = 50;
+// A step of the filling in: short beside the display's tick, long enough for the text to come
+// in quickly.
+constexpr qint64 kFillStepMs = 8;
+constexpr qsizetype kFillPiece = 4 * 1024;
+#ifdef __GLIBC__
+constexpr int kMappedBlockBytes = 1 << 20;
+#endif
+// The line ends of a run as the protocol writer leaves it.
+constexpr qint64 kLineEndBytes = 2;
 
 // Appends one line the way a line list does: a text ending in a line end (or an empty text)
 // gains the line and a line end, any other text gains a line end and the line.
@@ -29,6 +49,15 @@ void AppendLine(QTextCursor& cursor, const QString& line) {
   } else {
     cursor.insertText('\n' + line);
   }
+}
+
+// The document's raw text with the file's line ends. A line break typed within a line ends a
+// line in the file too.
+QString FileText(QString raw) {
+  for (QChar& c : raw) {
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = '\n';
+  }
+  return raw.replace('\n', "\r\n");
 }
 
 }  // namespace
@@ -45,6 +74,11 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
       m_edited_panel(new QLabel(this)),
       m_caret_panel(new QLabel(this)) {
   setObjectName("ProtocolWindow");
+#ifdef __GLIBC__
+  // The text's tables grow by doubling; kept in the heap, each growth copies them whole and
+  // stops the display for a tenth of a second. Mapped, they grow in place.
+  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
   // Closing this window must never end the program.
   setAttribute(Qt::WA_QuitOnClose, false);
   QFont window_font = font();
@@ -73,6 +107,10 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
   statusBar()->addWidget(m_edited_panel);
   statusBar()->addWidget(m_caret_panel);
 
+  m_fill_step.setSingleShot(true);
+  connect(&m_fill_step, &QTimer::timeout, this, &ProtocolWindow::FillStep);
+  connect(&m_loader, &ProtocolTextLoader::Loaded, this, &ProtocolWindow::TakeLoadedText);
+
   LoadGeometry();
 }
 
@@ -93,16 +131,90 @@ void ProtocolWindow::SaveGeometry() {
 bool ProtocolWindow::IsEdited() const { return m_editor->document()->isModified(); }
 
 void ProtocolWindow::LoadFile() {
-  const QString path = m_protocol_path();
-  const ProtocolText loaded = ReadProtocolText(path);
+  CancelLoad();
+  m_loading = true;
+  m_editor->setReadOnly(true);
+  statusBar()->showMessage("Loading ..");
+  m_editor->clear();
+  // The filling in is no edit of the user's and must not be undone.
+  m_editor->document()->setUndoRedoEnabled(false);
+  m_loader.Start(m_protocol_path());
+}
+
+void ProtocolWindow::TakeLoadedText(const ProtocolText& loaded) {
   if (!loaded.error.isEmpty()) {
     m_dialogs.ShowError(loaded.error);
+    m_file_end = 0;
+    FinishLoad();
     return;
   }
-  m_editor->setPlainText(loaded.text);
   m_encoding = loaded.encoding;
-  setWindowTitle(path);
+  m_file_end = loaded.end;
+  setWindowTitle(m_protocol_path());
+  m_unfilled = loaded.text;
+  m_filled = 0;
+  FillStep();
+}
+
+void ProtocolWindow::FillStep() {
+  QElapsedTimer step;
+  step.start();
+  QTextCursor cursor(m_editor->document());
+  cursor.movePosition(QTextCursor::End);
+  while (m_filled < m_unfilled.size() && step.elapsed() < kFillStepMs) {
+    // Cut after a line end, so that no character is split.
+    const qsizetype line_end = m_unfilled.indexOf('\n', m_filled + kFillPiece);
+    const qsizetype end = line_end < 0 ? m_unfilled.size() : line_end + 1;
+    cursor.insertText(m_unfilled.mid(m_filled, end - m_filled));
+    m_filled = end;
+  }
+  m_editor->document()->setModified(false);
+  if (m_filled < m_unfilled.size()) {
+    m_fill_step.start(0);
+    return;
+  }
+  // Runs that finished while the file was loading.
+  const ProtocolText appended = ReadProtocolTail(m_protocol_path(), m_file_end, m_encoding);
+  if (appended.error.isEmpty()) {
+    AppendFileText(appended.text);
+    m_file_end = appended.end;
+  }
+  FinishLoad();
+}
+
+void ProtocolWindow::FinishLoad() {
+  m_unfilled = QString();
+  m_editor->document()->setUndoRedoEnabled(true);
+  m_editor->document()->setModified(false);
+  m_editor->setReadOnly(false);
+  statusBar()->clearMessage();
+  m_loading = false;
   ScrollToEnd();
+  UpdateStatus();
+  emit TextLoaded();
+}
+
+void ProtocolWindow::CancelLoad() {
+  m_loader.Cancel();
+  m_fill_step.stop();
+  m_unfilled = QString();
+  if (!m_loading) return;
+  m_loading = false;
+  m_editor->setReadOnly(false);
+  statusBar()->clearMessage();
+}
+
+void ProtocolWindow::AppendFileText(const QString& text) {
+  if (text.isEmpty()) return;
+  QTextDocument* document = m_editor->document();
+  const bool edited = IsEdited();
+  const bool undo = document->isUndoRedoEnabled();
+  document->setUndoRedoEnabled(false);
+  QTextCursor cursor(document);
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(text);
+  document->setUndoRedoEnabled(undo);
+  document->setModified(edited);
 }
 
 void ProtocolWindow::ScrollToEnd() {
@@ -123,6 +235,15 @@ void ProtocolWindow::UpdateStatus() {
 }
 
 void ProtocolWindow::AppendRun(const std::vector<std::string>& entries) {
+  // The run is in the file already; the load takes it from there.
+  if (m_loading) return;
+  // The save copies it from the file; the text takes it once saved.
+  if (m_saving) {
+    m_runs_during_save.push_back(entries);
+    return;
+  }
+  for (const std::string& entry : entries) m_file_end += static_cast<qint64>(entry.size());
+  m_file_end += static_cast<qint64>(entries.size() + 1) * kLineEndBytes;
   QTextDocument* document = m_editor->document();
   // Lines inserted without undo would spoil the positions of the user's undo steps, so the
   // history goes; the user's edits stay marked, and a text as in the file stays unmarked.
@@ -137,21 +258,50 @@ void ProtocolWindow::AppendRun(const std::vector<std::string>& entries) {
 }
 
 QByteArray ProtocolWindow::TextBytes() const {
-  return EncodeProtocolText(m_editor->toPlainText().replace('\n', "\r\n"), m_encoding);
+  return EncodeProtocolText(FileText(m_editor->document()->toRawText()), m_encoding);
 }
 
 bool ProtocolWindow::SaveFile() {
-  const QString error = WriteProtocolFile(m_protocol_path(), TextBytes());
+  const QString path = m_protocol_path();
+  const qint64 taken_end = m_file_end;
+  const TextEncoding encoding = m_encoding;
+  // Runs mirrored meanwhile are copied from the file's end when the save is put in place.
+  m_saving = true;
+  m_editor->setReadOnly(true);
+  const QTextDocument* document = m_editor->document();
+  QSaveFile file(path);
+  QByteArray bytes;
+  SaveStep step = SaveStep::kFailed;
+  QString error;
+  // Nothing changes the text until the save is done: the worker may read it while the
+  // interface thread only paints it.
+  RunServingEvents([&] {
+    bytes = EncodeProtocolText(FileText(document->toRawText()), encoding);
+    step = WriteProtocolSave(file, bytes, error);
+  });
+  if (step == SaveStep::kWritten) {
+    error = CommitProtocolSave(file, taken_end);
+  } else if (step == SaveStep::kFolderTakesNoFile) {
+    error = WriteProtocolFileInPlace(path, bytes, taken_end);
+  }
+  m_editor->setReadOnly(false);
+  m_saving = false;
+  const std::vector<std::vector<std::string>> runs = std::exchange(m_runs_during_save, {});
   if (!error.isEmpty()) {
     m_dialogs.ShowError(error);
+    for (const std::vector<std::string>& run : runs) AppendRun(run);
     return false;
   }
   // The text is now the file's; undoing an edit makes it edited again.
   m_editor->document()->setModified(false);
+  for (const std::vector<std::string>& run : runs) AppendRun(run);
+  // Those runs are in the file already.
+  m_file_end = QFileInfo(path).size();
   return true;
 }
 
 bool ProtocolWindow::SaveIfConfirmed() {
+  if (m_saving) return false;
   if (!IsEdited()) return true;
   const SaveAnswer answer = m_dialogs.AskSave();
   if (answer == SaveAnswer::kSave) return SaveFile();
@@ -160,6 +310,7 @@ bool ProtocolWindow::SaveIfConfirmed() {
 }
 
 void ProtocolWindow::ToggleFromCommand() {
+  if (m_saving) return;
   if (!isVisible()) {
     show();
   } else if (SaveIfConfirmed()) {
@@ -168,6 +319,7 @@ void ProtocolWindow::ToggleFromCommand() {
 }
 
 bool ProtocolWindow::ConfirmDiscardOrSave() {
+  if (m_saving) return false;
   if (!isVisible() || !IsEdited()) return true;
   const SaveAnswer answer = m_dialogs.AskSave();
   if (answer == SaveAnswer::kSave) return SaveFile();
@@ -191,6 +343,12 @@ void ProtocolWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Restoring from the task bar is no new showing.
   if (!event->spontaneous()) LoadFile();
+}
+
+void ProtocolWindow::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  // Minimising is no hiding.
+  if (!event->spontaneous()) CancelLoad();
 }
 
 void ProtocolWindow::closeEvent(QCloseEvent* event) {

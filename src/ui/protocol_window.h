@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "core/settings/settings_store.h"
 #include "ui/protocol_text_file.h"
+#include "ui/protocol_text_loader.h"
 #include "ui/user_prompts.h"
 
 class QLabel;
@@ -18,7 +20,9 @@ namespace kronvik {
 
 // The protocol window: shows the protocol file in an editable text area, follows new runs
 // while visible and writes the text back when the user confirms. Created hidden; the main
-// window's Protocol command shows and hides it.
+// window's Protocol command shows and hides it. The file is read and written off the interface
+// thread and the text filled in in steps, so that a file of any size never stops the display;
+// meanwhile the text is read-only.
 class ProtocolWindow : public QMainWindow {
   Q_OBJECT
 
@@ -33,7 +37,8 @@ class ProtocolWindow : public QMainWindow {
   // Shows the end of the text with the caret there.
   void ScrollToEnd();
   // Mirrors a run just written to the file: an empty line, then the entries (UTF-8), then
-  // ScrollToEnd. The lines are no edit of the user's and do not set the edited mark.
+  // ScrollToEnd. The lines are no edit of the user's and do not set the edited mark. While the
+  // file is loading, the run comes from the file once the rest of it is in.
   void AppendRun(const std::vector<std::string>& entries);
 
   // The Protocol command: shows the window (reloading the file), or hides it; an edited text
@@ -49,8 +54,12 @@ class ProtocolWindow : public QMainWindow {
 
   // The text holds edits of the user's that are not in the file.
   bool IsEdited() const;
+  // The file is being read or its text filled in.
+  bool IsLoading() const { return m_loading; }
 
  signals:
+  // The file's text is all in and can be edited.
+  void TextLoaded();
   // While this window is active the main window leaves Ctrl+A and Ctrl+C (About, settings)
   // to the text.
   void Activated();
@@ -59,12 +68,21 @@ class ProtocolWindow : public QMainWindow {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Replaces the text with the file's, names the file in the caption and shows the end.
+  // Replaces the text with the file's, names the file in the caption and shows the end; the
+  // reading starts here and the rest follows in steps.
   void LoadFile();
+  void TakeLoadedText(const ProtocolText& loaded);
+  // Adds the next piece of the loaded text, as much as fits in one step of the event loop.
+  void FillStep();
+  void FinishLoad();
+  void CancelLoad();
+  // Adds text at the end as no edit of the user's.
+  void AppendFileText(const QString& text);
   // Panel 0: "E" while edited; panel 1: column:line of the caret.
   void UpdateStatus();
 
@@ -85,6 +103,16 @@ class ProtocolWindow : public QMainWindow {
   QLabel* m_caret_panel = nullptr;
   // The encoding of the file as loaded; the text is written back in it.
   TextEncoding m_encoding = TextEncoding::kUtf8;
+  // Where in the file the part the text holds ends; what lies past it was appended since.
+  qint64 m_file_end = 0;
+  ProtocolTextLoader m_loader;
+  QTimer m_fill_step;
+  // The loaded text still to be filled in, from m_filled on.
+  QString m_unfilled;
+  qsizetype m_filled = 0;
+  bool m_loading = false;
+  bool m_saving = false;
+  std::vector<std::vector<std::string>> m_runs_during_save;
 };
 
 }  // namespace kronvik

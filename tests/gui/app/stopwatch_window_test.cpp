@@ -188,6 +188,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QTest::keyClick(m_window, Qt::Key_Return);  // the first run makes the file
     QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(protocol.isVisible());
+    QTRY_VERIFY(!protocol.IsLoading());  // the file is read off the interface thread
     QApplication::setActiveWindow(&protocol);
     QVERIFY(QTest::qWaitForWindowActive(&protocol));
     auto* memo = protocol.findChild<QPlainTextEdit*>("ProtocolText");
@@ -260,6 +261,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_app->ProtocolPath(); });
     m_app->SetProtocolWindow(&protocol);
     QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!protocol.IsLoading());
     QTest::keyClicks(protocol.findChild<QPlainTextEdit*>("ProtocolText"), "x");
     m_dialogs.answer = SaveAnswer::kSave;
     QVERIFY(!m_window->close());

@@ -5,12 +5,14 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 #include <csignal>
 #include <memory>
 
+#include "core/protocol/protocol_writer.h"
 #include "recording_prompts.h"
 #include "support/fake_settings_store.h"
 #include "support/unprivileged_files.h"
@@ -26,6 +28,15 @@ QString Utf16(const char16_t* text) { return QString(reinterpret_cast<const QCha
 const QByteArray kTwoRuns =
     "1. 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n"
     "2. 09:20:00  START\r\n00:00.59,999  STOP\r\n\r\n";
+
+// Enough runs that reading and filling them in takes many turns of the event loop.
+QByteArray ManyRuns() {
+  QByteArray runs;
+  for (int run = 1; run <= 40000; ++run) {
+    runs += QByteArray::number(run) + ". 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n";
+  }
+  return runs;
+}
 
 // A file size limit below the new text: saving fails the way a full disk fails it.
 class FileSizeLimit {
@@ -73,6 +84,21 @@ class ProtocolWindowTest : public QObject {
   bool CaretAtEnd() {
     return Editor()->textCursor().position() == Editor()->document()->characterCount() - 1;
   }
+  // The reading and the filling in go on in the event loop.
+  void WaitForText() {
+    if (!m_window->IsLoading()) return;
+    QSignalSpy loaded(m_window.get(), &ProtocolWindow::TextLoaded);
+    QVERIFY(loaded.wait(20000));
+  }
+  void Show() {
+    m_window->show();
+    WaitForText();
+  }
+  // A run finishing as the stopwatch finishes it: into the file, then mirrored.
+  void FinishRun(const std::vector<std::string>& entries) {
+    QVERIFY(AppendRunToProtocol(QFile::encodeName(m_path).toStdString(), entries));
+    m_window->AppendRun(entries);
+  }
   void NewWindow() {
     m_window = std::make_unique<ProtocolWindow>(m_store, m_dialogs, [this] { return m_path; });
   }
@@ -91,6 +117,7 @@ class ProtocolWindowTest : public QObject {
   void showingLoadsTheFileWithTheCaretAtTheEnd() {
     QCOMPARE(m_window->windowTitle(), QString());
     m_window->ToggleFromCommand();
+    WaitForText();
     QVERIFY(m_window->isVisible());
     QCOMPARE(
         Editor()->toPlainText(),
@@ -118,7 +145,7 @@ class ProtocolWindowTest : public QObject {
     for (const Row& row : rows) {
       init();
       m_dialogs.answer = row.answer;
-      m_window->show();
+      Show();
       Type("x");
       QCOMPARE(Panel("EditedMark"), "E");
       if (row.by_escape) {
@@ -134,7 +161,7 @@ class ProtocolWindowTest : public QObject {
   }
 
   void closingAnUneditedTextAsksNothing() {
-    m_window->show();
+    Show();
     Type("x");
     QTest::keyClick(Editor(), Qt::Key_Backspace);  // back to the text as loaded
     QCOMPARE(Panel("EditedMark"), "E");
@@ -150,7 +177,7 @@ class ProtocolWindowTest : public QObject {
     QByteArray many;
     for (int run = 0; run < 60; ++run) many += "START\r\nSTOP\r\n\r\n";
     WriteFile(many);
-    m_window->show();
+    Show();
     Editor()->moveCursor(QTextCursor::Start);
     Editor()->verticalScrollBar()->setValue(0);
     m_window->AppendRun({"61. 10:00:00  START", "00:00.01,000  STOP"});
@@ -167,7 +194,7 @@ class ProtocolWindowTest : public QObject {
 
   // The run's lines cannot join the undo history; the user's edits before them stay unsaved.
   void mirroredRunKeepsEarlierEditsMarked() {
-    m_window->show();
+    Show();
     Type("x");
     m_window->AppendRun({"3. START", "STOP"});
     QCOMPARE(Panel("EditedMark"), "E");
@@ -177,9 +204,88 @@ class ProtocolWindowTest : public QObject {
     QCOMPARE(FileBytes(), kTwoRuns + "x\r\n3. START\r\nSTOP\r\n");
   }
 
+  // The file writer goes on while the window loads; the run shows once, from the file.
+  void loadingIsReadOnlyAndTakesRunsFinishedMeanwhile() {
+    const QByteArray runs = ManyRuns();
+    WriteFile(runs);
+    m_window->show();
+    QVERIFY(m_window->IsLoading());
+    QVERIFY(Editor()->isReadOnly());
+    QCOMPARE(m_window->statusBar()->currentMessage(), "Loading ..");
+    FinishRun({"40001. 10:00:00  START", "00:00.01,000  STOP"});
+    QTRY_VERIFY(!Editor()->document()->isEmpty());  // read, and being filled in
+    QVERIFY(m_window->IsLoading());
+    FinishRun({"40002. 10:01:00  START", "00:00.02,000  STOP"});
+    WaitForText();
+    const QString text = Editor()->toPlainText();
+    QVERIFY(
+        text.endsWith("40000. 09:15:02  START\n00:01.02,345  STOP\n\n"
+                      "40001. 10:00:00  START\n00:00.01,000  STOP\n\n"
+                      "40002. 10:01:00  START\n00:00.02,000  STOP\n\n"));
+    QCOMPARE(text.count("40001."), 1);
+    QVERIFY(!Editor()->isReadOnly());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    QCOMPARE(Panel("EditedMark"), QString());
+    QVERIFY(CaretAtEnd());
+    // A run after the load is mirrored as usual and saved with the edit.
+    FinishRun({"40003. START", "STOP"});
+    Type("x");
+    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QCOMPARE(FileBytes().count("40003. START"), 1);
+    QVERIFY(FileBytes().endsWith("STOP\r\n\r\n\r\n40003. START\r\nSTOP\r\nx"));
+  }
+
+  // Hiding or ending stops the load: nothing shown later, nothing asked, nothing written.
+  void hidingWhileLoadingStopsTheLoad() {
+    const QByteArray runs = ManyRuns();
+    WriteFile(runs);
+    for (const bool by_command : {true, false}) {
+      m_window->show();
+      QSignalSpy loaded(m_window.get(), &ProtocolWindow::TextLoaded);
+      QTest::qWait(20);
+      if (by_command) {
+        m_window->ToggleFromCommand();
+      } else {
+        m_window->close();
+      }
+      QVERIFY(!m_window->isVisible());
+      QVERIFY(!m_window->IsLoading());
+      QTest::qWait(200);
+      QCOMPARE(loaded.size(), 0);
+      QVERIFY(!m_window->UnsavedEdits());
+    }
+    Show();  // and a new showing loads it all
+    QCOMPARE(Editor()->toPlainText().size(), runs.size() - runs.count('\r'));
+    NewWindow();  // ending while loading
+    m_window->show();
+    QTest::qWait(20);
+    m_window.reset();
+    QCOMPARE(m_dialogs.questions, 0);
+    QVERIFY(m_dialogs.errors.isEmpty());
+    QCOMPARE(FileBytes(), runs);
+  }
+
+  // A run the file writer appends while the text is being written goes neither lost nor twice.
+  void runFinishedWhileSavingStaysInTheFile() {
+    const QByteArray runs = ManyRuns();
+    WriteFile(runs);
+    Show();
+    Type("x");
+    QTimer::singleShot(0, [this] { FinishRun({"40001. START", "STOP"}); });
+    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QCOMPARE(FileBytes(), runs + "x" + "40001. START\r\nSTOP\r\n\r\n");
+    QVERIFY(Editor()->toPlainText().endsWith("STOP\n\nx\n40001. START\nSTOP\n"));
+    QCOMPARE(Panel("EditedMark"), QString());
+    // The next save knows the run is in the file already.
+    Type("y");
+    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QCOMPARE(FileBytes().count("40001. START"), 1);
+    QVERIFY(FileBytes().endsWith("x\r\n40001. START\r\nSTOP\r\ny"));
+  }
+
   void caretPositionIsColumnColonLine() {
     WriteFile("ab\r\ncd\r\n" + QByteArray(70000, 'z') + "\r\n");
-    m_window->show();
+    Show();
     QTest::keyClick(Editor(), Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(Panel("CaretPosition"), "1:1");
     QTest::keyClick(Editor(), Qt::Key_Down);
@@ -201,6 +307,7 @@ class ProtocolWindowTest : public QObject {
     QVERIFY(!m_window->isVisible());
 
     m_window->ToggleFromCommand();
+    WaitForText();
     Type("x");
     m_dialogs.answer = SaveAnswer::kDiscard;
     m_window->ToggleFromCommand();
@@ -211,6 +318,7 @@ class ProtocolWindowTest : public QObject {
     QCOMPARE(m_dialogs.questions, 1);
 
     m_window->ToggleFromCommand();  // the showing reloads the file
+    WaitForText();
     QVERIFY(Editor()->toPlainText().endsWith("STOP\n\n"));
     Type("y");
     m_dialogs.answer = SaveAnswer::kSave;
@@ -227,7 +335,7 @@ class ProtocolWindowTest : public QObject {
   }
 
   void failedSaveKeepsTheWindowAndTheFile() {
-    m_window->show();
+    Show();
     Type("more text than the disk takes");
     {
       FileSizeLimit limit(kTwoRuns.size());
@@ -251,6 +359,7 @@ class ProtocolWindowTest : public QObject {
     m_path = m_dir.filePath("fifo");
     QVERIFY(mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0);
     m_window->ToggleFromCommand();
+    WaitForText();
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_dialogs.errors.size(), 1);
     QVERIFY2(m_dialogs.errors.first().contains(m_path) &&
@@ -286,7 +395,7 @@ class ProtocolWindowTest : public QObject {
     for (const Row& row : rows) {
       init();
       WriteFile(row.file);
-      m_window->show();
+      Show();
       QCOMPARE(Editor()->document()->firstBlock().text(), Utf16(row.shown));
       Editor()->insertPlainText(Utf16(row.typed));  // typed: key clicks take ASCII only
       m_window->close();
@@ -301,7 +410,7 @@ class ProtocolWindowTest : public QObject {
     QFile::setPermissions(
         m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
     QFile::setPermissions(m_dir.path(), folder);
-    m_window->show();
+    Show();
     Type("x");
     {
       UnprivilegedFiles as_user;
@@ -315,7 +424,7 @@ class ProtocolWindowTest : public QObject {
 
   // After a save the text is as in the file: no second question.
   void savedTextIsNoLongerEdited() {
-    m_window->show();
+    Show();
     Type("x");
     QVERIFY(m_window->ConfirmDiscardOrSave());
     QCOMPARE(m_dialogs.questions, 1);
@@ -328,6 +437,7 @@ class ProtocolWindowTest : public QObject {
   void unreadableFileIsReportedAndTheWindowShownUnchanged() {
     m_path = m_dir.filePath("missing.txt");
     m_window->ToggleFromCommand();
+    WaitForText();
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_dialogs.errors.size(), 1);
     QVERIFY(m_dialogs.errors.first().contains(m_path));

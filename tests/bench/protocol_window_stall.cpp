@@ -1,0 +1,121 @@
+// The protocol window beside a 60 MB protocol: the time to open, save and export it, the peak
+// memory meanwhile (VmHWM) and the longest the interface thread stood still (the largest gap
+// between ticks of a 1 ms timer on it). Runs offscreen:
+//   QT_QPA_PLATFORM=offscreen build/tests/bench/protocol_window_stall [megabytes]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "recording_prompts.h"
+#include "support/fake_settings_store.h"
+#include "ui/csv_export_dialog.h"
+#include "ui/protocol_window.h"
+
+namespace kronvik {
+namespace {
+
+// The longest gap between ticks of a timer on the interface thread.
+class StallMeter {
+ public:
+  StallMeter() {
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(1);
+    QObject::connect(&m_timer, &QTimer::timeout,
+                     [this] { m_longest = std::max(m_longest, m_since_tick.restart()); });
+  }
+  void Start() {
+    m_longest = 0;
+    m_since_tick.start();
+    m_timer.start();
+  }
+  qint64 Stop() {
+    m_timer.stop();
+    return std::max(m_longest, m_since_tick.elapsed());
+  }
+
+ private:
+  QTimer m_timer;
+  QElapsedTimer m_since_tick;
+  qint64 m_longest = 0;
+};
+
+long PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word == "VmHWM:") {
+      long kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes;
+    }
+  }
+  return -1;
+}
+
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void Measure(const char* what, const std::function<void()>& action) {
+  StallMeter meter;
+  ResetPeak();
+  QElapsedTimer elapsed;
+  meter.Start();
+  elapsed.start();
+  action();
+  const qint64 ms = elapsed.elapsed();
+  std::printf("%-8s %6lld ms  peak %5ld MB  longest stall %4lld ms\n", what,
+              static_cast<long long>(ms), PeakKilobytes() / 1024,
+              static_cast<long long>(meter.Stop()));
+}
+
+void WriteProtocol(const QString& path, qint64 bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  for (int run = 1; file.size() < bytes; ++run) {
+    file.write(QString("%1. 09:15:02  START\r\n00:01.02,345  Lap 1\r\n00:02.04,690  STOP\r\n\r\n")
+                   .arg(run)
+                   .toLatin1());
+  }
+}
+
+}  // namespace
+}  // namespace kronvik
+
+int main(int argc, char** argv) {
+  using namespace kronvik;
+  QApplication app(argc, argv);
+  const qint64 megabytes = argc > 1 ? std::stoll(argv[1]) : 60;
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Protocol.txt");
+  WriteProtocol(path, megabytes << 20);
+  std::printf("protocol of %lld MB\n", static_cast<long long>(QFile(path).size() >> 20));
+
+  FakeSettingsStore store;
+  RecordingPrompts prompts;
+  prompts.answer = SaveAnswer::kSave;
+  ProtocolWindow window(store, prompts, [&path] { return path; });
+  Measure("open", [&window] {
+    QSignalSpy loaded(&window, &ProtocolWindow::TextLoaded);
+    window.show();
+    loaded.wait(600000);
+  });
+  window.findChild<QPlainTextEdit*>("ProtocolText")->insertPlainText("x");
+  Measure("save", [&window] { window.ConfirmDiscardOrSave(); });
+  Measure("export", [&path, &prompts] {
+    QTimer::singleShot(0, [] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ExportCsvWithDialog(nullptr, path, prompts);
+  });
+  for (const QString& error : prompts.errors) std::printf("error: %s\n", qPrintable(error));
+  return prompts.errors.isEmpty() ? 0 : 1;
+}
