@@ -33,6 +33,22 @@ class SwitchFromAnotherProgram(unittest.TestCase):
             self.assertEqual([line.split(" ")[0] for line in lines],
                              ["START", "STOP:", "", "START", "LAP", "STOP:", "", ""], lines)
 
+    def test_f8_records_a_lap_from_the_protocol_window(self):
+        # Window managers take Alt+Space for their window menu; F8 reaches the program.
+        with Kronvik(window_manager=True) as kronvik:
+            kronvik.run_once()
+            kronvik.key("Return")  # back to READY
+            kronvik.key("ctrl+p")
+            protocol = wait_for(lambda: [w for w in kronvik.windows()
+                                         if "Protocol.txt" in kronvik.title(w)])
+            self.assertTrue(protocol, "no protocol window")
+            kronvik.xdotool("windowactivate", "--sync", protocol[0])
+            time.sleep(0.5)
+            kronvik.xdotool("key", "--delay", "300", "Return", "F8", "Return")
+            lines = wait_for(lambda: [line for line in kronvik.protocol_lines() if line][2:]
+                             if kronvik.protocol_lines().count("") >= 3 else None)
+            self.assertEqual([line.split(" ")[0] for line in lines or []],
+                             ["START", "LAP", "STOP:"], lines)
 
 if __name__ == "__main__":
     unittest.main()

@@ -22,6 +22,7 @@ KeyBindings::KeyBindings()
 
 void KeyBindings::AssignStartUpKeys() {
   SetKey(Command::kLap, kKeySpace);
+  Mutable(Command::kLap).second_key = kKeyF8;
   SetKey(Command::kMinimize, kCtrl + kKeySpace);
   SetKey(Command::kCloseCalendar, kKeyEscape);
   SetKey(Command::kStartStopReset, kKeyReturn);
@@ -35,7 +36,8 @@ void KeyBindings::SetProtocolWindowActive(bool active) {
 std::optional<Command> KeyBindings::Find(ShortcutCode key) const {
   if (key == 0) return std::nullopt;
   for (const Item& item : m_items)
-    if (item.key == key) return item.enabled ? std::optional(item.command) : std::nullopt;
+    if (item.key == key || item.second_key == key)
+      return item.enabled ? std::optional(item.command) : std::nullopt;
   return std::nullopt;
 }
 

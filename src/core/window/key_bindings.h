@@ -34,6 +34,7 @@ class KeyBindings {
     Command command;
     ShortcutCode key = 0;  // 0: none
     bool enabled = true;
+    ShortcutCode second_key = 0;  // another key for the same command; 0: none
   };
   static constexpr size_t kItemCount = 14;
 
@@ -41,7 +42,8 @@ class KeyBindings {
   KeyBindings();
 
   // Start-up gives the lap Space, minimising Ctrl+Space, closing the calendar Esc and
-  // START/STOP/RESET Enter.
+  // START/STOP/RESET Enter. F8 is a second lap key that stays the same in every window:
+  // window managers take Alt+Space, the lap key while another window of ours is active.
   void AssignStartUpKeys();
 
   // While the protocol window is active its text takes Ctrl+C and Ctrl+A: Configuration

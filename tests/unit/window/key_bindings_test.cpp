@@ -32,6 +32,7 @@ TEST(KeyBindings, KeysRunTheirCommandsByTheMainWindowsState) {
       {kKeyReturn, kStartStopReset, kStartStopReset, kStartStopReset},
       {kKeySpace, kLap, std::nullopt, std::nullopt},
       {kAlt + kKeySpace, std::nullopt, kLap, kLap},
+      {kKeyF8, kLap, kLap, kLap},
       {'0', kForcedReset, std::nullopt, std::nullopt},
       {kKeyNumpad0, std::nullopt, std::nullopt, std::nullopt},
       {kShift + '0', std::nullopt, std::nullopt, std::nullopt},
