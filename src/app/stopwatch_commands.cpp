@@ -161,8 +161,9 @@ void StopwatchCommands::OpenSettingsPanel() {
   SettingsPanel* panel = m_windows.panel;
   if (!panel || panel->isVisible()) return;  // not built yet, or already sliding or open
   // Room on the screen for the main window and the slid-out two thirds of the panel.
-  const int screen_width = QGuiApplication::primaryScreen()->geometry().width();
-  const int left = RoomForPanel(screen_width, m_window.x(), m_window.width(), panel->width());
+  const QRect screen = m_window.screen()->geometry();
+  const int left =
+      RoomForPanel(screen.x() + screen.width(), m_window.x(), m_window.width(), panel->width());
   if (left < m_window.x()) m_window.move(left, m_window.y());
   if (panel->Open(m_settings.CurrentPanelValues()) == QDialog::Accepted)
     m_settings.ApplyPanelValues(panel->Values());

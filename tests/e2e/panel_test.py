@@ -1,8 +1,9 @@
+import subprocess
 import time
 import unittest
 
 from hardware_test import FakeSerialKronvik, wait_open
-from harness import Kronvik, read_settings, wait_for
+from harness import Kronvik, XServer, read_settings, settings_text, wait_for
 
 ROOT = (64, 96, 64)  # the screen's colour behind the windows
 SLIDE_TIME = 1.5  # the slide out, at 37 steps of 10 ms, with room to spare
@@ -76,6 +77,24 @@ class Panel(unittest.TestCase):
                 return int(kronvik.xdotool("getactivewindow").strip()) == int(kronvik.window)
 
             self.assertTrue(wait_for(active, timeout=20), "the main window is not active")
+
+    def test_room_for_the_panel_is_made_on_the_window_s_own_monitor(self):
+        # Two monitors side by side on one screen; the window near the second one's right edge.
+        x_server = XServer(window_manager=True, size="2048x768x24")
+        try:
+            for monitor in (["left", "1024/270x768/203+0+0", "screen"],
+                            ["right", "1024/270x768/203+1024+0", "none"]):
+                subprocess.run(["xrandr", "--setmonitor", *monitor], env=x_server.env(),
+                               check=True, capture_output=True)
+            with Kronvik(settings=settings_text(Left=1900, Top=100),
+                         x_server=x_server) as kronvik:
+                self.assertEqual(kronvik.position(), (1900, 100))
+                kronvik.key("ctrl+c")
+                # The window and the slid-out two thirds of the panel end at 2048.
+                self.assertTrue(wait_for(lambda: kronvik.position() == (1676, 100)),
+                                kronvik.position())
+        finally:
+            x_server.close()
 
     def test_a_run_goes_on_while_the_panel_is_open(self):
         with Kronvik(window_manager=True) as kronvik:

@@ -45,8 +45,8 @@ PanelSlide SlideOut(int panel_width) { return {(panel_width / 3 * 2) / 4, 4, 10}
 
 PanelSlide SlideBack(int panel_width) { return {panel_width / 3 - 1, -2, 5}; }
 
-int RoomForPanel(int screen_width, int main_left, int main_width, int panel_width) {
-  const int room = (screen_width - main_width) - panel_width / 3 * 2;
+int RoomForPanel(int screen_right, int main_left, int main_width, int panel_width) {
+  const int room = (screen_right - main_width) - panel_width / 3 * 2;
   return std::min(room, main_left);
 }
 

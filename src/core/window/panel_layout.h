@@ -51,7 +51,8 @@ PanelSlide SlideOut(int panel_width);
 PanelSlide SlideBack(int panel_width);
 
 // Where the main window's left edge must go so that it and the slid-out two thirds of the
-// panel fit on a screen that wide; the present edge when they fit already.
-int RoomForPanel(int screen_width, int main_left, int main_width, int panel_width);
+// panel fit left of the right edge of the window's screen (in desktop coordinates, so a
+// second monitor's edge lies beyond the first one's width); the present edge when they fit.
+int RoomForPanel(int screen_right, int main_left, int main_width, int panel_width);
 
 }  // namespace kronvik

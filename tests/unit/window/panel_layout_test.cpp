@@ -83,6 +83,9 @@ TEST(PanelLayout, RoomMovesAWindowNearTheRightEdgeLeft) {
   EXPECT_EQ(RoomForPanel(1024, 652, 224, 224), 652);
   EXPECT_EQ(RoomForPanel(1024, 100, 224, 224), 100);
   EXPECT_EQ(RoomForPanel(1024, 600, 448, 448), 278);
+  // A second monitor right of the first: its own right edge counts.
+  EXPECT_EQ(RoomForPanel(2048, 1900, 224, 224), 1676);
+  EXPECT_EQ(RoomForPanel(2048, 1200, 224, 224), 1200);
 }
 
 }  // namespace
