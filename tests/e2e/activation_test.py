@@ -6,14 +6,19 @@ from harness import Kronvik, wait_for
 
 
 class SwitchFromAnotherProgram(unittest.TestCase):
+    def open_protocol_window_after_a_run(self, kronvik):
+        """Makes one run, goes back to READY and opens the protocol window; returns it."""
+        kronvik.run_once()
+        kronvik.key("Return")
+        kronvik.key("ctrl+p")
+        protocol = wait_for(lambda: [w for w in kronvik.windows()
+                                     if "Protocol.txt" in kronvik.title(w)])
+        self.assertTrue(protocol, "no protocol window")
+        return protocol[0]
+
     def test_keys_follow_the_window_the_switch_lands_in(self):
         with Kronvik(window_manager=True) as kronvik:
-            kronvik.run_once()
-            kronvik.key("Return")  # back to READY
-            kronvik.key("ctrl+p")
-            protocol = wait_for(lambda: [w for w in kronvik.windows()
-                                         if "Protocol.txt" in kronvik.title(w)])
-            self.assertTrue(protocol, "no protocol window")
+            protocol = self.open_protocol_window_after_a_run(kronvik)
             other = kronvik.other_client()
             kronvik.key("Return")  # the second run goes on
 
@@ -26,7 +31,7 @@ class SwitchFromAnotherProgram(unittest.TestCase):
                 time.sleep(0.5)
 
             # Space and 0 are the text's in the protocol window: no lap, no reset.
-            switch_to(protocol[0], "space", "0")
+            switch_to(protocol, "space", "0")
             # In the main window they are the stopwatch's again, with Enter.
             switch_to(kronvik.window, "space", "Return")
             lines = kronvik.protocol_lines()
@@ -36,13 +41,8 @@ class SwitchFromAnotherProgram(unittest.TestCase):
     def test_f8_records_a_lap_from_the_protocol_window(self):
         # Window managers take Alt+Space for their window menu; F8 reaches the program.
         with Kronvik(window_manager=True) as kronvik:
-            kronvik.run_once()
-            kronvik.key("Return")  # back to READY
-            kronvik.key("ctrl+p")
-            protocol = wait_for(lambda: [w for w in kronvik.windows()
-                                         if "Protocol.txt" in kronvik.title(w)])
-            self.assertTrue(protocol, "no protocol window")
-            kronvik.xdotool("windowactivate", "--sync", protocol[0])
+            protocol = self.open_protocol_window_after_a_run(kronvik)
+            kronvik.xdotool("windowactivate", "--sync", protocol)
             time.sleep(0.5)
             kronvik.xdotool("key", "--delay", "300", "Return", "F8", "Return")
             lines = wait_for(lambda: [line for line in kronvik.protocol_lines() if line][2:]

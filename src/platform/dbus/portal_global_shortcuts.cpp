@@ -10,13 +10,12 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "platform/dbus/desktop_portal.h"
+
 namespace kronvik {
 namespace {
 
-constexpr char kService[] = "org.freedesktop.portal.Desktop";
-constexpr char kObject[] = "/org/freedesktop/portal/desktop";
 constexpr char kInterface[] = "org.freedesktop.portal.GlobalShortcuts";
-constexpr char kRequestInterface[] = "org.freedesktop.portal.Request";
 constexpr char kSessionInterface[] = "org.freedesktop.portal.Session";
 
 // One element of BindShortcuts' a(sa{sv}): the shortcut's id and its properties.
@@ -51,7 +50,7 @@ namespace {
 QString RequestPath(const QDBusConnection& bus, const QString& token) {
   QString sender = bus.baseService().mid(1);
   sender.replace('.', '_');
-  return QString("%1/request/%2/%3").arg(kObject, sender, token);
+  return QString("%1/request/%2/%3").arg(kPortalPath, sender, token);
 }
 
 // A session handle comes as an object path, or as a string from portals of version 1.
@@ -110,7 +109,8 @@ void PortalGlobalShortcuts::Request(const QString& method, QList<QVariant> argum
   QVariantMap options = arguments.takeLast().toMap();
   options.insert("handle_token", token);
   arguments << options;
-  QDBusMessage call = QDBusMessage::createMethodCall(kService, kObject, kInterface, method);
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kPortalService, kPortalPath, kInterface, method);
   call.setArguments(arguments);
   const QString asked = m_request;
   auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
@@ -128,11 +128,11 @@ void PortalGlobalShortcuts::Request(const QString& method, QList<QVariant> argum
 
 void PortalGlobalShortcuts::WatchRequest(const QString& path) {
   if (!m_request.isEmpty())
-    m_bus.disconnect(kService, m_request, kRequestInterface, "Response", this,
+    m_bus.disconnect(kPortalService, m_request, kPortalRequestInterface, "Response", this,
                      SLOT(OnResponse(QDBusMessage)));
   m_request = path;
   if (!path.isEmpty())
-    m_bus.connect(kService, path, kRequestInterface, "Response", this,
+    m_bus.connect(kPortalService, path, kPortalRequestInterface, "Response", this,
                   SLOT(OnResponse(QDBusMessage)));
 }
 
@@ -146,7 +146,7 @@ void PortalGlobalShortcuts::OnResponse(const QDBusMessage& message) {
   if (m_step == Step::kCreating) {
     m_session = PathText(results.value("session_handle"));
     if (m_session.isEmpty()) return CloseSession();
-    m_bus.connect(kService, kObject, kInterface, "Activated", this,
+    m_bus.connect(kPortalService, kPortalPath, kInterface, "Activated", this,
                   SLOT(OnActivated(QDBusMessage)));
     return Bind();
   }
@@ -178,10 +178,10 @@ void PortalGlobalShortcuts::CloseSession() {
   WatchRequest({});
   m_step = Step::kNone;
   if (m_session.isEmpty()) return;
-  m_bus.disconnect(kService, kObject, kInterface, "Activated", this,
+  m_bus.disconnect(kPortalService, kPortalPath, kInterface, "Activated", this,
                    SLOT(OnActivated(QDBusMessage)));
   // No answer awaited: a closing session needs none, and the window must not wait.
-  m_bus.send(QDBusMessage::createMethodCall(kService, m_session, kSessionInterface, "Close"));
+  m_bus.send(QDBusMessage::createMethodCall(kPortalService, m_session, kSessionInterface, "Close"));
   m_session.clear();
 }
 

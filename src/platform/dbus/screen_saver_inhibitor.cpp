@@ -5,16 +5,15 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 
+#include "platform/dbus/desktop_portal.h"
+
 namespace kronvik {
 namespace {
 
 constexpr char kService[] = "org.freedesktop.ScreenSaver";
 constexpr char kPath[] = "/org/freedesktop/ScreenSaver";
 constexpr char kInterface[] = "org.freedesktop.ScreenSaver";
-constexpr char kPortalService[] = "org.freedesktop.portal.Desktop";
-constexpr char kPortalPath[] = "/org/freedesktop/portal/desktop";
 constexpr char kPortalInterface[] = "org.freedesktop.portal.Inhibit";
-constexpr char kRequestInterface[] = "org.freedesktop.portal.Request";
 constexpr uint kInhibitIdle = 8;
 constexpr char kApplication[] = "Kronvik";
 constexpr char kReason[] = "A run is being timed";
@@ -88,7 +87,7 @@ void ScreenSaverInhibitor::InhibitThroughPortal() {
     }
     // The hold lasts until its request is closed.
     Inhibited(QDBusMessage::createMethodCall(kPortalService, reply.value().path(),
-                                             kRequestInterface, "Close"));
+                                             kPortalRequestInterface, "Close"));
   });
 }
 
