@@ -15,10 +15,6 @@
 
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "core/settings/protocol_window_geometry.h"
 #include "ui/protocol_text_file.h"
 #include "ui/run_serving_events.h"
@@ -34,9 +30,6 @@ constexpr int kCaretPanelWidth = 50;
 // in quickly.
 constexpr qint64 kFillStepMs = 8;
 constexpr qsizetype kFillPiece = 4 * 1024;
-#ifdef __GLIBC__
-constexpr int kMappedBlockBytes = 1 << 20;
-#endif
 // The line ends of a run as the protocol writer leaves it.
 constexpr qint64 kLineEndBytes = 2;
 
@@ -74,11 +67,6 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
       m_edited_panel(new QLabel(this)),
       m_caret_panel(new QLabel(this)) {
   setObjectName("ProtocolWindow");
-#ifdef __GLIBC__
-  // The text's tables grow by doubling; kept in the heap, each growth copies them whole and
-  // stops the display for a tenth of a second. Mapped, they grow in place.
-  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
-#endif
   // Closing this window must never end the program.
   setAttribute(Qt::WA_QuitOnClose, false);
   QFont window_font = font();
