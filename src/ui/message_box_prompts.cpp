@@ -31,6 +31,17 @@ SaveAnswer MessageBoxPrompts::AskSave() {
   return button == QMessageBox::Ok ? SaveAnswer::kSave : SaveAnswer::kDiscard;
 }
 
+bool MessageBoxPrompts::AskOverwriteChangedFile() {
+  if (m_ended) return false;
+  QMessageBox box(QMessageBox::Warning, m_title,
+                  "The file was changed by another program since it was read.\n"
+                  "Save this text over it? The other program's changes are lost.",
+                  QMessageBox::Save | QMessageBox::Cancel);
+  box.setDefaultButton(QMessageBox::Cancel);
+  const int button = Exec(box);
+  return !m_ended && button == QMessageBox::Save;
+}
+
 void MessageBoxPrompts::ShowMessage(QMessageBox::Icon icon, const QString& text) {
   if (m_ended) {
     Print(text);

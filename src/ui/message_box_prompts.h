@@ -22,6 +22,7 @@ class MessageBoxPrompts : public UserPrompts {
   void EndQuestions() { m_ended = true; }
 
   SaveAnswer AskSave() override;
+  bool AskOverwriteChangedFile() override;
   void ShowError(const QString& message) override;
   void ShowInformation(const QString& message);
 

@@ -29,30 +29,32 @@ QString CreateError(const QString& path, const QString& reason) {
   return QString("Cannot create file \"%1\". %2").arg(path, reason);
 }
 
-// The bytes from offset to the end of the regular file at path; error is set when there are none.
-QByteArray ReadFrom(const QString& path, qint64 offset, const std::stop_token& stop,
-                    QString& error) {
+// Opens the regular file at path for reading, without blocking; error is set when it cannot.
+bool OpenRegular(const QString& path, QFile& file, QString& error) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = OpenError(path, QString::fromLocal8Bit(std::strerror(errno)));
-    return {};
+    return false;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     error = OpenError(path, kNotRegular);
-    return {};
+    return false;
   }
-  QFile file;
   if (!file.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
     ::close(fd);
     error = OpenError(path, file.errorString());
-    return {};
+    return false;
   }
+  return true;
+}
+
+// The bytes of file from where it stands to its end as it is now: a run appended meanwhile is
+// read too.
+QByteArray ReadToEnd(QFile& file, const std::stop_token& stop = {}) {
   QByteArray bytes;
-  if (offset >= info.st_size || !file.seek(offset)) return bytes;
-  bytes.reserve(info.st_size - offset);
-  // To the end as it is now: a run appended meanwhile is read too.
+  bytes.reserve(std::max<qint64>(file.size() - file.pos(), 0));
   while (!stop.stop_requested()) {
     const QByteArray piece = file.read(kReadPiece);
     if (piece.isEmpty()) break;
@@ -61,11 +63,13 @@ QByteArray ReadFrom(const QString& path, qint64 offset, const std::stop_token& s
   return bytes;
 }
 
-QString Decode(const QByteArray& bytes, TextEncoding encoding) {
-  if (encoding == TextEncoding::kLatin1) return QString::fromLatin1(bytes);
-  // The byte order mark is kept as a character, so that it is written back.
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  return utf8.decode(bytes);
+// The bytes from offset to the end of the regular file at path; error is set when there are none.
+QByteArray ReadFrom(const QString& path, qint64 offset, const std::stop_token& stop,
+                    QString& error) {
+  QFile file;
+  if (!OpenRegular(path, file, error)) return {};
+  if (offset >= file.size() || !file.seek(offset)) return {};
+  return ReadToEnd(file, stop);
 }
 
 // What was appended to the file at path past offset, as bytes; empty when nothing was.
@@ -81,18 +85,56 @@ ProtocolText ReadProtocolText(const QString& path, const std::stop_token& stop) 
   QByteArray bytes = ReadFrom(path, 0, stop, result.error);
   if (!result.error.isEmpty() || stop.stop_requested()) return result;
   result.end = bytes.size();
-  result.encoding = EncodingOf(std::string_view(bytes.constData(), bytes.size()));
-  result.text = Decode(bytes, result.encoding);
+  result.encoding = EncodingOf(ByteView(bytes));
+  result.fingerprint.Add(ByteView(bytes));
+  result.text = DecodeProtocolText(bytes, result.encoding);
   return result;
 }
 
-ProtocolText ReadProtocolTail(const QString& path, qint64 offset, TextEncoding encoding) {
+ProtocolText ReadProtocolTail(const QString& path, qint64 offset, TextEncoding encoding,
+                              ContentFingerprint before) {
   ProtocolText result;
   result.encoding = encoding;
   const QByteArray bytes = ReadFrom(path, offset, {}, result.error);
   result.end = offset + bytes.size();
-  result.text = Decode(bytes, encoding);
+  result.fingerprint = before;
+  result.fingerprint.Add(ByteView(bytes));
+  result.text = DecodeProtocolText(bytes, encoding);
   return result;
+}
+
+ProtocolChanges ReadProtocolChanges(const QString& path, qint64 read_end,
+                                    const ContentFingerprint& read) {
+  ProtocolChanges changes;
+  if (!QFileInfo::exists(path)) {
+    changes.read_part_changed = read_end > 0;
+    return changes;
+  }
+  QFile file;
+  if (!OpenRegular(path, file, changes.error)) return changes;
+  ContentFingerprint found;
+  qint64 unread = read_end;
+  while (unread > 0) {
+    const QByteArray piece = file.read(std::min(unread, kReadPiece));
+    if (piece.isEmpty()) break;
+    found.Add(ByteView(piece));
+    unread -= piece.size();
+  }
+  changes.read_part_changed = unread > 0 || found != read;
+  if (!changes.read_part_changed) changes.appended = ReadToEnd(file);
+  changes.end = std::max(file.pos(), file.size());
+  return changes;
+}
+
+std::string_view ByteView(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QString DecodeProtocolText(const QByteArray& bytes, TextEncoding encoding) {
+  if (encoding == TextEncoding::kLatin1) return QString::fromLatin1(bytes);
+  // The byte order mark is kept as a character, so that it is written back.
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return utf8.decode(bytes);
 }
 
 QByteArray EncodeProtocolText(const QString& text, TextEncoding encoding) {
@@ -135,17 +177,17 @@ SaveStep WriteProtocolSave(QSaveFile& file, const QByteArray& bytes, QString& er
   return SaveStep::kFailed;
 }
 
-QString CommitProtocolSave(QSaveFile& file, qint64 appended_from) {
+QString CommitProtocolSave(QSaveFile& file, qint64 appended_from, QByteArray& appended) {
   // commit() alone misses a short write in the final flush (disk full), hence flush() first; a
   // file not committed is discarded.
-  const QByteArray appended = Appended(file.fileName(), appended_from);
+  appended = Appended(file.fileName(), appended_from);
   if (file.write(appended) == appended.size() && file.flush() && file.commit()) return {};
   return CreateError(file.fileName(), file.errorString());
 }
 
 QString WriteProtocolFileInPlace(const QString& path, const QByteArray& bytes,
-                                 qint64 appended_from) {
-  const QByteArray appended = Appended(path, appended_from);
+                                 qint64 appended_from, QByteArray& appended) {
+  appended = Appended(path, appended_from);
   QSaveFile file(path);
   file.setDirectWriteFallback(true);
   if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <stop_token>
+#include <string_view>
 
+#include "core/protocol/content_fingerprint.h"
 #include "core/protocol/utf8_text.h"
 
 class QSaveFile;
@@ -15,6 +17,8 @@ struct ProtocolText {
   TextEncoding encoding = TextEncoding::kUtf8;
   // Where in the file the bytes of text end.
   qint64 end = 0;
+  // Of the file's bytes up to end.
+  ContentFingerprint fingerprint;
   // Why the file cannot be shown; empty when it was read.
   QString error;
 };
@@ -25,8 +29,33 @@ struct ProtocolText {
 // must use.
 ProtocolText ReadProtocolText(const QString& path, const std::stop_token& stop = {});
 
-// What was appended to the file past offset, as text in encoding.
-ProtocolText ReadProtocolTail(const QString& path, qint64 offset, TextEncoding encoding);
+// What was appended to the file past offset, as text in encoding; before is the fingerprint of
+// the bytes up to offset.
+ProtocolText ReadProtocolTail(const QString& path, qint64 offset, TextEncoding encoding,
+                              ContentFingerprint before);
+
+// What became of the protocol file since its first read_end bytes were read.
+struct ProtocolChanges {
+  // Those bytes are no longer there as they were read: the file was cut, rewritten or removed.
+  bool read_part_changed = false;
+  // What the file holds past them, when they are still there.
+  QByteArray appended;
+  // Where the file ended when it was looked at.
+  qint64 end = 0;
+  // Why the file cannot be looked at; empty when it was.
+  QString error;
+};
+
+// For a worker thread: reads the protocol file and compares its first read_end bytes with the
+// fingerprint of what was read. A file that is not there has changed unless nothing was read.
+ProtocolChanges ReadProtocolChanges(const QString& path, qint64 read_end,
+                                    const ContentFingerprint& read);
+
+// The bytes as the core's functions take them.
+std::string_view ByteView(const QByteArray& bytes);
+
+// bytes as text in encoding, the inverse of EncodeProtocolText.
+QString DecodeProtocolText(const QByteArray& bytes, TextEncoding encoding);
 
 // The bytes of text in encoding. A character Latin-1 cannot hold is written in UTF-8, so
 // nothing typed is lost.
@@ -40,14 +69,15 @@ enum class SaveStep { kWritten, kFailed, kFolderTakesNoFile };
 // protocol file's path is left alone. error is set when it failed.
 SaveStep WriteProtocolSave(QSaveFile& file, const QByteArray& bytes, QString& error);
 
-// The short part: adds what was appended to the protocol file past appended_from since its text
-// was taken (a run finished meanwhile), then puts file in its place. Returns the error message;
-// empty when saved.
-QString CommitProtocolSave(QSaveFile& file, qint64 appended_from);
+// The short part: adds what was appended to the protocol file past appended_from since it was
+// looked at (a run finished meanwhile), then puts file in its place. appended is set to what was
+// added. Returns the error message; empty when saved.
+QString CommitProtocolSave(QSaveFile& file, qint64 appended_from, QByteArray& appended);
 
 // For a folder that takes no new file: replaces the file's contents in place with bytes and what
-// was appended past appended_from. Returns the error message; empty when saved.
+// was appended past appended_from, which appended is set to. Returns the error message; empty
+// when saved.
 QString WriteProtocolFileInPlace(const QString& path, const QByteArray& bytes,
-                                 qint64 appended_from);
+                                 qint64 appended_from, QByteArray& appended);
 
 }  // namespace kronvik

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +14,8 @@
 
 #include <utility>
 
+#include "core/protocol/foreign_appends.h"
+#include "core/protocol/protocol_writer.h"
 #include "core/settings/protocol_window_geometry.h"
 #include "ui/protocol_text_file.h"
 #include "ui/run_serving_events.h"
@@ -30,8 +31,6 @@ constexpr int kCaretPanelWidth = 50;
 // in quickly.
 constexpr qint64 kFillStepMs = 8;
 constexpr qsizetype kFillPiece = 4 * 1024;
-// The line ends of a run as the protocol writer leaves it.
-constexpr qint64 kLineEndBytes = 2;
 
 // Appends one line the way a line list does: a text ending in a line end (or an empty text)
 // gains the line and a line end, any other text gains a line end and the line.
@@ -51,6 +50,45 @@ QString FileText(QString raw) {
     if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = '\n';
   }
   return raw.replace('\n', "\r\n");
+}
+
+QByteArray ToBytes(const std::string& bytes) {
+  return {bytes.data(), static_cast<qsizetype>(bytes.size())};
+}
+
+// What others appended to the file since the text was read, to keep after it.
+QByteArray KeptAppends(const ProtocolChanges& changes, const std::vector<std::string>& own_runs) {
+  if (changes.read_part_changed) return {};
+  return ToBytes(ForeignAppends(ByteView(changes.appended), own_runs));
+}
+
+// What a save left in the protocol file after the bytes it wrote.
+struct SaveOutcome {
+  // Appended to the file while the save was under way.
+  QByteArray appended;
+  // Of the whole file as saved.
+  ContentFingerprint fingerprint;
+  // Empty when saved.
+  QString error;
+};
+
+// Writes bytes over the protocol file at path, keeping what is appended past appended_from until
+// the new file is in place. The long part runs off the interface thread.
+SaveOutcome WriteSave(const QString& path, const QByteArray& bytes, qint64 appended_from) {
+  SaveOutcome outcome;
+  QSaveFile file(path);
+  SaveStep step = SaveStep::kFailed;
+  RunServingEvents([&] {
+    step = WriteProtocolSave(file, bytes, outcome.error);
+    outcome.fingerprint.Add(ByteView(bytes));
+  });
+  if (step == SaveStep::kWritten) {
+    outcome.error = CommitProtocolSave(file, appended_from, outcome.appended);
+  } else if (step == SaveStep::kFolderTakesNoFile) {
+    outcome.error = WriteProtocolFileInPlace(path, bytes, appended_from, outcome.appended);
+  }
+  outcome.fingerprint.Add(ByteView(outcome.appended));
+  return outcome;
 }
 
 }  // namespace
@@ -132,12 +170,12 @@ void ProtocolWindow::LoadFile() {
 void ProtocolWindow::TakeLoadedText(const ProtocolText& loaded) {
   if (!loaded.error.isEmpty()) {
     m_dialogs.ShowError(loaded.error);
-    m_file_end = 0;
+    TakeFileState(0, {});
     FinishLoad();
     return;
   }
   m_encoding = loaded.encoding;
-  m_file_end = loaded.end;
+  TakeFileState(loaded.end, loaded.fingerprint);
   setWindowTitle(m_protocol_path());
   m_unfilled = loaded.text;
   m_filled = 0;
@@ -162,10 +200,11 @@ void ProtocolWindow::FillStep() {
     return;
   }
   // Runs that finished while the file was loading.
-  const ProtocolText appended = ReadProtocolTail(m_protocol_path(), m_file_end, m_encoding);
+  const ProtocolText appended =
+      ReadProtocolTail(m_protocol_path(), m_read_end, m_encoding, m_read_fingerprint);
   if (appended.error.isEmpty()) {
     AppendFileText(appended.text);
-    m_file_end = appended.end;
+    TakeFileState(appended.end, appended.fingerprint);
   }
   FinishLoad();
 }
@@ -205,6 +244,12 @@ void ProtocolWindow::AppendFileText(const QString& text) {
   document->setModified(edited);
 }
 
+void ProtocolWindow::TakeFileState(qint64 end, const ContentFingerprint& fingerprint) {
+  m_read_end = end;
+  m_read_fingerprint = fingerprint;
+  m_own_runs.clear();
+}
+
 void ProtocolWindow::ScrollToEnd() {
   QTextCursor cursor = m_editor->textCursor();
   cursor.movePosition(QTextCursor::End);
@@ -230,8 +275,7 @@ void ProtocolWindow::AppendRun(const std::vector<std::string>& entries) {
     m_runs_during_save.push_back(entries);
     return;
   }
-  for (const std::string& entry : entries) m_file_end += static_cast<qint64>(entry.size());
-  m_file_end += static_cast<qint64>(entries.size() + 1) * kLineEndBytes;
+  m_own_runs.push_back(RunBlock(entries));
   QTextDocument* document = m_editor->document();
   // Lines inserted without undo would spoil the positions of the user's undo steps, so the
   // history goes; the user's edits stay marked, and a text as in the file stays unmarked.
@@ -251,40 +295,44 @@ QByteArray ProtocolWindow::TextBytes() const {
 
 bool ProtocolWindow::SaveFile() {
   const QString path = m_protocol_path();
-  const qint64 taken_end = m_file_end;
   const TextEncoding encoding = m_encoding;
-  // Runs mirrored meanwhile are copied from the file's end when the save is put in place.
+  // Runs finished meanwhile are mirrored once the save is done.
   m_saving = true;
   m_editor->setReadOnly(true);
   const QTextDocument* document = m_editor->document();
-  QSaveFile file(path);
   QByteArray bytes;
-  SaveStep step = SaveStep::kFailed;
-  QString error;
-  // Nothing changes the text until the save is done: the worker may read it while the
-  // interface thread only paints it.
+  QByteArray kept;
+  ProtocolChanges changes;
+  // Nothing changes the text or what is known of the file until the save is done: the worker
+  // may read them while the interface thread only paints the text.
   RunServingEvents([&] {
     bytes = EncodeProtocolText(FileText(document->toRawText()), encoding);
-    step = WriteProtocolSave(file, bytes, error);
+    changes = ReadProtocolChanges(path, m_read_end, m_read_fingerprint);
+    kept = KeptAppends(changes, m_own_runs);
+    bytes += kept;
   });
-  if (step == SaveStep::kWritten) {
-    error = CommitProtocolSave(file, taken_end);
-  } else if (step == SaveStep::kFolderTakesNoFile) {
-    error = WriteProtocolFileInPlace(path, bytes, taken_end);
-  }
+  const bool overwrite = changes.error.isEmpty() &&
+                         (!changes.read_part_changed || m_dialogs.AskOverwriteChangedFile());
+  const SaveOutcome outcome =
+      overwrite ? WriteSave(path, bytes, changes.end) : SaveOutcome{{}, {}, changes.error};
   m_editor->setReadOnly(false);
   m_saving = false;
   const std::vector<std::vector<std::string>> runs = std::exchange(m_runs_during_save, {});
-  if (!error.isEmpty()) {
-    m_dialogs.ShowError(error);
+  if (!overwrite || !outcome.error.isEmpty()) {
+    if (!outcome.error.isEmpty()) m_dialogs.ShowError(outcome.error);
     for (const std::vector<std::string>& run : runs) AppendRun(run);
     return false;
   }
   // The text is now the file's; undoing an edit makes it edited again.
   m_editor->document()->setModified(false);
+  // The file goes on with what others appended; the runs of this program among it show as
+  // mirrored runs do.
+  std::vector<std::string> run_blocks;
+  for (const std::vector<std::string>& run : runs) run_blocks.push_back(RunBlock(run));
+  const QByteArray others = ToBytes(ForeignAppends(ByteView(kept + outcome.appended), run_blocks));
+  AppendFileText(DecodeProtocolText(others, encoding));
   for (const std::vector<std::string>& run : runs) AppendRun(run);
-  // Those runs are in the file already.
-  m_file_end = QFileInfo(path).size();
+  TakeFileState(bytes.size() + outcome.appended.size(), outcome.fingerprint);
   return true;
 }
 

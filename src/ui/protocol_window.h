@@ -81,13 +81,16 @@ class ProtocolWindow : public QMainWindow {
   void FillStep();
   void FinishLoad();
   void CancelLoad();
+  // The text now holds the file's first end bytes, of that fingerprint, and nothing appended since.
+  void TakeFileState(qint64 end, const ContentFingerprint& fingerprint);
   // Adds text at the end as no edit of the user's.
   void AppendFileText(const QString& text);
   // Panel 0: "E" while edited; panel 1: column:line of the caret.
   void UpdateStatus();
 
   // Asks about an edited text and saves on OK. False when saving failed or the question got no
-  // answer (the program is ending).
+  // answer (the program is ending), and when the file changed since it was read and may not be
+  // saved over.
   bool SaveIfConfirmed();
   bool SaveFile();
   // The text as the file's bytes: CR LF line ends, the file's encoding.
@@ -103,8 +106,12 @@ class ProtocolWindow : public QMainWindow {
   QLabel* m_caret_panel = nullptr;
   // The encoding of the file as loaded; the text is written back in it.
   TextEncoding m_encoding = TextEncoding::kUtf8;
-  // Where in the file the part the text holds ends; what lies past it was appended since.
-  qint64 m_file_end = 0;
+  // The part of the file the text was made from: where it ends and its fingerprint. What lies
+  // past it was appended since, by this program (m_own_runs) or by another.
+  qint64 m_read_end = 0;
+  ContentFingerprint m_read_fingerprint;
+  // The blocks of the runs this program appended since, which the text shows already.
+  std::vector<std::string> m_own_runs;
   ProtocolTextLoader m_loader;
   QTimer m_fill_step;
   // The loaded text still to be filled in, from m_filled on.

@@ -14,6 +14,9 @@ class UserPrompts {
   virtual ~UserPrompts() = default;
   // "File not saved !" / "Save file ?" with OK (save) and Cancel (discard).
   virtual SaveAnswer AskSave() = 0;
+  // Whether to save over a file that another program changed since it was read, which loses
+  // that change. No when the question gets no answer.
+  virtual bool AskOverwriteChangedFile() = 0;
   // The application's standard error box.
   virtual void ShowError(const QString& message) = 0;
 };

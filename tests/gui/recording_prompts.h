@@ -13,10 +13,16 @@ class RecordingPrompts : public UserPrompts {
     ++questions;
     return answer;
   }
+  bool AskOverwriteChangedFile() override {
+    ++overwrite_questions;
+    return overwrite;
+  }
   void ShowError(const QString& message) override { errors << message; }
   QStringList errors;
   int questions = 0;
   SaveAnswer answer = SaveAnswer::kDiscard;
+  int overwrite_questions = 0;
+  bool overwrite = false;
 };
 
 }  // namespace kronvik

@@ -29,19 +29,22 @@ bool AppendRunToProtocol(const std::string& path, const std::vector<std::string>
     return false;
   }
 
+  const bool written = WriteAll(fd, RunBlock(entries));
+  // A run that does not count must not leave half a block for the next run to continue.
+  if (!written) std::ignore = ::ftruncate(fd, before.st_size);
+  // On Linux the descriptor is released even when close reports EINTR.
+  const bool closed = ::close(fd) == 0 || errno == EINTR;
+  return written && closed;
+}
+
+std::string RunBlock(const std::vector<std::string>& entries) {
   std::string block;
   for (const std::string& entry : entries) {
     block += entry;
     block += kLineEnd;
   }
   block += kLineEnd;
-
-  const bool written = WriteAll(fd, block);
-  // A run that does not count must not leave half a block for the next run to continue.
-  if (!written) std::ignore = ::ftruncate(fd, before.st_size);
-  // On Linux the descriptor is released even when close reports EINTR.
-  const bool closed = ::close(fd) == 0 || errno == EINTR;
-  return written && closed;
+  return block;
 }
 
 }  // namespace kronvik

@@ -12,4 +12,7 @@ namespace kronvik {
 // A failed write leaves the file as it was before the call.
 bool AppendRunToProtocol(const std::string& path, const std::vector<std::string>& entries);
 
+// The bytes AppendRunToProtocol adds for entries.
+std::string RunBlock(const std::vector<std::string>& entries);
+
 }  // namespace kronvik

@@ -80,6 +80,11 @@ class ProtocolWindowTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
   }
+  void AppendToFile(const QByteArray& bytes) {
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(bytes);
+  }
   void Type(const QString& text) { QTest::keyClicks(Editor(), text); }
   bool CaretAtEnd() {
     return Editor()->textCursor().position() == Editor()->document()->characterCount() - 1;
@@ -281,6 +286,58 @@ class ProtocolWindowTest : public QObject {
     QVERIFY(m_window->ConfirmDiscardOrSave());
     QCOMPARE(FileBytes().count("40001. START"), 1);
     QVERIFY(FileBytes().endsWith("x\r\n40001. START\r\nSTOP\r\ny"));
+  }
+
+  // Another copy of the program appends its runs to the same file, between this one's.
+  void runsAnotherCopyAppendedStayAfterTheSavedText() {
+    const QByteArray other = "1. 11:00:00  START\r\n00:09.00,000  STOP\r\n\r\n";
+    Show();
+    FinishRun({"3. 10:00:00  START", "00:01.00,000  STOP"});
+    AppendToFile(other);
+    FinishRun({"4. 10:05:00  START", "00:02.00,000  STOP"});
+    Type("x");
+    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QCOMPARE(m_dialogs.overwrite_questions, 0);
+    const QByteArray saved = FileBytes();
+    QVERIFY2(saved.endsWith("00:02.00,000  STOP\r\nx" + other), saved.constData());
+    QCOMPARE(saved.count("3. 10:00:00"), 1);
+    QCOMPARE(saved.count("4. 10:05:00"), 1);
+    // The text shows the file as saved, so the next save keeps the other run once.
+    QVERIFY(Editor()->toPlainText().endsWith("STOP\nx1. 11:00:00  START\n00:09.00,000  STOP\n\n"));
+    QCOMPARE(Panel("EditedMark"), QString());
+    Type("y");
+    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QCOMPARE(FileBytes(), saved + "y");
+  }
+
+  // Another copy saved its own text over the part this window read: saving asks before it
+  // loses that change, and keeps the window with its edits when told not to.
+  void changedReadPartIsOnlyOverwrittenWhenConfirmed() {
+    const QByteArray rewritten = "1. 09:15:02  START\r\n00:01.02,345  STOP\r\nnote\r\n";
+    const std::function<void()> changes[] = {
+        [&] { WriteFile(rewritten); },
+        [&] { WriteFile(kTwoRuns.left(10)); },
+        [&] { QVERIFY(QFile::remove(m_path)); },
+    };
+    for (const std::function<void()>& change : changes) {
+      init();
+      Show();
+      Type("x");
+      change();
+      const QByteArray changed = FileBytes();
+      m_dialogs.overwrite = false;
+      QVERIFY(!m_window->ConfirmDiscardOrSave());
+      QCOMPARE(m_dialogs.overwrite_questions, 1);
+      QVERIFY(m_window->isVisible());
+      QCOMPARE(Panel("EditedMark"), "E");
+      QCOMPARE(FileBytes(), changed);
+      QVERIFY(m_dialogs.errors.isEmpty());
+      m_dialogs.overwrite = true;
+      m_window->close();
+      QCOMPARE(m_dialogs.overwrite_questions, 2);
+      QVERIFY(!m_window->isVisible());
+      QCOMPARE(FileBytes(), kTwoRuns + "x");
+    }
   }
 
   void caretPositionIsColumnColonLine() {
