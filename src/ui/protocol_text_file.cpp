@@ -185,8 +185,8 @@ QString CommitProtocolSave(QSaveFile& file, qint64 appended_from, QByteArray& ap
   return CreateError(file.fileName(), file.errorString());
 }
 
-QString WriteProtocolFileInPlace(const QString& path, const QByteArray& bytes,
-                                 qint64 appended_from, QByteArray& appended) {
+QString WriteProtocolFileInPlace(const QString& path, const QByteArray& bytes, qint64 appended_from,
+                                 QByteArray& appended) {
   appended = Appended(path, appended_from);
   QSaveFile file(path);
   file.setDirectWriteFallback(true);

@@ -77,7 +77,7 @@ QString CommitProtocolSave(QSaveFile& file, qint64 appended_from, QByteArray& ap
 // For a folder that takes no new file: replaces the file's contents in place with bytes and what
 // was appended past appended_from, which appended is set to. Returns the error message; empty
 // when saved.
-QString WriteProtocolFileInPlace(const QString& path, const QByteArray& bytes,
-                                 qint64 appended_from, QByteArray& appended);
+QString WriteProtocolFileInPlace(const QString& path, const QByteArray& bytes, qint64 appended_from,
+                                 QByteArray& appended);
 
 }  // namespace kronvik
