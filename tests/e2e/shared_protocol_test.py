@@ -1,0 +1,67 @@
+"""Two copies of the program on one protocol file: saving the protocol window of one keeps the
+run the other appended meanwhile."""
+import os
+import shutil
+import tempfile
+import time
+import unittest
+
+from ending_test import EndingKronvik
+from harness import Kronvik, settings_text, wait_for
+
+EDIT = "checked by hand"
+
+
+class SharedProtocol(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.mkdtemp(prefix="kronvik-shared-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        self.shared = os.path.join(folder, "Protocol.txt")
+
+    def content(self):
+        if not os.path.exists(self.shared):
+            return b""
+        with open(self.shared, "rb") as file:
+            return file.read()
+
+    def appended_run(self, before):
+        """The run appended to the shared file past before, once it is all there."""
+        run = wait_for(lambda: (lambda new: new.endswith(b"\r\n\r\n") and new)(
+            self.content()[len(before):]))
+        self.assertTrue(run, "no run appended to %r" % before)
+        return run
+
+    def test_a_save_keeps_the_run_another_copy_appended(self):
+        with EndingKronvik(settings=settings_text(FileName=self.shared)) as first, \
+                Kronvik(x_server=first.x, settings=settings_text(FileName=self.shared, Left=500)) \
+                as second:
+            first.protocol_path = second.protocol_path = self.shared
+            first.run_once()
+            window = first.open_protocol_window()
+            first.type_into(window, EDIT)
+            # A longer run, so that its lines differ from the first copy's.
+            read = self.content()
+            second.key("Return")
+            time.sleep(0.8)
+            second.key("Return")
+            other_run = self.appended_run(read)
+            first.key("Return")  # back to READY, then a run of its own while the text is edited
+            first.run_once()
+            own_run = self.appended_run(read + other_run)
+            first.xdotool("windowactivate", "--sync", window)
+            first.xdotool("key", "Escape")
+            box = first.wait_for_box()
+            first.xdotool("windowactivate", "--sync", box)
+            first.xdotool("key", "Return")
+            self.assertTrue(wait_for(lambda: window not in first.windows()), "the window stays")
+            time.sleep(0.3)
+            self.assertEqual(first.dialogs(), [], "nothing else to ask")
+            saved = self.content()
+            self.assertTrue(saved.startswith(read + EDIT.encode()), saved)
+            self.assertEqual(saved.count(other_run), 1, saved)
+            # The window shows its own run as lines added to the text, which end differently.
+            self.assertEqual(saved.count(own_run.rstrip(b"\r\n")), 1, saved)
+
+
+if __name__ == "__main__":
+    unittest.main()
