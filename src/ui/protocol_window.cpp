@@ -44,12 +44,20 @@ void AppendLine(QTextCursor& cursor, const QString& line) {
 }
 
 // The document's raw text with the file's line ends. A line break typed within a line ends a
-// line in the file too.
-QString FileText(QString raw) {
-  for (QChar& c : raw) {
-    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = '\n';
+// line in the file too. Built in one pass: QString::replace of a character by two moves the rest
+// of the text again for every thousand lines.
+QString FileText(const QString& raw) {
+  QString text;
+  text.reserve(raw.size() + raw.count(QChar::ParagraphSeparator) + raw.count('\n') +
+               raw.count(QChar::LineSeparator));
+  for (const QChar c : raw) {
+    if (c == '\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+      text += QLatin1String("\r\n");
+    } else {
+      text += c;
+    }
   }
-  return raw.replace('\n', "\r\n");
+  return text;
 }
 
 QByteArray ToBytes(const std::string& bytes) {
