@@ -80,7 +80,9 @@ void StopwatchCommands::ConnectControls() {
   });
   connect(w.lap_button, &ColorButton::MouseDown, this,
           [this] { RunAt(Command::kLap, m_window.Widgets().lap_button->PressTimestamp()); });
-  connect(w.pause_button, &ColorButton::MouseDown, this, [this] { m_model.TogglePause(); });
+  connect(w.pause_button, &ColorButton::MouseDown, this,
+          [this] { PauseAt(m_window.Widgets().pause_button->PressTimestamp()); });
+  connect(&m_window, &StopwatchWindow::PauseKeyPressed, this, &StopwatchCommands::PauseAt);
   connect(w.countdown_led, &LedIndicator::clicked, this, [this] { m_model.ToggleMode(); });
   connect(w.menu_button, &QToolButton::clicked, this, &StopwatchCommands::ShowMenu);
   connect(w.minimize_button, &QToolButton::clicked, this, &StopwatchCommands::MinimizeAllWindows);
@@ -153,6 +155,15 @@ void StopwatchCommands::RunAt(Command command, quint64 timestamp) {
     if (command == Command::kLap) return m_model.InvokeLapAt(*count);
   }
   Run(command);
+}
+
+void StopwatchCommands::PauseAt(quint64 timestamp) {
+  const std::optional<int64_t> count = m_stamps.CountAt(static_cast<uint32_t>(timestamp));
+  if (count) {
+    m_model.TogglePauseAt(*count);
+  } else {
+    m_model.TogglePause();
+  }
 }
 
 void StopwatchCommands::RouteKeysOf(ProtocolWindow* window) { m_keys.SetProtocolWindow(window); }
@@ -249,7 +260,8 @@ void StopwatchCommands::RegisterHotKeys() {
   // Under Wayland the X grabs see keys only while an X program has the focus: the desktop's
   // portal takes the keys over once it has bound them.
   auto* portal = new PortalGlobalShortcuts(QDBusConnection::sessionBus(), this);
-  connect(portal, &PortalGlobalShortcuts::Pressed, this, &StopwatchCommands::OnGlobalHotKey);
+  connect(portal, &PortalGlobalShortcuts::Pressed, this,
+          [this](int index) { OnGlobalHotKey(index, 0); });
   connect(portal, &PortalGlobalShortcuts::Bound, m_hot_keys,
           [this] { m_hot_keys->SetActive(false); });
   for (const HotKey& hot_key : kHotKeys)
@@ -257,8 +269,8 @@ void StopwatchCommands::RegisterHotKeys() {
   portal->SetActive(true);
 }
 
-void StopwatchCommands::OnGlobalHotKey(int index) {
-  if (index >= 0 && index < int(std::size(kHotKeys))) Run(kHotKeys[index].command);
+void StopwatchCommands::OnGlobalHotKey(int index, quint64 timestamp) {
+  if (index >= 0 && index < int(std::size(kHotKeys))) RunAt(kHotKeys[index].command, timestamp);
 }
 
 }  // namespace kronvik

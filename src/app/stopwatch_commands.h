@@ -34,6 +34,9 @@ class StopwatchCommands : public QObject {
   // Runs a command given by an input event with the event's time stamp: START/STOP/RESET and
   // the lap count from the stamped moment when the stamp can be trusted.
   void RunAt(Command command, quint64 timestamp);
+  // Pause on or off from the Pause key or button, at the event's time stamp when it can be
+  // trusted.
+  void PauseAt(quint64 timestamp);
   // Ctrl+Shift+F12 starts, stops and resets, Ctrl+Shift+F11 takes a lap, whichever program is
   // active.
   void RegisterHotKeys();
@@ -55,7 +58,8 @@ class StopwatchCommands : public QObject {
   void ToggleCalendar();
   void CloseCalendar();
   void ShowAbout();
-  void OnGlobalHotKey(int index);
+  // timestamp: the press's time stamp; 0 where the desktop gives none.
+  void OnGlobalHotKey(int index, quint64 timestamp);
 
   StopwatchWindow& m_window;
   Stopwatch& m_model;

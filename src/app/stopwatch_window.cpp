@@ -156,7 +156,7 @@ bool StopwatchWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
       (watched == m_widgets.start_stop_button || watched == m_widgets.split_list) &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Pause) {
-    m_model.TogglePause();
+    emit PauseKeyPressed(static_cast<QKeyEvent*>(event)->timestamp());
     return true;
   }
   return QWidget::eventFilter(watched, event);

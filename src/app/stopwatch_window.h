@@ -73,6 +73,10 @@ class StopwatchWindow : public QWidget, private StopwatchView {
   // While the protocol window is active its text takes Ctrl+C and Ctrl+A.
   void ShareKeysWith(const ProtocolWindow& window);
 
+ signals:
+  // The Pause key, with its time stamp.
+  void PauseKeyPressed(quint64 timestamp);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

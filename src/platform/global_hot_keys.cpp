@@ -32,11 +32,14 @@ void GlobalHotKeys::SetActive(bool active) {
 
 bool GlobalHotKeys::nativeEventFilter(const QByteArray& event_type, void* message, qintptr*) {
   if (!m_x11 || event_type != "xcb_generic_event_t") return false;
-  const std::optional<int> index = m_x11->Pressed(*static_cast<xcb_generic_event_t*>(message));
+  const auto& event = *static_cast<xcb_generic_event_t*>(message);
+  const std::optional<int> index = m_x11->Pressed(event);
   if (!index) return false;
+  const quint64 timestamp = reinterpret_cast<const xcb_key_press_event_t&>(event).time;
   // Handlers run from the event loop, outside Qt's reading of X events, like any other input.
   QMetaObject::invokeMethod(
-      this, [this, index = *index] { emit Pressed(index); }, Qt::QueuedConnection);
+      this, [this, index = *index, timestamp] { emit Pressed(index, timestamp); },
+      Qt::QueuedConnection);
   return true;
 }
 

@@ -11,7 +11,7 @@ class X11KeyGrabber;
 
 // System-wide hot keys: a list of (key, modifiers) entries, registered with the desktop while
 // the component is active, so they work whichever program has the focus; pressing one raises
-// pressed with the entry's index. It neither activates our windows nor moves the focus. A
+// Pressed with the entry's index. It neither activates our windows nor moves the focus. A
 // combination another program holds is left out silently. Without X11 it does nothing. It must
 // be destroyed before the application object: it unregisters its keys through the application.
 class GlobalHotKeys : public QObject, public QAbstractNativeEventFilter {
@@ -30,9 +30,9 @@ class GlobalHotKeys : public QObject, public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& event_type, void* message, qintptr* result) override;
 
  signals:
-  // Raised from the event loop, once per press of a registered combination; never for its
-  // release or while it is held.
-  void Pressed(int index);
+  // Raised from the event loop, once per press of a registered combination, with the press's
+  // time stamp from the X server; never for its release or while it is held.
+  void Pressed(int index, quint64 timestamp);
 
  private:
   struct Entry {

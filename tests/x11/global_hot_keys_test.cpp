@@ -41,7 +41,14 @@ void PressKeys(const QStringList& keys, QSignalSpy& spy, QList<int>& raised) {
   QVERIFY(Xdotool(QStringList{"key"} + keys + QStringList{"ctrl+shift+F10"}));
   QTRY_VERIFY(!spy.isEmpty() && spy.last().at(0).toInt() == kSentinel);
   raised.clear();
-  for (qsizetype i = 0; i + 1 < spy.size(); ++i) raised << spy.at(i).at(0).toInt();
+  quint64 previous_stamp = 1;
+  for (qsizetype i = 0; i + 1 < spy.size(); ++i) {
+    raised << spy.at(i).at(0).toInt();
+    // Each press comes with the server's time stamp, in the order of the presses.
+    const quint64 stamp = spy.at(i).at(1).toULongLong();
+    QVERIFY(stamp >= previous_stamp);
+    previous_stamp = stamp;
+  }
 }
 
 // Toggles lock keys now and again when the returned guard goes.

@@ -201,6 +201,11 @@ void Stopwatch::InvokeLapAt(int64_t count) {
   InvokeLap();
 }
 
+void Stopwatch::TogglePauseAt(int64_t count) {
+  StampScope stamp(*this, count);
+  TogglePause();
+}
+
 int64_t Stopwatch::CommandCount() {
   const int64_t count =
       m_stamp ? std::max(*m_stamp, m_latest_command_count) : m_clock.ReadCounter();

@@ -61,11 +61,13 @@ class Stopwatch {
   // the lap only while the Lap button is enabled.
   void InvokeStartStopReset();
   void InvokeLap();
-  // The same routes for an event stamped where it happened (a hardware edge): the command takes
+  // The same routes for an event stamped where it happened (a hardware edge, a key's or a mouse
+  // press's time stamp): the command takes
   // `count` as the present clock count. A stamp older than the count of a command handled before
   // it counts as that command's moment, so no time comes out negative.
   void InvokeStartStopResetAt(int64_t count);
   void InvokeLapAt(int64_t count);
+  void TogglePauseAt(int64_t count);
   // The clock the commands read, for stamping events on other threads.
   CounterClock& Clock() const { return m_clock; }
 

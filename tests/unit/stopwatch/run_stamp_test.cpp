@@ -31,6 +31,21 @@ TEST(RunStamp, StampedCommandsTakeTheEdgesMomentThroughout) {
   EXPECT_EQ(run.PauseMark(), FakeClock::CountAt(4000));
 }
 
+// A pause pressed while the interface stood still leaves out the time from its press on.
+TEST(RunStamp, StampedPauseBeginsAndEndsAtItsPresses) {
+  RunRig rig;
+  Stopwatch& run = rig.run;
+  rig.clock.SetMs(0);
+  run.InvokeStartStopReset();
+  rig.clock.SetMs(1600);
+  run.TogglePauseAt(FakeClock::CountAt(1000));
+  rig.clock.SetMs(2510);
+  run.TogglePauseAt(FakeClock::CountAt(2500));
+  rig.clock.SetMs(3000);
+  run.InvokeStartStopReset();
+  EXPECT_EQ(run.Elapsed(), 1500);
+}
+
 TEST(RunStamp, AStampOlderThanAnEarlierCommandCountsAsThatCommandsMoment) {
   RunRig rig;
   Stopwatch& run = rig.run;
