@@ -93,6 +93,7 @@ void Application::EndWithoutDisplay() {
   const std::optional<QByteArray> unsaved = m_protocol_window->UnsavedEdits();
   // The serial port stays open: closing it serves the event loop, which needs the display.
   m_stopwatch->SaveSettings();
+  m_protocol_window->SaveGeometry();
   if (unsaved) KeepUnsavedEdits(m_stopwatch->ProtocolPath(), *unsaved);
 }
 

@@ -54,6 +54,8 @@ class ProtocolWindow : public QMainWindow {
 
   // The text holds edits of the user's that are not in the file.
   bool IsEdited() const;
+  // Stores the window's position and size, as its destruction does.
+  void SaveGeometry();
   // The file is being read or its text filled in.
   bool IsLoading() const { return m_loading; }
 
@@ -96,7 +98,6 @@ class ProtocolWindow : public QMainWindow {
   // The text as the file's bytes: CR LF line ends, the file's encoding.
   QByteArray TextBytes() const;
   void LoadGeometry();
-  void SaveGeometry();
 
   SettingsStore& m_store;
   UserPrompts& m_dialogs;

@@ -106,6 +106,7 @@ class EndingByTheXServer(unittest.TestCase):
             kronvik.run_once()
             window = kronvik.open_protocol_window()
             kronvik.type_into(window, EDIT)
+            kronvik.xdotool("windowmove", "--sync", window, "200", "150")
             time.sleep(0.3)
             kronvik.x.process.kill()
             self.assertTrue(wait_for(lambda: kronvik.process.poll() is not None, 20),
@@ -114,6 +115,7 @@ class EndingByTheXServer(unittest.TestCase):
             settings = read_settings(kronvik.settings_path)
             self.assertEqual(settings["DayCounter"], "1")
             self.assertNotEqual(settings["Leader"], "2147483647")
+            self.assertEqual((settings["LeftP"], settings["TopP"]), ("200", "150"))
             with open(kronvik.protocol_path + ".unsaved", "rb") as file:
                 self.assertTrue(file.read().endswith(EDIT.encode()))
 
