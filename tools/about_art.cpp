@@ -1,5 +1,5 @@
 // Draws the About box picture, our stopwatch racing towards a chequered finish flag, as
-// about.png into the folder given as the only argument.
+// about.png and at twice the size as about@2x.png into the folder given as the only argument.
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>

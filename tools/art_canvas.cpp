@@ -4,12 +4,16 @@
 #include <cstdio>
 
 namespace art {
+namespace {
 
+// A fully transparent picture.
 QImage Canvas(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
 }
+
+}  // namespace
 
 QImage OnOliveKey(const QImage& picture) {
   QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
@@ -28,10 +32,19 @@ bool Save(const QImage& image, const QString& folder, const QString& name) {
   return false;
 }
 
-QImage Painted(int width, int height, const std::function<void(QPainter&)>& paint) {
-  QImage picture = Canvas(width, height);
+bool SaveBothSizes(const QString& folder, const QString& name,
+                   const std::function<QImage(int scale)>& draw) {
+  QString dense = name;
+  dense.insert(name.lastIndexOf('.'), "@2x");
+  const bool saved = Save(draw(1), folder, name);
+  return Save(draw(2), folder, dense) && saved;
+}
+
+QImage Painted(int width, int height, const std::function<void(QPainter&)>& paint, int scale) {
+  QImage picture = Canvas(width * scale, height * scale);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
   paint(painter);
   painter.end();
   return picture;
@@ -39,7 +52,8 @@ QImage Painted(int width, int height, const std::function<void(QPainter&)>& pain
 
 bool Draw(const QString& folder, const QString& name, int width, int height,
           const std::function<void(QPainter&)>& paint) {
-  return Save(Painted(width, height, paint), folder, name);
+  return SaveBothSizes(folder, name,
+                       [&](int scale) { return Painted(width, height, paint, scale); });
 }
 
 }  // namespace art

@@ -1,5 +1,6 @@
 // Draws the pictures of the small window buttons (sound on and off, menu, minimise) and
-// the OK and Cancel glyphs into the folder given as the only argument.
+// the OK and Cancel glyphs, each also at twice the size, into the folder given as the only
+// argument.
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -37,54 +38,61 @@ void PaintLoudspeaker(QPainter& painter) {
     painter.drawArc(QRectF(8 - radius, 8 - radius, 2 * radius, 2 * radius), -45 * 16, 90 * 16);
 }
 
-QImage Loudspeaker(bool crossed) {
-  return art::Painted(16, 16, [crossed](QPainter& painter) {
-    PaintLoudspeaker(painter);
-    if (!crossed) return;
-    // A light seam keeps the stroke apart from the speaker behind it.
-    const QLineF stroke(QPointF(1.5, 14.5), QPointF(14.5, 1.5));
-    painter.setPen(QPen(QColor(255, 255, 255, 200), 3.6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(stroke);
-    painter.setPen(QPen(QColor(218, 30, 24), 2.0, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(stroke);
-  });
+QImage Loudspeaker(bool crossed, int scale) {
+  return art::Painted(
+      16, 16,
+      [crossed](QPainter& painter) {
+        PaintLoudspeaker(painter);
+        if (!crossed) return;
+        // A light seam keeps the stroke apart from the speaker behind it.
+        const QLineF stroke(QPointF(1.5, 14.5), QPointF(14.5, 1.5));
+        painter.setPen(QPen(QColor(255, 255, 255, 200), 3.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(stroke);
+        painter.setPen(QPen(QColor(218, 30, 24), 2.0, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(stroke);
+      },
+      scale);
 }
 
 // Three short lines of a list beside a small down arrow, on whole pixels.
-QImage Menu() {
-  QImage image = art::Canvas(14, 12);
-  QPainter painter(&image);
-  for (const int top : {1, 5, 9}) painter.fillRect(QRect(0, top, 7, 2), kInk);
-  for (int row = 0; row < 3; ++row) painter.fillRect(QRect(8 + row, 5 + row, 6 - 2 * row, 1), kInk);
-  return image;
+QImage Menu(int scale) {
+  return art::Painted(
+      14, 12,
+      [](QPainter& painter) {
+        for (const int top : {1, 5, 9}) painter.fillRect(QRect(0, top, 7, 2), kInk);
+        for (int row = 0; row < 3; ++row)
+          painter.fillRect(QRect(8 + row, 5 + row, 6 - 2 * row, 1), kInk);
+      },
+      scale);
 }
 
 // A bar at the bottom of a square picture, so the centred picture shows it low.
-QImage Minimize() {
-  QImage image = art::Canvas(9, 9);
-  QPainter painter(&image);
-  painter.fillRect(QRect(0, 6, 9, 3), Qt::black);
-  return image;
+QImage Minimize(int scale) {
+  return art::Painted(
+      9, 9, [](QPainter& painter) { painter.fillRect(QRect(0, 6, 9, 3), Qt::black); }, scale);
 }
 
 // A glyph strip of two pictures: the symbol in colour with a darker edge, then the
 // disabled symbol in grey over a white copy one pixel right and down.
-QImage GlyphPair(const QPainterPath& symbol, const QColor& colour) {
-  return art::OnOliveKey(art::Painted(2 * kGlyphSize, kGlyphSize, [&](QPainter& painter) {
-    painter.setPen(QPen(colour.darker(170), 1.0));
-    QLinearGradient shade(0, 0, 0, kGlyphSize);
-    shade.setColorAt(0.0, colour.lighter(130));
-    shade.setColorAt(1.0, colour);
-    painter.setBrush(shade);
-    painter.drawPath(symbol);
+QImage GlyphPair(const QPainterPath& symbol, const QColor& colour, int scale) {
+  return art::OnOliveKey(art::Painted(
+      2 * kGlyphSize, kGlyphSize,
+      [&](QPainter& painter) {
+        painter.setPen(QPen(colour.darker(170), 1.0));
+        QLinearGradient shade(0, 0, 0, kGlyphSize);
+        shade.setColorAt(0.0, colour.lighter(130));
+        shade.setColorAt(1.0, colour);
+        painter.setBrush(shade);
+        painter.drawPath(symbol);
 
-    painter.setPen(Qt::NoPen);
-    painter.translate(kGlyphSize, 0);
-    painter.setBrush(kGlyphWhite);
-    painter.drawPath(symbol.translated(1, 1));
-    painter.setBrush(kGlyphGrey);
-    painter.drawPath(symbol);
-  }));
+        painter.setPen(Qt::NoPen);
+        painter.translate(kGlyphSize, 0);
+        painter.setBrush(kGlyphWhite);
+        painter.drawPath(symbol.translated(1, 1));
+        painter.setBrush(kGlyphGrey);
+        painter.drawPath(symbol);
+      },
+      scale));
 }
 
 QPainterPath Tick() {
@@ -109,11 +117,16 @@ QPainterPath Prohibited() {
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  bool ok = art::Save(Loudspeaker(false), folder, "sound_on.png");
-  ok &= art::Save(Loudspeaker(true), folder, "sound_off.png");
-  ok &= art::Save(Menu(), folder, "menu.png");
-  ok &= art::Save(Minimize(), folder, "minimize.png");
-  ok &= art::Save(GlyphPair(Tick(), QColor(30, 150, 40)), folder, "ok.png");
-  ok &= art::Save(GlyphPair(Prohibited(), QColor(210, 32, 26)), folder, "cancel.png");
+  bool ok = art::SaveBothSizes(folder, "sound_on.png",
+                               [](int scale) { return Loudspeaker(false, scale); });
+  ok &= art::SaveBothSizes(folder, "sound_off.png",
+                           [](int scale) { return Loudspeaker(true, scale); });
+  ok &= art::SaveBothSizes(folder, "menu.png", Menu);
+  ok &= art::SaveBothSizes(folder, "minimize.png", Minimize);
+  ok &= art::SaveBothSizes(folder, "ok.png",
+                           [](int scale) { return GlyphPair(Tick(), QColor(30, 150, 40), scale); });
+  ok &= art::SaveBothSizes(folder, "cancel.png", [](int scale) {
+    return GlyphPair(Prohibited(), QColor(210, 32, 26), scale);
+  });
   return ok ? 0 : 1;
 }

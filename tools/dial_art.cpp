@@ -1,5 +1,5 @@
-// Draws the default background picture, a round chrome-rimmed watch dial, as dial.png
-// into the folder given as the only argument.
+// Draws the default background picture, a round chrome-rimmed watch dial, as dial.png and at
+// twice the size as dial@2x.png into the folder given as the only argument.
 #include <QPainter>
 
 #include "art_canvas.h"

@@ -1,6 +1,8 @@
 // Draws the display's seven-segment digits, its separators and the pause/play
-// pictures as PNG files into the folder given as the only argument.
+// pictures as PNG files, each also at twice the size, into the folder given as the only
+// argument.
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <array>
@@ -16,9 +18,10 @@ struct Box {
   int left, top, right, bottom;  // inclusive
 };
 
+// Boxes are given in the picture's own pixels, whatever its size.
 void Fill(QImage& image, const Box& box, QRgb colour) {
-  for (int y = box.top; y <= box.bottom; ++y)
-    for (int x = box.left; x <= box.right; ++x) image.setPixel(x, y, colour);
+  QPainter painter(&image);
+  painter.fillRect(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)), QColor(colour));
 }
 
 // Segments a..g of a 16 x 25 cell: top, upper right, lower right, bottom, lower left,
@@ -37,9 +40,57 @@ constexpr std::array<Box, 7> kSegments = {{
 constexpr std::array<int, 10> kDigitSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                                 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
-QImage Blank(int width, int height, QRgb colour) {
-  QImage image(width, height, QImage::Format_ARGB32);
+// A plain width x height picture drawn `scale` times as large; its device pixel ratio makes
+// a painter on it work in the picture's own pixels.
+QImage Blank(int width, int height, QRgb colour, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_ARGB32);
   image.fill(colour);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+QImage Digit(int digit, int scale) {
+  QImage image = Blank(16, 25, kBlack, scale);
+  for (int s = 0; s < 7; ++s)
+    if (kDigitSegments[digit] & (1 << s)) Fill(image, kSegments[s], kGreen);
+  return image;
+}
+
+QImage Colon(int scale) {
+  QImage image = Blank(4, 25, kBlack, scale);
+  Fill(image, {1, 7, 2, 8}, kGreen);
+  Fill(image, {1, 16, 2, 17}, kGreen);
+  return image;
+}
+
+QImage Stop(int scale) {
+  QImage image = Blank(4, 25, kBlack, scale);
+  Fill(image, {1, 22, 2, 23}, kGreen);
+  return image;
+}
+
+QImage Comma(int scale) {
+  QImage image = Blank(4, 25, kBlack, scale);
+  Fill(image, {1, 21, 2, 22}, kGreen);
+  Fill(image, {1, 23, 1, 24}, kGreen);
+  return image;
+}
+
+// Button pictures: black symbols on olive, the colour a glyph treats as transparent (its
+// bottom-left pixel).
+QImage Pause(int scale) {
+  QImage image = Blank(12, 15, art::kOlive, scale);
+  Fill(image, {2, 1, 4, 13}, kBlack);
+  Fill(image, {7, 1, 9, 13}, kBlack);
+  return image;
+}
+
+QImage Play(int scale) {
+  QImage image = Blank(10, 15, art::kOlive, scale);
+  for (int y = 0; y < 15; ++y) {
+    const int reach = 7 - (y < 7 ? 7 - y : y - 7);  // widest at the middle row
+    Fill(image, {1, y, 1 + reach, y}, kBlack);
+  }
   return image;
 }
 
@@ -49,40 +100,14 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const QString folder = QString::fromLocal8Bit(argv[1]);
   bool ok = true;
-
   for (int digit = 0; digit < 10; ++digit) {
-    QImage image = Blank(16, 25, kBlack);
-    for (int s = 0; s < 7; ++s)
-      if (kDigitSegments[digit] & (1 << s)) Fill(image, kSegments[s], kGreen);
-    ok &= art::Save(image, folder, QString("digit%1.png").arg(digit));
+    ok &= art::SaveBothSizes(folder, QString("digit%1.png").arg(digit),
+                             [digit](int scale) { return Digit(digit, scale); });
   }
-
-  QImage colon = Blank(4, 25, kBlack);
-  Fill(colon, {1, 7, 2, 8}, kGreen);
-  Fill(colon, {1, 16, 2, 17}, kGreen);
-  ok &= art::Save(colon, folder, "separator0.png");
-
-  QImage stop = Blank(4, 25, kBlack);
-  Fill(stop, {1, 22, 2, 23}, kGreen);
-  ok &= art::Save(stop, folder, "separator1.png");
-
-  QImage comma = Blank(4, 25, kBlack);
-  Fill(comma, {1, 21, 2, 22}, kGreen);
-  Fill(comma, {1, 23, 1, 24}, kGreen);
-  ok &= art::Save(comma, folder, "separator2.png");
-
-  // Button pictures: black symbols on olive, the colour a glyph treats as transparent
-  // (its bottom-left pixel).
-  QImage pause = Blank(12, 15, art::kOlive);
-  Fill(pause, {2, 1, 4, 13}, kBlack);
-  Fill(pause, {7, 1, 9, 13}, kBlack);
-  ok &= art::Save(pause, folder, "pause.png");
-
-  QImage play = Blank(10, 15, art::kOlive);
-  for (int y = 0; y < 15; ++y) {
-    const int reach = 7 - (y < 7 ? 7 - y : y - 7);  // widest at the middle row
-    Fill(play, {1, y, 1 + reach, y}, kBlack);
-  }
-  ok &= art::Save(play, folder, "play.png");
+  ok &= art::SaveBothSizes(folder, "separator0.png", Colon);
+  ok &= art::SaveBothSizes(folder, "separator1.png", Stop);
+  ok &= art::SaveBothSizes(folder, "separator2.png", Comma);
+  ok &= art::SaveBothSizes(folder, "pause.png", Pause);
+  ok &= art::SaveBothSizes(folder, "play.png", Play);
   return ok ? 0 : 1;
 }

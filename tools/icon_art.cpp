@@ -13,9 +13,11 @@ int main(int argc, char** argv) {
     bool number = false;
     const int size = QString::fromLocal8Bit(argv[arg]).toInt(&number);
     if (!number || size <= 0) return 2;
-    ok &= art::Draw(
-        folder, QString("icon_%1.png").arg(size), size, size,
-        [size](QPainter& painter) { art::PaintStopwatch(painter, QRectF(0, 0, size, size)); });
+    // Each size is an icon of its own, so none needs a drawing at twice its size.
+    const QImage icon = art::Painted(size, size, [size](QPainter& painter) {
+      art::PaintStopwatch(painter, QRectF(0, 0, size, size));
+    });
+    ok &= art::Save(icon, folder, QString("icon_%1.png").arg(size));
   }
   return ok ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "widgets/color_button.h"
 #include "widgets/fitted_font.h"
 #include "widgets/led_indicator.h"
+#include "widgets/picture_for_ratio.h"
 #include "widgets/place.h"
 
 namespace kronvik {
@@ -26,10 +27,10 @@ const QImage& PausePicture(const StopwatchControls& w, Stopwatch::PausePicture p
 }
 
 // The button shows the picture at its own size, whatever the zoom.
-void SetPicture(QToolButton* button, const QString& picture) {
-  const QPixmap pixmap(picture);
-  button->setIcon(pixmap);
-  button->setIconSize(pixmap.size());
+void SetPicture(QToolButton* button, const QString& path) {
+  const QImage picture = PictureForRatio(path, button->devicePixelRatioF());
+  button->setIcon(QPixmap::fromImage(picture));
+  button->setIconSize(picture.deviceIndependentSize().toSize());
 }
 
 QToolButton* CreatePictureButton(QWidget* parent, const char* name, const QString& hint) {
@@ -126,8 +127,8 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
 
   w.pause_button = new ColorButton(window);
   w.pause_button->setObjectName("PauseButton");
-  w.pause_glyph = QImage(":/art/pause.png");
-  w.play_glyph = QImage(":/art/play.png");
+  w.pause_glyph = PictureForRatio(":/art/pause.png", window->devicePixelRatioF());
+  w.play_glyph = PictureForRatio(":/art/play.png", window->devicePixelRatioF());
   w.pause_button->SetGlyph(w.pause_glyph);
   w.pause_button->setToolTip("Pause");
   w.pause_button->setFocusPolicy(Qt::NoFocus);

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "widgets/click_watcher.h"
+#include "widgets/picture_for_ratio.h"
 #include "widgets/place.h"
 
 namespace kronvik {
@@ -94,7 +95,7 @@ void AboutDialog::BuildControls(const QIcon& icon) {
       AddFrame(this, "Picture", QFrame::Panel, QFrame::Sunken, 4, QRect(8, 40, 182, 114));
   // Without the picture the place stays empty.
   AddLabel(picture_frame, "PictureImage", QString(), QRect(4, 4, 173, 105))
-      ->setPixmap(QPixmap(kPicture));
+      ->setPixmap(QPixmap::fromImage(PictureForRatio(kPicture, devicePixelRatioF())));
 
   const bool has_mail = !m_details.mail.isEmpty();
   QLabel* makers = AddLabel(this, "Makers", m_details.makers, QRect(16, 160, 56, 26));

@@ -23,6 +23,7 @@
 #include "widgets/color_button.h"
 #include "widgets/color_value.h"
 #include "widgets/fitted_font.h"
+#include "widgets/picture_for_ratio.h"
 #include "widgets/place.h"
 #include "widgets/shape_region.h"
 #include "widgets/stretched_image.h"
@@ -54,7 +55,7 @@ ColorButton* CreateImageButton(QWidget* panel, const char* name, const QString& 
   auto* button = new ColorButton(panel);
   button->setObjectName(name);
   button->setToolTip(hint);
-  button->SetGlyph(QImage(glyph));
+  button->SetGlyph(PictureForRatio(glyph, panel->devicePixelRatioF()));
   button->SetGlyphCount(2);
   button->hide();
   return button;
@@ -223,7 +224,7 @@ void SettingsPanel::ShowValues() {
   SetSwatchColour(m_values.colour);
   m_picture_edit->setText(m_values.picture);
   m_countdown_edit->setText(QString::fromStdString(FormatTime(m_values.countdown, kPresetFormat)));
-  m_preview->SetPicture(m_background.VisiblePicture());
+  ShowPreview(m_background.VisiblePicture());
   // The modal showing starts on Cancel, so Enter at once changes nothing.
   if (!m_cancel_button->isHidden()) {
     activateWindow();
@@ -310,7 +311,11 @@ void SettingsPanel::SetSwatchColour(uint32_t colour) {
 
 void SettingsPanel::PreviewBackground(const QString& file_name) {
   const QImage shown = m_background.VisiblePicture();
-  m_preview->SetPicture(m_background.FacePicture(m_colour, file_name, shown).value_or(shown));
+  ShowPreview(m_background.FacePicture(m_colour, file_name, shown).value_or(shown));
+}
+
+void SettingsPanel::ShowPreview(const QImage& picture) {
+  m_preview->SetPicture(picture, m_background.DenseDrawing(picture));
 }
 
 }  // namespace kronvik

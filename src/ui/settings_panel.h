@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -74,6 +75,8 @@ class SettingsPanel : public QDialog {
   void ChoosePicture();
   void ChooseColour();
   void SetSwatchColour(uint32_t colour);
+  // Shows `picture` behind the controls, from the larger drawing of the dial where it helps.
+  void ShowPreview(const QImage& picture);
 
   QWidget* m_main_window;
   const WindowFace& m_background;

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "widgets/picture_for_ratio.h"
+
 namespace kronvik {
 
 TimeDisplay::TimeDisplay(int precision, QWidget* parent)
@@ -12,9 +14,11 @@ TimeDisplay::TimeDisplay(int precision, QWidget* parent)
   // The panel paints every pixel itself: black face, bevel, cells.
   setAttribute(Qt::WA_OpaquePaintEvent);
 
+  const qreal ratio = devicePixelRatioF();
   for (int digit = 0; digit < 10; ++digit)
-    m_digit_art[digit] = QPixmap(QString(":/art/digit%1.png").arg(digit));
-  for (int i = 0; i < 3; ++i) m_separator_art[i] = QPixmap(QString(":/art/separator%1.png").arg(i));
+    m_digit_art[digit] = PictureForRatio(QString(":/art/digit%1.png").arg(digit), ratio);
+  for (int i = 0; i < 3; ++i)
+    m_separator_art[i] = PictureForRatio(QString(":/art/separator%1.png").arg(i), ratio);
   for (size_t i = 0; i < m_cells.size(); ++i)
     m_cells[i] = QRect(kDisplayCells[i].base_left, 2, kDisplayCells[i].width, kCellHeight);
   StretchPictures();
@@ -38,11 +42,16 @@ void TimeDisplay::ApplyLayout(const MainLayout& layout) {
 }
 
 void TimeDisplay::StretchPictures() {
-  // Pixel art grows by repeating pixels, so the segments stay sharp.
-  const auto stretch = [](const QPixmap& art, const QRect& cell) {
-    return art.size() == cell.size()
-               ? art
-               : art.scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  // Pixel art grows by repeating pixels, so the segments stay sharp; it fills the cell's
+  // device pixels.
+  const qreal ratio = devicePixelRatioF();
+  const auto stretch = [ratio](const QImage& art, const QRect& cell) {
+    const QSize pixels = (QSizeF(cell.size()) * ratio).toSize();
+    QImage stretched = art.size() == pixels
+                           ? art
+                           : art.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    stretched.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(stretched);
   };
   for (size_t i = 0; i < m_digits.size(); ++i) m_digits[i] = stretch(m_digit_art[i], m_cells[0]);
   for (size_t i = 0; i < m_separators.size(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QRegion>
@@ -41,9 +42,9 @@ class TimeDisplay : public QFrame, private DigitCellPainter {
 
   void StretchPictures();
 
-  // The pictures at their own size: the digits 0 to 9; the colon, point and comma.
-  std::array<QPixmap, 10> m_digit_art;
-  std::array<QPixmap, 3> m_separator_art;
+  // The pictures drawn for the screen: the digits 0 to 9; the colon, point and comma.
+  std::array<QImage, 10> m_digit_art;
+  std::array<QImage, 3> m_separator_art;
   // The pictures stretched to the cells' size, so a tick only copies them.
   std::array<QPixmap, 10> m_digits;
   std::array<QPixmap, 3> m_separators;

@@ -7,6 +7,7 @@
 #include "ui/picture_file.h"
 #include "widgets/color_value.h"
 #include "widgets/colour_face_painter.h"
+#include "widgets/picture_for_ratio.h"
 #include "widgets/stretched_image.h"
 
 namespace kronvik {
@@ -14,6 +15,8 @@ namespace {
 
 // Ctrl+Z switches between levels 0 and 1.
 constexpr int kLargestZoomLevel = 1;
+
+constexpr char kDial[] = ":/art/dial.png";
 
 QColor CentrePixel(const QImage& picture) {
   return picture.pixelColor(picture.width() / 2, picture.height() / 2);
@@ -32,7 +35,8 @@ WindowFace::WindowFace(QWidget* window, int rounding)
   QImage surface(window->size(), QImage::Format_RGB32);
   surface.fill(window->palette().color(QPalette::Window));
   m_custom_face->SetPicture(surface);
-  m_default_dial->SetPicture(QImage(":/art/dial.png"));
+  // The larger drawing serves the doubled window and dense screens.
+  m_default_dial->SetPicture(QImage(kDial), PictureForRatio(kDial, 2));
   FillWindow();
   // The dial lies over the custom face, both under every control.
   m_default_dial->lower();
@@ -64,6 +68,10 @@ std::optional<QImage> WindowFace::FacePicture(uint32_t colour, const QString& fi
     return ReadPicture(file_name, m_window->size() * most);
   }
   return m_default_dial->Picture();
+}
+
+QImage WindowFace::DenseDrawing(const QImage& picture) const {
+  return picture == m_default_dial->Picture() ? m_default_dial->DensePicture() : QImage();
 }
 
 QImage WindowFace::VisiblePicture() const {

@@ -1,5 +1,7 @@
 #include "widgets/button_glyph.h"
 
+#include <algorithm>
+
 namespace kronvik {
 namespace {
 
@@ -36,6 +38,10 @@ void ButtonGlyph::SetGlyphCount(int count) {
 }
 
 QSize ButtonGlyph::GlyphSize() const {
+  return (QSizeF(PixelSize()) / m_original.devicePixelRatio()).toSize();
+}
+
+QSize ButtonGlyph::PixelSize() const {
   if (m_original.isNull()) return {0, 0};
   return {m_original.width() / m_glyph_count, m_original.height()};
 }
@@ -57,8 +63,9 @@ bool ButtonGlyph::IsTransparent(QRgb pixel) const {
 
 QImage ButtonGlyph::BuildImage(ButtonState state, const QColor& face,
                                const QPalette& palette) const {
-  const QSize size = GlyphSize();
+  const QSize size = PixelSize();
   QImage image(size, QImage::Format_RGB32);
+  image.setDevicePixelRatio(m_original.devicePixelRatio());
   image.fill(face);
   if (size.isEmpty()) return image;
 
@@ -71,6 +78,7 @@ QImage ButtonGlyph::BuildImage(ButtonState state, const QColor& face,
 
   if (state == ButtonState::kDisabled && m_glyph_count == 1) {
     // Embossed silhouette: highlight one pixel right and down, shadow on top at the origin.
+    const int one_pixel = std::max(1, qRound(m_original.devicePixelRatio()));
     auto stamp = [&](QRgb ink, int offset) {
       for (int y = 0; y + offset < size.height(); ++y) {
         for (int x = 0; x + offset < size.width(); ++x) {
@@ -78,7 +86,7 @@ QImage ButtonGlyph::BuildImage(ButtonState state, const QColor& face,
         }
       }
     };
-    stamp(highlight, 1);
+    stamp(highlight, one_pixel);
     stamp(shadow, 0);
     return image;
   }

@@ -12,7 +12,8 @@ namespace kronvik {
 enum class ButtonState { kUp, kDisabled, kDown };
 
 // A glyph bitmap holding up to four state pictures side by side, and the state images
-// built from it on a face colour.
+// built from it on a face colour. A bitmap drawn for a dense screen carries its device pixel
+// ratio, which its state images keep: they lay out at the size of the ordinary drawing.
 class ButtonGlyph {
  public:
   static constexpr int kMaxGlyphs = 4;
@@ -27,7 +28,7 @@ class ButtonGlyph {
   void SetGlyphCount(int count);
 
   QColor TransparentColor() const { return m_transparent_color; }
-  // One picture's size; empty without a bitmap.
+  // One picture's size in device-independent pixels; empty without a bitmap.
   QSize GlyphSize() const;
 
   // The picture of state on the face colour, built on first use and kept until discarded.
@@ -35,6 +36,8 @@ class ButtonGlyph {
   void DiscardStateImages();
 
  private:
+  // One picture's size in the bitmap's own pixels.
+  QSize PixelSize() const;
   bool IsTransparent(QRgb pixel) const;
   QImage BuildImage(ButtonState state, const QColor& face, const QPalette& palette) const;
 

@@ -10,20 +10,27 @@ StretchedImage::StretchedImage(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void StretchedImage::SetPicture(const QImage& picture) {
+void StretchedImage::SetPicture(const QImage& picture, const QImage& dense) {
   m_picture = picture;
+  m_dense = dense;
   m_stretched = QPixmap();
   update();
 }
 
 void StretchedImage::paintEvent(QPaintEvent* event) {
   if (m_picture.isNull()) return;
-  if (m_stretched.size() != size()) {
-    m_stretched = QPixmap::fromImage(
-        m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (m_stretched.size() != pixels || m_stretched.devicePixelRatio() != ratio) {
+    const bool larger = pixels.width() > m_picture.width() || pixels.height() > m_picture.height();
+    const QImage& source = larger && !m_dense.isNull() ? m_dense : m_picture;
+    QImage stretched = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    stretched.setDevicePixelRatio(ratio);
+    m_stretched = QPixmap::fromImage(stretched);
   }
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), m_stretched, event->rect());
+  const QRectF area = event->rect();
+  painter.drawPixmap(area, m_stretched, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 void StretchedImage::mousePressEvent(QMouseEvent* event) {

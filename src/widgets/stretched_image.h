@@ -6,8 +6,8 @@
 
 namespace kronvik {
 
-// An image control: shows its picture stretched to its own size and reports the mouse in
-// its own and in screen coordinates.
+// An image control: shows its picture stretched to its own size in device pixels and reports
+// the mouse in its own and in screen coordinates.
 class StretchedImage : public QWidget {
   Q_OBJECT
 
@@ -15,7 +15,10 @@ class StretchedImage : public QWidget {
   explicit StretchedImage(QWidget* parent = nullptr);
 
   const QImage& Picture() const { return m_picture; }
-  void SetPicture(const QImage& picture);
+  const QImage& DensePicture() const { return m_dense; }
+  // `dense`, when given, is the same picture drawn at twice the size; it shows where the
+  // control has more device pixels than `picture` has pixels.
+  void SetPicture(const QImage& picture, const QImage& dense = QImage());
 
  signals:
   void MouseDown(QPoint position, QPoint global_position);
@@ -30,8 +33,9 @@ class StretchedImage : public QWidget {
 
  private:
   QImage m_picture;
-  // The picture at the control's size, made once per picture and size: controls on top
-  // of the background repaint it often.
+  QImage m_dense;
+  // The picture at the control's size, made once per picture, size and device pixel ratio:
+  // controls on top of the background repaint it often.
   QPixmap m_stretched;
 };
 

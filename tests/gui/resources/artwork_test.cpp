@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "widgets/button_glyph.h"
+#include "widgets/picture_for_ratio.h"
 
 namespace kronvik {
 namespace {
@@ -40,6 +41,15 @@ bool IsGreen(QRgb pixel) { return qAlpha(pixel) > 128 && Dominates(pixel, qGreen
 
 QImage Load(const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); }
 
+// The picture for a screen of `factor` device pixels to a pixel, every pixel a block of `factor`
+// by `factor` of them.
+QImage Blown(const QImage& picture, int factor) {
+  QImage blown =
+      picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  blown.setDevicePixelRatio(factor);
+  return blown;
+}
+
 }  // namespace
 
 class ArtworkTest : public QObject {
@@ -50,14 +60,23 @@ class ArtworkTest : public QObject {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("transparent");  // else opaque everywhere
-    QTest::newRow("dial") << ":/art/dial.png" << QSize(225, 224) << false;
-    QTest::newRow("sound on") << ":/art/sound_on.png" << QSize(16, 16) << true;
-    QTest::newRow("sound off") << ":/art/sound_off.png" << QSize(16, 16) << true;
-    QTest::newRow("menu") << ":/art/menu.png" << QSize(14, 12) << true;
-    QTest::newRow("minimize") << ":/art/minimize.png" << QSize(9, 9) << true;
-    QTest::newRow("ok") << ":/art/ok.png" << QSize(36, 18) << false;
-    QTest::newRow("cancel") << ":/art/cancel.png" << QSize(36, 18) << false;
-    QTest::newRow("about") << ":/art/about.png" << QSize(173, 105) << true;
+    const struct {
+      const char* name;
+      QSize size;
+      bool transparent;
+    } pictures[] = {
+        {"dial", {225, 224}, false},    {"sound_on", {16, 16}, true}, {"sound_off", {16, 16}, true},
+        {"menu", {14, 12}, true},       {"minimize", {9, 9}, true},   {"ok", {36, 18}, false},
+        {"cancel", {36, 18}, false},    {"about", {173, 105}, true},  {"digit0", {16, 25}, false},
+        {"separator0", {4, 25}, false}, {"pause", {12, 15}, false},   {"play", {10, 15}, false},
+    };
+    // Each is drawn for dense screens at twice its size as well.
+    for (const auto& picture : pictures) {
+      const QString path = QString(":/art/%1.png").arg(picture.name);
+      const QString dense = QString(":/art/%1@2x.png").arg(picture.name);
+      QTest::newRow(qPrintable(path)) << path << picture.size << picture.transparent;
+      QTest::newRow(qPrintable(dense)) << dense << picture.size * 2 << picture.transparent;
+    }
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
       const QString path = QString(":/art/icon_%1.png").arg(size);
       QTest::newRow(qPrintable(path)) << path << QSize(size, size) << true;
@@ -106,28 +125,64 @@ class ArtworkTest : public QObject {
   void dialogGlyphsShowOnTheButtonFace_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("green");  // else red
-    QTest::newRow("ok") << ":/art/ok.png" << true;
-    QTest::newRow("cancel") << ":/art/cancel.png" << false;
+    QTest::addColumn<int>("ratio");   // device pixels to a pixel
+    for (const int ratio : {1, 2}) {
+      QTest::addRow("ok at %d", ratio) << ":/art/ok.png" << true << ratio;
+      QTest::addRow("cancel at %d", ratio) << ":/art/cancel.png" << false << ratio;
+    }
   }
 
   void dialogGlyphsShowOnTheButtonFace() {
     QFETCH(QString, path);
     QFETCH(bool, green);
-    const QImage strip = Load(path);
-    for (const int left : {0, 18}) QCOMPARE(strip.pixel(left, 17) & 0xFFFFFF, kOlive & 0xFFFFFF);
+    QFETCH(int, ratio);
+    const QImage strip = PictureForRatio(path, ratio);
+    QCOMPARE(strip.devicePixelRatio(), ratio);
+    const int bottom = strip.height() - 1;
+    for (const int left : {0, strip.width() / 2})
+      QCOMPARE(strip.pixel(left, bottom) & 0xFFFFFF, kOlive & 0xFFFFFF);
 
     ButtonGlyph glyph;
     glyph.SetGlyph(strip);
     QCOMPARE(glyph.GlyphCount(), 2);
+    QCOMPARE(glyph.GlyphSize(), QSize(18, 18));  // the layout does not change with the screen
     const QColor face(212, 208, 200);
     const QPalette palette;
     const QImage up = glyph.StateImage(ButtonState::kUp, face, palette);
+    QCOMPARE(up.devicePixelRatio(), ratio);
+    QCOMPARE(up.size(), QSize(18, 18) * ratio);
     QCOMPARE(Count(up, [](QRgb pixel) { return (pixel & 0xFFFFFF) == (kOlive & 0xFFFFFF); }), 0);
     QVERIFY(Count(up, green ? IsGreen : IsRed) >= 20);
     // The disabled picture shows its outline in grey and white only.
     const QImage disabled = glyph.StateImage(ButtonState::kDisabled, face, palette);
     QCOMPARE(Count(disabled, [](QRgb pixel) { return Spread(pixel) > 24; }), 0);
     QVERIFY(Count(disabled, [](QRgb pixel) { return Spread(pixel) < 4; }) >= 20);
+  }
+
+  // The pause and play pictures are pixel art: drawn at twice the size, and in every state of
+  // the button, each of their pixels becomes a block of two by two, the embossed disabled look
+  // included.
+  void pausePicturesAtTwiceTheSizeDoubleEveryPixelOnTheButton_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("pause") << ":/art/pause.png";
+    QTest::newRow("play") << ":/art/play.png";
+  }
+
+  void pausePicturesAtTwiceTheSizeDoubleEveryPixelOnTheButton() {
+    QFETCH(QString, path);
+    ButtonGlyph plain;
+    plain.SetGlyph(PictureForRatio(path, 1));
+    ButtonGlyph dense;
+    dense.SetGlyph(PictureForRatio(path, 2));
+    QCOMPARE(dense.GlyphSize(), plain.GlyphSize());
+    const QColor face(0, 255, 0);
+    const QPalette palette;
+    for (const ButtonState state : {ButtonState::kUp, ButtonState::kDisabled, ButtonState::kDown}) {
+      const QImage doubled = dense.StateImage(state, face, palette);
+      QCOMPARE(
+          doubled.convertToFormat(QImage::Format_RGB32),
+          Blown(plain.StateImage(state, face, palette), 2).convertToFormat(QImage::Format_RGB32));
+    }
   }
 };
 

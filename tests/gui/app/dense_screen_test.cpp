@@ -1,0 +1,92 @@
+#include <QLabel>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/stopwatch_window.h"
+#include "stopwatch_window_rig.h"
+#include "ui/about_dialog.h"
+#include "ui/window_face.h"
+#include "widgets/color_button.h"
+#include "widgets/picture_for_ratio.h"
+#include "widgets/stretched_image.h"
+
+namespace kronvik {
+namespace {
+
+QImage Opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace
+
+// The program on a screen with two device pixels to a pixel each way, as on a 4K laptop: its
+// pictures come from their drawings at twice the size and keep their size in the layout.
+class DenseScreenTest : public QObject, private StopwatchWindowRig {
+  Q_OBJECT
+
+ public:
+  static void initMain() { qputenv("QT_SCALE_FACTOR", "2"); }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCOMPARE(qApp->devicePixelRatio(), 2);
+  }
+
+  void init() { Make(); }
+  void cleanup() { m_app.reset(); }
+
+  void the_dial_fills_the_windows_device_pixels_from_its_larger_drawing() {
+    StretchedImage* dial = m_window->Face().DefaultDial();
+    QCOMPARE(dial->size(), QSize(224, 224));
+    const QImage shown = dial->grab().toImage();
+    QCOMPARE(shown.size(), QSize(448, 448));
+    QImage expected = PictureForRatio(":/art/dial.png", 2)
+                          .scaled(448, 448, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    expected.setDevicePixelRatio(2);
+    QCOMPARE(Opaque(shown), Opaque(expected));
+  }
+
+  void picture_buttons_show_the_larger_drawings_at_the_pictures_own_size_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("menu") << "MenuButton"
+                          << ":/art/menu.png" << QSize(14, 12);
+    QTest::newRow("minimize") << "MinimizeButton"
+                              << ":/art/minimize.png" << QSize(9, 9);
+  }
+
+  void picture_buttons_show_the_larger_drawings_at_the_pictures_own_size() {
+    QFETCH(QString, button);
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const auto* tool = m_window->findChild<QToolButton*>(button);
+    QCOMPARE(tool->iconSize(), size);
+    const QPixmap shown = tool->icon().pixmap(size, 2.0);
+    QCOMPARE(shown.size(), size * 2);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+             PictureForRatio(path, 2).convertToFormat(QImage::Format_ARGB32));
+  }
+
+  void the_pause_glyphs_are_the_larger_drawings_at_their_own_size() {
+    const StopwatchControls& w = m_window->Widgets();
+    QCOMPARE(w.pause_button->Glyph(), w.pause_glyph);
+    for (const QImage* glyph : {&w.pause_glyph, &w.play_glyph}) {
+      QCOMPARE(glyph->devicePixelRatio(), 2);
+      QCOMPARE(glyph->deviceIndependentSize().height(), 15);
+    }
+  }
+
+  void the_about_picture_is_the_larger_drawing_at_its_own_size() {
+    const AboutDialog about(
+        {"2.6", "", "", ""}, QIcon(), [](const QUrl&) {}, nullptr);
+    const QPixmap shown = about.findChild<QLabel*>("PictureImage")->pixmap();
+    QCOMPARE(shown.devicePixelRatio(), 2);
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(173, 105));
+  }
+};
+
+}  // namespace kronvik
+
+QTEST_MAIN(kronvik::DenseScreenTest)
+#include "dense_screen_test.moc"
