@@ -195,13 +195,18 @@ void StopwatchCommands::ShowMenu() {
 void StopwatchCommands::PrepareMenu() {
   const bool exists = QFileInfo::exists(m_protocol.Path());
   m_window.Popup().protocol_action->setEnabled(exists);
-  m_window.Popup().export_csv_action->setEnabled(exists);
+  m_window.Popup().export_csv_action->setEnabled(exists && !m_exporting);
 }
 
 void StopwatchCommands::ExportCsv() {
+  // One export at a time: the menu serves on while one is written, and a second one into the
+  // same file would mix their rows.
+  if (m_exporting) return;
   // Edits still in the protocol window are offered for saving first, so they are exported.
   if (m_windows.protocol && !m_windows.protocol->ConfirmDiscardOrSave()) return;
+  m_exporting = true;
   ExportCsvWithDialog(&m_window, m_protocol.Path(), m_prompts);
+  m_exporting = false;
 }
 
 void StopwatchCommands::ToggleSound() {

@@ -71,6 +71,7 @@ class StopwatchCommands : public QObject {
   EventStampMapper m_stamps;
   KeyRouter m_keys;
   GlobalHotKeys* m_hot_keys = nullptr;
+  bool m_exporting = false;
 };
 
 }  // namespace kronvik

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -295,6 +296,48 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     emit m.menu->aboutToShow();
     QVERIFY(m.protocol_action->isEnabled());
     QVERIFY(m.export_csv_action->isEnabled());
+  }
+
+  // The menu serves on while an export is written; a second export must not write into it.
+  void a_second_export_waits_for_the_first() {
+    QFile protocol(m_folder.filePath("Protocol.txt"));
+    QVERIFY(protocol.open(QIODevice::WriteOnly));
+    for (int run = 1; run <= 100000; ++run)
+      protocol.write("START " + QByteArray::number(run) + " = 10:15:00 = Mo. 03.06.2024\r\n" +
+                     "STOP: = 9,000\r\n\r\n");
+    protocol.close();
+    const MainMenu& m = m_window->Popup();
+    int dialogs = 0;
+    bool offered_meanwhile = true;
+    std::function<void()> answer = [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return QTimer::singleShot(10, answer);
+      ++dialogs;
+      dialog->selectFile(m_folder.filePath("runs.csv"));
+      static_cast<QDialog*>(dialog)->accept();
+      // Served while the first export is written.
+      QTimer::singleShot(0, [&] {
+        emit m.menu->aboutToShow();
+        offered_meanwhile = m.export_csv_action->isEnabled();
+        // A second save dialog is counted and cancelled.
+        QTimer::singleShot(100, [&] {
+          if (auto* second = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            second->reject();
+          }
+        });
+        m.export_csv_action->trigger();
+      });
+    };
+    QTimer::singleShot(0, answer);
+    m.export_csv_action->trigger();
+    QCOMPARE(dialogs, 1);
+    QVERIFY(!offered_meanwhile);
+    QVERIFY(m_dialogs.errors.isEmpty());
+    QVERIFY(QFileInfo(m_folder.filePath("runs.csv")).size() > 0);
+    emit m.menu->aboutToShow();
+    QVERIFY(m.export_csv_action->isEnabled());
+    QVERIFY(QFile::remove(m_folder.filePath("runs.csv")));
   }
 
   void sound_and_calendar_toggle_and_come_back() {
