@@ -62,6 +62,37 @@ class SharedProtocol(unittest.TestCase):
             # The window shows its own run as lines added to the text, which end differently.
             self.assertEqual(saved.count(own_run.rstrip(b"\r\n")), 1, saved)
 
+    def test_a_file_changed_where_it_was_read_is_only_saved_over_when_confirmed(self):
+        with EndingKronvik(settings=settings_text(FileName=self.shared)) as kronvik:
+            kronvik.protocol_path = self.shared
+            kronvik.run_once()
+            window = kronvik.open_protocol_window()
+            kronvik.type_into(window, EDIT)
+            changed = b"saved by another program\r\n"
+            with open(self.shared, "wb") as file:
+                file.write(changed)
+
+            def close_and_answer(*answers):
+                """Closes the window with Esc; answers each box in turn with its keys."""
+                kronvik.xdotool("windowactivate", "--sync", window)
+                kronvik.xdotool("key", "Escape")
+                for answer in answers:
+                    box = kronvik.wait_for_box()
+                    kronvik.xdotool("windowactivate", "--sync", box)
+                    kronvik.xdotool("key", "--delay", "100", *answer.split())
+                    self.assertTrue(wait_for(lambda: box not in kronvik.dialogs()), answer)
+
+            # OK to "Save file ?", then Enter on the question about the other change: Cancel.
+            close_and_answer("Return", "Return")
+            time.sleep(0.3)
+            self.assertIn(window, kronvik.windows(), "the window with the edits stays")
+            self.assertEqual(self.content(), changed)
+            # Save, the button before the default Cancel: save over it.
+            close_and_answer("Return", "shift+Tab space")
+            self.assertTrue(wait_for(lambda: window not in kronvik.windows()), "the window stays")
+            self.assertTrue(self.content().endswith(EDIT.encode()), self.content())
+            self.assertNotIn(changed, self.content())
+
 
 if __name__ == "__main__":
     unittest.main()
