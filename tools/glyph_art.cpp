@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include "art_canvas.h"
 
@@ -49,41 +50,35 @@ QImage Blank(int width, int height, QRgb colour, int scale) {
   return image;
 }
 
-QImage Digit(int digit, int scale) {
-  QImage image = Blank(16, 25, kBlack, scale);
+// A picture of boxes in ink on ground.
+struct BoxPicture {
+  const char* name;
+  int width, height;
+  QRgb ground, ink;
+  std::vector<Box> boxes;
+};
+
+QImage Painted(const BoxPicture& picture, int scale) {
+  QImage image = Blank(picture.width, picture.height, picture.ground, scale);
+  for (const Box& box : picture.boxes) Fill(image, box, picture.ink);
+  return image;
+}
+
+BoxPicture Digit(int digit) {
+  BoxPicture picture{nullptr, 16, 25, kBlack, kGreen, {}};
   for (int s = 0; s < 7; ++s)
-    if (kDigitSegments[digit] & (1 << s)) Fill(image, kSegments[s], kGreen);
-  return image;
+    if (kDigitSegments[digit] & (1 << s)) picture.boxes.push_back(kSegments[s]);
+  return picture;
 }
 
-QImage Colon(int scale) {
-  QImage image = Blank(4, 25, kBlack, scale);
-  Fill(image, {1, 7, 2, 8}, kGreen);
-  Fill(image, {1, 16, 2, 17}, kGreen);
-  return image;
-}
-
-QImage Stop(int scale) {
-  QImage image = Blank(4, 25, kBlack, scale);
-  Fill(image, {1, 22, 2, 23}, kGreen);
-  return image;
-}
-
-QImage Comma(int scale) {
-  QImage image = Blank(4, 25, kBlack, scale);
-  Fill(image, {1, 21, 2, 22}, kGreen);
-  Fill(image, {1, 23, 1, 24}, kGreen);
-  return image;
-}
-
-// Button pictures: black symbols on olive, the colour a glyph treats as transparent (its
-// bottom-left pixel).
-QImage Pause(int scale) {
-  QImage image = Blank(12, 15, art::kOlive, scale);
-  Fill(image, {2, 1, 4, 13}, kBlack);
-  Fill(image, {7, 1, 9, 13}, kBlack);
-  return image;
-}
+const BoxPicture kBoxPictures[] = {
+    {"separator0.png", 4, 25, kBlack, kGreen, {{1, 7, 2, 8}, {1, 16, 2, 17}}},    // colon
+    {"separator1.png", 4, 25, kBlack, kGreen, {{1, 22, 2, 23}}},                  // full stop
+    {"separator2.png", 4, 25, kBlack, kGreen, {{1, 21, 2, 22}, {1, 23, 1, 24}}},  // comma
+    // Button pictures: black symbols on olive, the colour a glyph treats as transparent (its
+    // bottom-left pixel).
+    {"pause.png", 12, 15, art::kOlive, kBlack, {{2, 1, 4, 13}, {7, 1, 9, 13}}},
+};
 
 QImage Play(int scale) {
   QImage image = Blank(10, 15, art::kOlive, scale);
@@ -102,12 +97,12 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (int digit = 0; digit < 10; ++digit) {
     ok &= art::SaveBothSizes(folder, QString("digit%1.png").arg(digit),
-                             [digit](int scale) { return Digit(digit, scale); });
+                             [digit](int scale) { return Painted(Digit(digit), scale); });
   }
-  ok &= art::SaveBothSizes(folder, "separator0.png", Colon);
-  ok &= art::SaveBothSizes(folder, "separator1.png", Stop);
-  ok &= art::SaveBothSizes(folder, "separator2.png", Comma);
-  ok &= art::SaveBothSizes(folder, "pause.png", Pause);
+  for (const BoxPicture& picture : kBoxPictures) {
+    ok &= art::SaveBothSizes(folder, picture.name,
+                             [&picture](int scale) { return Painted(picture, scale); });
+  }
   ok &= art::SaveBothSizes(folder, "play.png", Play);
   return ok ? 0 : 1;
 }
