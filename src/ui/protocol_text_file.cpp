@@ -3,16 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/protocol/shown_text.h"
 
 namespace kronvik {
 namespace {
@@ -87,7 +89,9 @@ ProtocolText ReadProtocolText(const QString& path, const std::stop_token& stop) 
   result.end = bytes.size();
   result.encoding = EncodingOf(ByteView(bytes));
   result.fingerprint.Add(ByteView(bytes));
-  result.text = DecodeProtocolText(bytes, result.encoding);
+  std::string text = ShownText(ByteView(bytes), result.encoding);
+  bytes.clear();
+  result.text = TextLines(std::move(text));
   return result;
 }
 
@@ -99,7 +103,7 @@ ProtocolText ReadProtocolTail(const QString& path, qint64 offset, TextEncoding e
   result.end = offset + bytes.size();
   result.fingerprint = before;
   result.fingerprint.Add(ByteView(bytes));
-  result.text = DecodeProtocolText(bytes, encoding);
+  result.text = TextLines(ShownText(ByteView(bytes), encoding));
   return result;
 }
 
@@ -128,31 +132,6 @@ ProtocolChanges ReadProtocolChanges(const QString& path, qint64 read_end,
 
 std::string_view ByteView(const QByteArray& bytes) {
   return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-QString DecodeProtocolText(const QByteArray& bytes, TextEncoding encoding) {
-  if (encoding == TextEncoding::kLatin1) return QString::fromLatin1(bytes);
-  // The byte order mark is kept as a character, so that it is written back.
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  return utf8.decode(bytes);
-}
-
-QByteArray EncodeProtocolText(const QString& text, TextEncoding encoding) {
-  if (encoding == TextEncoding::kUtf8) return text.toUtf8();
-  QByteArray bytes;
-  bytes.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c.unicode() <= 0xFF) {
-      bytes += static_cast<char>(c.unicode());
-    } else if (c.isHighSurrogate() && i + 1 < text.size()) {
-      bytes += text.mid(i, 2).toUtf8();
-      ++i;
-    } else {
-      bytes += QString(c).toUtf8();
-    }
-  }
-  return bytes;
 }
 
 SaveStep WriteProtocolSave(QSaveFile& file, const QByteArray& bytes, QString& error) {

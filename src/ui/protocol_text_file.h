@@ -7,13 +7,15 @@
 
 #include "core/protocol/content_fingerprint.h"
 #include "core/protocol/utf8_text.h"
+#include "core/text/text_lines.h"
 
 class QSaveFile;
 
 namespace kronvik {
 
 struct ProtocolText {
-  QString text;
+  // As the window shows it (ShownText).
+  TextLines text;
   TextEncoding encoding = TextEncoding::kUtf8;
   // Where in the file the bytes of text end.
   qint64 end = 0;
@@ -29,8 +31,8 @@ struct ProtocolText {
 // must use.
 ProtocolText ReadProtocolText(const QString& path, const std::stop_token& stop = {});
 
-// What was appended to the file past offset, as text in encoding; before is the fingerprint of
-// the bytes up to offset.
+// What was appended to the file past offset, as shown text of encoding; before is the fingerprint
+// of the bytes up to offset.
 ProtocolText ReadProtocolTail(const QString& path, qint64 offset, TextEncoding encoding,
                               ContentFingerprint before);
 
@@ -53,13 +55,6 @@ ProtocolChanges ReadProtocolChanges(const QString& path, qint64 read_end,
 
 // The bytes as the core's functions take them.
 std::string_view ByteView(const QByteArray& bytes);
-
-// bytes as text in encoding, the inverse of EncodeProtocolText.
-QString DecodeProtocolText(const QByteArray& bytes, TextEncoding encoding);
-
-// The bytes of text in encoding. A character Latin-1 cannot hold is written in UTF-8, so
-// nothing typed is lost.
-QByteArray EncodeProtocolText(const QString& text, TextEncoding encoding);
 
 // How the first part of a save went.
 enum class SaveStep { kWritten, kFailed, kFolderTakesNoFile };

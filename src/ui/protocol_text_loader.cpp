@@ -19,7 +19,7 @@ void ProtocolTextLoader::Start(const QString& path) {
         [this, text, generation] {
           if (generation != m_generation) return;
           m_worker.join();
-          emit Loaded(*text);
+          emit Loaded(text);
         },
         Qt::QueuedConnection);
   });

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <thread>
 
 #include "ui/protocol_text_file.h"
@@ -9,7 +10,7 @@
 namespace kronvik {
 
 // Reads the protocol file on a worker thread, so that a file of any size leaves the interface
-// running; the text arrives on the thread this object lives in.
+// running; the text arrives on the thread this object lives in, for the receiver to take.
 class ProtocolTextLoader : public QObject {
   Q_OBJECT
 
@@ -23,7 +24,7 @@ class ProtocolTextLoader : public QObject {
   void Cancel();
 
  signals:
-  void Loaded(const kronvik::ProtocolText& text);
+  void Loaded(const std::shared_ptr<kronvik::ProtocolText>& text);
 
  private:
   std::jthread m_worker;

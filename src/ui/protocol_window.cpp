@@ -1,24 +1,22 @@
 #include "ui/protocol_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTextBlock>
 
 #include <utility>
 
 #include "core/protocol/foreign_appends.h"
 #include "core/protocol/protocol_writer.h"
+#include "core/protocol/shown_text.h"
 #include "core/settings/protocol_window_geometry.h"
 #include "ui/protocol_text_file.h"
 #include "ui/run_serving_events.h"
+#include "widgets/text_area.h"
 
 namespace kronvik {
 namespace {
@@ -27,37 +25,16 @@ constexpr int kWindowPointSize = 8;
 constexpr int kEditorPointSize = 10;
 constexpr int kEditedPanelWidth = 20;
 constexpr int kCaretPanelWidth = 50;
-// A step of the filling in: short beside the display's tick, long enough for the text to come
-// in quickly.
-constexpr qint64 kFillStepMs = 8;
-constexpr qsizetype kFillPiece = 4 * 1024;
-
-// Appends one line the way a line list does: a text ending in a line end (or an empty text)
-// gains the line and a line end, any other text gains a line end and the line.
-void AppendLine(QTextCursor& cursor, const QString& line) {
-  cursor.movePosition(QTextCursor::End);
-  if (cursor.block().text().isEmpty()) {
-    cursor.insertText(line + '\n');
-  } else {
-    cursor.insertText('\n' + line);
+// Appends lines to text the way a line list does: a text ending in a line end (or an empty
+// text) gains the line and a line end, any other text gains a line end and the line.
+std::string AppendedLines(const std::string& text, const std::vector<std::string>& lines) {
+  std::string appended;
+  bool open = !text.empty() && text.back() != '\n';
+  for (const std::string& line : lines) {
+    appended += open ? '\n' + line : line + '\n';
+    open = appended.back() != '\n';
   }
-}
-
-// The document's raw text with the file's line ends. A line break typed within a line ends a
-// line in the file too. Built in one pass: QString::replace of a character by two moves the rest
-// of the text again for every thousand lines.
-QString FileText(const QString& raw) {
-  QString text;
-  text.reserve(raw.size() + raw.count(QChar::ParagraphSeparator) + raw.count('\n') +
-               raw.count(QChar::LineSeparator));
-  for (const QChar c : raw) {
-    if (c == '\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-      text += QLatin1String("\r\n");
-    } else {
-      text += c;
-    }
-  }
-  return text;
+  return appended;
 }
 
 QByteArray ToBytes(const std::string& bytes) {
@@ -65,9 +42,9 @@ QByteArray ToBytes(const std::string& bytes) {
 }
 
 // What others appended to the file since the text was read, to keep after it.
-QByteArray KeptAppends(const ProtocolChanges& changes, const std::vector<std::string>& own_runs) {
+std::string KeptAppends(const ProtocolChanges& changes, const std::vector<std::string>& own_runs) {
   if (changes.read_part_changed) return {};
-  return ToBytes(ForeignAppends(ByteView(changes.appended), own_runs));
+  return ForeignAppends(ByteView(changes.appended), own_runs);
 }
 
 // What a save left in the protocol file after the bytes it wrote.
@@ -109,7 +86,7 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
       m_store(store),
       m_dialogs(dialogs),
       m_protocol_path(std::move(protocol_path)),
-      m_editor(new QPlainTextEdit(this)),
+      m_editor(new TextArea(this)),
       m_edited_panel(new QLabel(this)),
       m_caret_panel(new QLabel(this)) {
   setObjectName("ProtocolWindow");
@@ -123,13 +100,11 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
   QFont editor_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   editor_font.setPointSize(kEditorPointSize);
   m_editor->setFont(editor_font);
-  m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_editor->setTabChangesFocus(false);
   m_editor->installEventFilter(this);
-  connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, &ProtocolWindow::UpdateStatus);
-  connect(m_editor, &QPlainTextEdit::modificationChanged, this, &ProtocolWindow::UpdateStatus);
+  connect(m_editor, &TextArea::CaretMoved, this, &ProtocolWindow::UpdateStatus);
+  connect(m_editor, &TextArea::ModificationChanged, this, &ProtocolWindow::UpdateStatus);
   setCentralWidget(m_editor);
 
   statusBar()->setObjectName("StatusBar");
@@ -141,8 +116,6 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
   statusBar()->addWidget(m_edited_panel);
   statusBar()->addWidget(m_caret_panel);
 
-  m_fill_step.setSingleShot(true);
-  connect(&m_fill_step, &QTimer::timeout, this, &ProtocolWindow::FillStep);
   connect(&m_loader, &ProtocolTextLoader::Loaded, this, &ProtocolWindow::TakeLoadedText);
 
   LoadGeometry();
@@ -162,66 +135,41 @@ void ProtocolWindow::SaveGeometry() {
   if (!error.empty()) m_dialogs.ShowError(QString::fromStdString(error));
 }
 
-bool ProtocolWindow::IsEdited() const { return m_editor->document()->isModified(); }
+bool ProtocolWindow::IsEdited() const { return m_editor->IsModified(); }
 
 void ProtocolWindow::LoadFile() {
   CancelLoad();
   m_loading = true;
-  m_editor->setReadOnly(true);
+  m_editor->SetReadOnly(true);
   statusBar()->showMessage("Loading ..");
-  m_editor->clear();
-  // The filling in is no edit of the user's and must not be undone.
-  m_editor->document()->setUndoRedoEnabled(false);
+  m_editor->SetText({});
   m_loader.Start(m_protocol_path());
 }
 
-void ProtocolWindow::TakeLoadedText(const ProtocolText& loaded) {
-  if (!loaded.error.isEmpty()) {
-    m_dialogs.ShowError(loaded.error);
+void ProtocolWindow::TakeLoadedText(const std::shared_ptr<ProtocolText>& loaded) {
+  if (!loaded->error.isEmpty()) {
+    m_dialogs.ShowError(loaded->error);
     TakeFileState(0, {});
     FinishLoad();
     return;
   }
-  m_encoding = loaded.encoding;
-  TakeFileState(loaded.end, loaded.fingerprint);
+  m_encoding = loaded->encoding;
+  TakeFileState(loaded->end, loaded->fingerprint);
   setWindowTitle(m_protocol_path());
-  m_unfilled = loaded.text;
-  m_filled = 0;
-  FillStep();
-}
-
-void ProtocolWindow::FillStep() {
-  QElapsedTimer step;
-  step.start();
-  QTextCursor cursor(m_editor->document());
-  cursor.movePosition(QTextCursor::End);
-  while (m_filled < m_unfilled.size() && step.elapsed() < kFillStepMs) {
-    // Cut after a line end, so that no character is split.
-    const qsizetype line_end = m_unfilled.indexOf('\n', m_filled + kFillPiece);
-    const qsizetype end = line_end < 0 ? m_unfilled.size() : line_end + 1;
-    cursor.insertText(m_unfilled.mid(m_filled, end - m_filled));
-    m_filled = end;
-  }
-  m_editor->document()->setModified(false);
-  if (m_filled < m_unfilled.size()) {
-    m_fill_step.start(0);
-    return;
-  }
-  // Runs that finished while the file was loading.
+  m_editor->SetText(std::move(loaded->text));
+  // Runs that finished while the file was read.
   const ProtocolText appended =
       ReadProtocolTail(m_protocol_path(), m_read_end, m_encoding, m_read_fingerprint);
   if (appended.error.isEmpty()) {
-    AppendFileText(appended.text);
+    AppendFileText(appended.text.Text());
     TakeFileState(appended.end, appended.fingerprint);
   }
   FinishLoad();
 }
 
 void ProtocolWindow::FinishLoad() {
-  m_unfilled = QString();
-  m_editor->document()->setUndoRedoEnabled(true);
-  m_editor->document()->setModified(false);
-  m_editor->setReadOnly(false);
+  m_editor->SetModified(false);
+  m_editor->SetReadOnly(false);
   statusBar()->clearMessage();
   m_loading = false;
   ScrollToEnd();
@@ -231,26 +179,13 @@ void ProtocolWindow::FinishLoad() {
 
 void ProtocolWindow::CancelLoad() {
   m_loader.Cancel();
-  m_fill_step.stop();
-  m_unfilled = QString();
   if (!m_loading) return;
   m_loading = false;
-  m_editor->setReadOnly(false);
+  m_editor->SetReadOnly(false);
   statusBar()->clearMessage();
 }
 
-void ProtocolWindow::AppendFileText(const QString& text) {
-  if (text.isEmpty()) return;
-  QTextDocument* document = m_editor->document();
-  const bool edited = IsEdited();
-  const bool undo = document->isUndoRedoEnabled();
-  document->setUndoRedoEnabled(false);
-  QTextCursor cursor(document);
-  cursor.movePosition(QTextCursor::End);
-  cursor.insertText(text);
-  document->setUndoRedoEnabled(undo);
-  document->setModified(edited);
-}
+void ProtocolWindow::AppendFileText(std::string_view text) { m_editor->AppendUnrecorded(text); }
 
 void ProtocolWindow::TakeFileState(qint64 end, const ContentFingerprint& fingerprint) {
   m_read_end = end;
@@ -259,20 +194,16 @@ void ProtocolWindow::TakeFileState(qint64 end, const ContentFingerprint& fingerp
 }
 
 void ProtocolWindow::ScrollToEnd() {
-  QTextCursor cursor = m_editor->textCursor();
-  cursor.movePosition(QTextCursor::End);
-  m_editor->setTextCursor(cursor);
   m_editor->verticalScrollBar()->setValue(m_editor->verticalScrollBar()->maximum());
-  m_editor->ensureCursorVisible();
+  m_editor->MoveCaretToEnd();
 }
 
 void ProtocolWindow::UpdateStatus() {
   m_edited_panel->setText(IsEdited() ? "E" : "");
-  const int end = m_editor->textCursor().selectionEnd();
-  const QTextBlock line = m_editor->document()->findBlock(end);
+  const QPoint place = m_editor->SelectionEndPlace();
   // The column is shown in 16 bits.
-  const auto column = static_cast<quint16>(end - line.position() + 1);
-  m_caret_panel->setText(QString("%1:%2").arg(column).arg(line.blockNumber() + 1));
+  const auto column = static_cast<quint16>(place.x() + 1);
+  m_caret_panel->setText(QString("%1:%2").arg(column).arg(place.y() + 1));
 }
 
 void ProtocolWindow::AppendRun(const std::vector<std::string>& entries) {
@@ -284,21 +215,14 @@ void ProtocolWindow::AppendRun(const std::vector<std::string>& entries) {
     return;
   }
   m_own_runs.push_back(RunBlock(entries));
-  QTextDocument* document = m_editor->document();
-  // Lines inserted without undo would spoil the positions of the user's undo steps, so the
-  // history goes; the user's edits stay marked, and a text as in the file stays unmarked.
-  const bool edited = IsEdited();
-  document->setUndoRedoEnabled(false);
-  QTextCursor cursor(document);
-  AppendLine(cursor, {});
-  for (const std::string& entry : entries) AppendLine(cursor, QString::fromStdString(entry));
-  document->setUndoRedoEnabled(true);
-  document->setModified(edited);
+  std::vector<std::string> lines = {{}};
+  lines.insert(lines.end(), entries.begin(), entries.end());
+  AppendFileText(AppendedLines(m_editor->Lines().Text(), lines));
   ScrollToEnd();
 }
 
 QByteArray ProtocolWindow::TextBytes() const {
-  return EncodeProtocolText(FileText(m_editor->document()->toRawText()), m_encoding);
+  return ToBytes(FileBytesOfShownText(m_editor->Lines().Text(), m_encoding));
 }
 
 bool ProtocolWindow::SaveFile() {
@@ -306,24 +230,26 @@ bool ProtocolWindow::SaveFile() {
   const TextEncoding encoding = m_encoding;
   // Runs finished meanwhile are mirrored once the save is done.
   m_saving = true;
-  m_editor->setReadOnly(true);
-  const QTextDocument* document = m_editor->document();
-  QByteArray bytes;
-  QByteArray kept;
+  m_editor->SetReadOnly(true);
+  const std::string& text = m_editor->Lines().Text();
+  std::string bytes;
+  std::string kept;
   ProtocolChanges changes;
   // Nothing changes the text or what is known of the file until the save is done: the worker
   // may read them while the interface thread only paints the text.
   RunServingEvents([&] {
-    bytes = EncodeProtocolText(FileText(document->toRawText()), encoding);
+    bytes = FileBytesOfShownText(text, encoding);
     changes = ReadProtocolChanges(path, m_read_end, m_read_fingerprint);
     kept = KeptAppends(changes, m_own_runs);
     bytes += kept;
   });
   const bool overwrite = changes.error.isEmpty() &&
                          (!changes.read_part_changed || m_dialogs.AskOverwriteChangedFile());
+  const QByteArray written =
+      QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   const SaveOutcome outcome =
-      overwrite ? WriteSave(path, bytes, changes.end) : SaveOutcome{{}, {}, changes.error};
-  m_editor->setReadOnly(false);
+      overwrite ? WriteSave(path, written, changes.end) : SaveOutcome{{}, {}, changes.error};
+  m_editor->SetReadOnly(false);
   m_saving = false;
   const std::vector<std::vector<std::string>> runs = std::exchange(m_runs_during_save, {});
   if (!overwrite || !outcome.error.isEmpty()) {
@@ -332,15 +258,16 @@ bool ProtocolWindow::SaveFile() {
     return false;
   }
   // The text is now the file's; undoing an edit makes it edited again.
-  m_editor->document()->setModified(false);
+  m_editor->SetModified(false);
   // The file goes on with what others appended; the runs of this program among it show as
   // mirrored runs do.
   std::vector<std::string> run_blocks;
   for (const std::vector<std::string>& run : runs) run_blocks.push_back(RunBlock(run));
-  const QByteArray others = ToBytes(ForeignAppends(ByteView(kept + outcome.appended), run_blocks));
-  AppendFileText(DecodeProtocolText(others, encoding));
+  const std::string others =
+      ForeignAppends(kept + std::string(ByteView(outcome.appended)), run_blocks);
+  AppendFileText(ShownText(others, encoding));
   for (const std::vector<std::string>& run : runs) AppendRun(run);
-  TakeFileState(bytes.size() + outcome.appended.size(), outcome.fingerprint);
+  TakeFileState(static_cast<qint64>(bytes.size()) + outcome.appended.size(), outcome.fingerprint);
   return true;
 }
 

@@ -2,10 +2,11 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/settings/settings_store.h"
@@ -14,15 +15,15 @@
 #include "ui/user_prompts.h"
 
 class QLabel;
-class QPlainTextEdit;
 
 namespace kronvik {
+
+class TextArea;
 
 // The protocol window: shows the protocol file in an editable text area, follows new runs
 // while visible and writes the text back when the user confirms. Created hidden; the main
 // window's Protocol command shows and hides it. The file is read and written off the interface
-// thread and the text filled in in steps, so that a file of any size never stops the display;
-// meanwhile the text is read-only.
+// thread, so that a file of any size never stops the display; meanwhile the text is read-only.
 class ProtocolWindow : public QMainWindow {
   Q_OBJECT
 
@@ -56,7 +57,7 @@ class ProtocolWindow : public QMainWindow {
   bool IsEdited() const;
   // Stores the window's position and size, as its destruction does.
   void SaveGeometry();
-  // The file is being read or its text filled in.
+  // The file is being read.
   bool IsLoading() const { return m_loading; }
 
  signals:
@@ -76,17 +77,15 @@ class ProtocolWindow : public QMainWindow {
 
  private:
   // Replaces the text with the file's, names the file in the caption and shows the end; the
-  // reading starts here and the rest follows in steps.
+  // reading starts here and the rest follows once the file is read.
   void LoadFile();
-  void TakeLoadedText(const ProtocolText& loaded);
-  // Adds the next piece of the loaded text, as much as fits in one step of the event loop.
-  void FillStep();
+  void TakeLoadedText(const std::shared_ptr<ProtocolText>& loaded);
   void FinishLoad();
   void CancelLoad();
   // The text now holds the file's first end bytes, of that fingerprint, and nothing appended since.
   void TakeFileState(qint64 end, const ContentFingerprint& fingerprint);
-  // Adds text at the end as no edit of the user's.
-  void AppendFileText(const QString& text);
+  // Adds shown text at the end as no edit of the user's.
+  void AppendFileText(std::string_view text);
   // Panel 0: "E" while edited; panel 1: column:line of the caret.
   void UpdateStatus();
 
@@ -102,7 +101,7 @@ class ProtocolWindow : public QMainWindow {
   SettingsStore& m_store;
   UserPrompts& m_dialogs;
   std::function<QString()> m_protocol_path;
-  QPlainTextEdit* m_editor = nullptr;
+  TextArea* m_editor = nullptr;
   QLabel* m_edited_panel = nullptr;
   QLabel* m_caret_panel = nullptr;
   // The encoding of the file as loaded; the text is written back in it.
@@ -114,10 +113,6 @@ class ProtocolWindow : public QMainWindow {
   // The blocks of the runs this program appended since, which the text shows already.
   std::vector<std::string> m_own_runs;
   ProtocolTextLoader m_loader;
-  QTimer m_fill_step;
-  // The loaded text still to be filled in, from m_filled on.
-  QString m_unfilled;
-  qsizetype m_filled = 0;
   bool m_loading = false;
   bool m_saving = false;
   std::vector<std::vector<std::string>> m_runs_during_save;

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +19,7 @@
 #include "ui/csv_export_dialog.h"
 #include "ui/large_text_allocation.h"
 #include "ui/protocol_window.h"
+#include "widgets/text_area.h"
 
 namespace kronvik {
 namespace {
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     window.show();
     loaded.wait(600000);
   });
-  window.findChild<QPlainTextEdit*>("ProtocolText")->insertPlainText("x");
+  window.findChild<TextArea*>("ProtocolText")->InsertText("x");
   Measure("save", [&window] { window.ConfirmDiscardOrSave(); });
   Measure("export", [&path, &prompts] {
     QTimer::singleShot(0, [] {

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
@@ -26,6 +25,7 @@
 #include "widgets/color_button.h"
 #include "widgets/led_indicator.h"
 #include "widgets/stretched_image.h"
+#include "widgets/text_area.h"
 
 namespace kronvik {
 namespace {
@@ -192,15 +192,15 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QTRY_VERIFY(!protocol.IsLoading());  // the file is read off the interface thread
     QApplication::setActiveWindow(&protocol);
     QVERIFY(QTest::qWaitForWindowActive(&protocol));
-    auto* memo = protocol.findChild<QPlainTextEdit*>("ProtocolText");
-    const QString loaded = memo->toPlainText();
+    auto* memo = protocol.findChild<TextArea*>("ProtocolText");
+    const QString loaded = memo->PlainText();
 
     // Enter resets, starts and stops the timer and breaks no line.
     for (int i = 0; i < 3; ++i) QTest::keyClick(memo, Qt::Key_Return);
     QCOMPARE(m_window->Widgets().start_stop_button->text(), QString("RESET"));
-    QVERIFY(memo->toPlainText().startsWith(loaded));
-    QVERIFY(memo->toPlainText().contains("\nSTART 2 = "));
-    QVERIFY(memo->toPlainText().trimmed().endsWith("STOP: = 0,000"));
+    QVERIFY(memo->PlainText().startsWith(loaded));
+    QVERIFY(memo->PlainText().contains("\nSTART 2 = "));
+    QVERIFY(memo->PlainText().trimmed().endsWith("STOP: = 0,000"));
     QVERIFY(!protocol.IsEdited());
 
     // Edits are offered for saving when the command hides the window.
@@ -263,7 +263,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     m_app->SetProtocolWindow(&protocol);
     QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(!protocol.IsLoading());
-    QTest::keyClicks(protocol.findChild<QPlainTextEdit*>("ProtocolText"), "x");
+    QTest::keyClicks(protocol.findChild<TextArea*>("ProtocolText"), "x");
     m_dialogs.answer = SaveAnswer::kSave;
     QVERIFY(!m_window->close());
     QVERIFY(m_window->isVisible());
@@ -405,15 +405,15 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(QTest::qWaitForWindowActive(&protocol));
     // The main window takes its inactive look: Space and 0 belong to the text now.
     QTRY_VERIFY(!m_window->Bindings().Enabled(Command::kForcedReset));
-    auto* memo = protocol.findChild<QPlainTextEdit*>("ProtocolText");
-    memo->clear();
+    auto* memo = protocol.findChild<TextArea*>("ProtocolText");
+    memo->SetText({});
     QTest::keyClick(memo, Qt::Key_Return);  // starts the timer
     QTest::keyClicks(memo, "0 ");
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);  // selects the text, no About box
     QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);  // copies it, no panel
     m_clock.now += 1'000'000;
     QTest::keyClick(memo, Qt::Key_Space, Qt::AltModifier);  // a lap
-    QVERIFY(memo->toPlainText().startsWith("0 "));
+    QVERIFY(memo->PlainText().startsWith("0 "));
     QCOMPARE(Entries(m_window->Widgets().split_list).last(), QString("LAP 1 = 1,000"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     m_app->SetProtocolWindow(nullptr);

@@ -2,12 +2,10 @@
 #include <sys/stat.h>
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QtTest>
 #include <csignal>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "support/fake_settings_store.h"
 #include "support/unprivileged_files.h"
 #include "ui/protocol_window.h"
+#include "widgets/text_area.h"
 
 namespace kronvik {
 namespace {
@@ -69,7 +68,7 @@ class ProtocolWindowTest : public QObject {
   RecordingPrompts m_dialogs;
   std::unique_ptr<ProtocolWindow> m_window;
 
-  QPlainTextEdit* Editor() { return m_window->findChild<QPlainTextEdit*>("ProtocolText"); }
+  TextArea* Editor() { return m_window->findChild<TextArea*>("ProtocolText"); }
   QString Panel(const char* name) { return m_window->findChild<QLabel*>(name)->text(); }
   QByteArray FileBytes() {
     QFile file(m_path);
@@ -86,9 +85,7 @@ class ProtocolWindowTest : public QObject {
     file.write(bytes);
   }
   void Type(const QString& text) { QTest::keyClicks(Editor(), text); }
-  bool CaretAtEnd() {
-    return Editor()->textCursor().position() == Editor()->document()->characterCount() - 1;
-  }
+  bool CaretAtEnd() { return Editor()->IsCaretAtEnd(); }
   // The reading and the filling in go on in the event loop.
   void WaitForText() {
     if (!m_window->IsLoading()) return;
@@ -125,7 +122,7 @@ class ProtocolWindowTest : public QObject {
     WaitForText();
     QVERIFY(m_window->isVisible());
     QCOMPARE(
-        Editor()->toPlainText(),
+        Editor()->PlainText(),
         "1. 09:15:02  START\n00:01.02,345  STOP\n\n2. 09:20:00  START\n00:00.59,999  STOP\n\n");
     QVERIFY(CaretAtEnd());
     QCOMPARE(Panel("EditedMark"), QString());
@@ -183,11 +180,10 @@ class ProtocolWindowTest : public QObject {
     for (int run = 0; run < 60; ++run) many += "START\r\nSTOP\r\n\r\n";
     WriteFile(many);
     Show();
-    Editor()->moveCursor(QTextCursor::Start);
+    Editor()->MoveCaretToStart();
     Editor()->verticalScrollBar()->setValue(0);
     m_window->AppendRun({"61. 10:00:00  START", "00:00.01,000  STOP"});
-    QVERIFY(
-        Editor()->toPlainText().endsWith("STOP\n\n\n61. 10:00:00  START\n00:00.01,000  STOP\n"));
+    QVERIFY(Editor()->PlainText().endsWith("STOP\n\n\n61. 10:00:00  START\n00:00.01,000  STOP\n"));
     QCOMPARE(Panel("EditedMark"), QString());
     QVERIFY(CaretAtEnd());
     QScrollBar* bar = Editor()->verticalScrollBar();
@@ -203,7 +199,7 @@ class ProtocolWindowTest : public QObject {
     Type("x");
     m_window->AppendRun({"3. START", "STOP"});
     QCOMPARE(Panel("EditedMark"), "E");
-    QVERIFY(Editor()->toPlainText().endsWith("STOP\n\nx\n3. START\nSTOP\n"));
+    QVERIFY(Editor()->PlainText().endsWith("STOP\n\nx\n3. START\nSTOP\n"));
     m_window->close();
     QCOMPARE(m_dialogs.questions, 1);
     QCOMPARE(FileBytes(), kTwoRuns + "x\r\n3. START\r\nSTOP\r\n");
@@ -215,20 +211,19 @@ class ProtocolWindowTest : public QObject {
     WriteFile(runs);
     m_window->show();
     QVERIFY(m_window->IsLoading());
-    QVERIFY(Editor()->isReadOnly());
+    QVERIFY(Editor()->IsReadOnly());
     QCOMPARE(m_window->statusBar()->currentMessage(), "Loading ..");
     FinishRun({"40001. 10:00:00  START", "00:00.01,000  STOP"});
-    QTRY_VERIFY(!Editor()->document()->isEmpty());  // read, and being filled in
     QVERIFY(m_window->IsLoading());
     FinishRun({"40002. 10:01:00  START", "00:00.02,000  STOP"});
     WaitForText();
-    const QString text = Editor()->toPlainText();
+    const QString text = Editor()->PlainText();
     QVERIFY(
         text.endsWith("40000. 09:15:02  START\n00:01.02,345  STOP\n\n"
                       "40001. 10:00:00  START\n00:00.01,000  STOP\n\n"
                       "40002. 10:01:00  START\n00:00.02,000  STOP\n\n"));
     QCOMPARE(text.count("40001."), 1);
-    QVERIFY(!Editor()->isReadOnly());
+    QVERIFY(!Editor()->IsReadOnly());
     QCOMPARE(m_window->statusBar()->currentMessage(), QString());
     QCOMPARE(Panel("EditedMark"), QString());
     QVERIFY(CaretAtEnd());
@@ -247,7 +242,6 @@ class ProtocolWindowTest : public QObject {
     for (const bool by_command : {true, false}) {
       m_window->show();
       QSignalSpy loaded(m_window.get(), &ProtocolWindow::TextLoaded);
-      QTest::qWait(20);
       if (by_command) {
         m_window->ToggleFromCommand();
       } else {
@@ -260,10 +254,9 @@ class ProtocolWindowTest : public QObject {
       QVERIFY(!m_window->UnsavedEdits());
     }
     Show();  // and a new showing loads it all
-    QCOMPARE(Editor()->toPlainText().size(), runs.size() - runs.count('\r'));
+    QCOMPARE(Editor()->PlainText().size(), runs.size() - runs.count('\r'));
     NewWindow();  // ending while loading
     m_window->show();
-    QTest::qWait(20);
     m_window.reset();
     QCOMPARE(m_dialogs.questions, 0);
     QVERIFY(m_dialogs.errors.isEmpty());
@@ -279,7 +272,7 @@ class ProtocolWindowTest : public QObject {
     QTimer::singleShot(0, [this] { FinishRun({"40001. START", "STOP"}); });
     QVERIFY(m_window->ConfirmDiscardOrSave());
     QCOMPARE(FileBytes(), runs + "x" + "40001. START\r\nSTOP\r\n\r\n");
-    QVERIFY(Editor()->toPlainText().endsWith("STOP\n\nx\n40001. START\nSTOP\n"));
+    QVERIFY(Editor()->PlainText().endsWith("STOP\n\nx\n40001. START\nSTOP\n"));
     QCOMPARE(Panel("EditedMark"), QString());
     // The next save knows the run is in the file already.
     Type("y");
@@ -303,7 +296,7 @@ class ProtocolWindowTest : public QObject {
     QCOMPARE(saved.count("3. 10:00:00"), 1);
     QCOMPARE(saved.count("4. 10:05:00"), 1);
     // The text shows the file as saved, so the next save keeps the other run once.
-    QVERIFY(Editor()->toPlainText().endsWith("STOP\nx1. 11:00:00  START\n00:09.00,000  STOP\n\n"));
+    QVERIFY(Editor()->PlainText().endsWith("STOP\nx1. 11:00:00  START\n00:09.00,000  STOP\n\n"));
     QCOMPARE(Panel("EditedMark"), QString());
     Type("y");
     QVERIFY(m_window->ConfirmDiscardOrSave());
@@ -376,7 +369,7 @@ class ProtocolWindowTest : public QObject {
 
     m_window->ToggleFromCommand();  // the showing reloads the file
     WaitForText();
-    QVERIFY(Editor()->toPlainText().endsWith("STOP\n\n"));
+    QVERIFY(Editor()->PlainText().endsWith("STOP\n\n"));
     Type("y");
     m_dialogs.answer = SaveAnswer::kSave;
     QVERIFY(m_window->ConfirmDiscardOrSave());
@@ -403,7 +396,7 @@ class ProtocolWindowTest : public QObject {
     QCOMPARE(m_dialogs.questions, 3);
     QVERIFY(m_window->isVisible());
     QCOMPARE(Panel("EditedMark"), "E");
-    QVERIFY(Editor()->toPlainText().endsWith("more text than the disk takes"));
+    QVERIFY(Editor()->PlainText().endsWith("more text than the disk takes"));
     QCOMPARE(FileBytes(), kTwoRuns);
     QCOMPARE(m_dialogs.errors.size(), 3);
     QVERIFY(m_dialogs.errors.first().contains(m_path));
@@ -422,7 +415,7 @@ class ProtocolWindowTest : public QObject {
     QVERIFY2(m_dialogs.errors.first().contains(m_path) &&
                  m_dialogs.errors.first().contains("not a regular file"),
              qPrintable(m_dialogs.errors.first()));
-    QCOMPARE(Editor()->toPlainText(), QString());
+    QCOMPARE(Editor()->PlainText(), QString());
     Type("x");
     m_window->close();
     QCOMPARE(m_dialogs.questions, 1);
@@ -453,8 +446,8 @@ class ProtocolWindowTest : public QObject {
       init();
       WriteFile(row.file);
       Show();
-      QCOMPARE(Editor()->document()->firstBlock().text(), Utf16(row.shown));
-      Editor()->insertPlainText(Utf16(row.typed));  // typed: key clicks take ASCII only
+      QCOMPARE(Editor()->PlainText().section('\n', 0, 0), Utf16(row.shown));
+      Editor()->InsertText(Utf16(row.typed));  // typed: key clicks take ASCII only
       m_window->close();
       QCOMPARE(FileBytes(), row.saved);
     }
@@ -498,7 +491,7 @@ class ProtocolWindowTest : public QObject {
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_dialogs.errors.size(), 1);
     QVERIFY(m_dialogs.errors.first().contains(m_path));
-    QCOMPARE(Editor()->toPlainText(), QString());
+    QCOMPARE(Editor()->PlainText(), QString());
     QCOMPARE(m_window->windowTitle(), QString());
   }
 
