@@ -1,6 +1,6 @@
-// The protocol window beside a 60 MB protocol: the time to open, save and export it, the peak
-// memory meanwhile (VmHWM) and the longest the interface thread stood still (the largest gap
-// between ticks of a 1 ms timer on it). Runs offscreen:
+// The protocol window beside a 60 MB protocol: the time to open, edit, save and export it, the
+// peak memory meanwhile (VmHWM) and the longest the interface thread stood still (the largest
+// gap between ticks of a 1 ms timer on it). Runs offscreen:
 //   QT_QPA_PLATFORM=offscreen build/tests/bench/protocol_window_stall [megabytes]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -109,7 +109,17 @@ int main(int argc, char** argv) {
     window.show();
     loaded.wait(600000);
   });
-  window.findChild<TextArea*>("ProtocolText")->InsertText("x");
+  // Each key typed at the text's start moves all of it; a mirrored run grows it.
+  Measure("edit", [&window] {
+    auto* editor = window.findChild<TextArea*>("ProtocolText");
+    editor->MoveCaretToStart();
+    for (int key = 0; key < 20; ++key) {
+      editor->InsertText("x");
+      QCoreApplication::processEvents();
+    }
+    window.AppendRun({"1. 10:00:00  START", "00:00.01,000  STOP"});
+    QCoreApplication::processEvents();
+  });
   Measure("save", [&window] { window.ConfirmDiscardOrSave(); });
   Measure("export", [&path, &prompts] {
     QTimer::singleShot(0, [] {

@@ -6,6 +6,9 @@
 namespace kronvik {
 namespace {
 
+constexpr std::size_t kRoomDivisor = 32;
+constexpr std::size_t kLeastRoom = 4096;
+
 // Where the lines after each line feed in text start, text standing at offset.
 std::vector<std::size_t> StartsAfterLineFeeds(std::string_view text, std::size_t offset) {
   std::vector<std::size_t> starts;
@@ -20,9 +23,15 @@ std::vector<std::size_t> StartsAfterLineFeeds(std::string_view text, std::size_t
 }  // namespace
 
 TextLines::TextLines(std::string text) : m_text(std::move(text)) {
-  std::vector<std::size_t> after = StartsAfterLineFeeds(m_text, 0);
-  m_starts.reserve(after.size() + 1);
-  m_starts.insert(m_starts.end(), after.begin(), after.end());
+  // Room for the runs and typing to come, so that the text and the index are not copied whole
+  // as soon as they grow: reserved here, on the thread that reads the file.
+  const auto line_feeds = static_cast<std::size_t>(std::count(m_text.begin(), m_text.end(), '\n'));
+  m_text.reserve(m_text.size() + m_text.size() / kRoomDivisor + kLeastRoom);
+  m_starts.reserve(line_feeds + 1 + line_feeds / kRoomDivisor + kLeastRoom);
+  for (std::size_t at = m_text.find('\n'); at != std::string::npos;
+       at = m_text.find('\n', at + 1)) {
+    m_starts.push_back(at + 1);
+  }
 }
 
 std::size_t TextLines::LineEnd(std::size_t line) const {
