@@ -6,27 +6,22 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "widgets/edit_menu.h"
 #include "widgets/line_layout.h"
+#include "widgets/text_places.h"
 
 namespace kronvik {
 namespace {
 
 // Space around the text, as in a plain text editor.
 constexpr int kMargin = 4;
-
-// A byte order mark stays a character, so that columns and bytes match.
-QString Utf16(std::string_view utf8) {
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-}
 
 std::string Utf8(const QString& text) {
   const QByteArray bytes = text.toUtf8();
@@ -106,7 +101,7 @@ void TextArea::MoveCaretToEnd() { SetCaret(m_lines.Size(), false); }
 QPoint TextArea::SelectionEndPlace() const {
   const std::size_t end = Selection().second;
   const std::size_t line = m_lines.LineOf(end);
-  return {ColumnOf(line, end), static_cast<int>(line)};
+  return {Places().ColumnOf(line, end), static_cast<int>(line)};
 }
 
 QString TextArea::SelectedText() const {
@@ -116,18 +111,6 @@ QString TextArea::SelectedText() const {
 
 std::pair<std::size_t, std::size_t> TextArea::Selection() const {
   return std::minmax(m_anchor, m_caret);
-}
-
-QString TextArea::LineText(std::size_t line) const { return Utf16(m_lines.Line(line)); }
-
-int TextArea::ColumnOf(std::size_t line, std::size_t offset) const {
-  const std::size_t start = m_lines.LineStart(line);
-  return static_cast<int>(
-      Utf16(std::string_view(m_lines.Text()).substr(start, offset - start)).size());
-}
-
-std::size_t TextArea::OffsetOf(std::size_t line, const QString& text, int column) const {
-  return m_lines.LineStart(line) + static_cast<std::size_t>(text.left(column).toUtf8().size());
 }
 
 int TextArea::LineHeight() const { return m_line_height; }
@@ -154,16 +137,19 @@ std::size_t TextArea::OffsetAt(QPoint point) const {
   const qreal line = std::clamp(verticalScrollBar()->value() + row, 0.0,
                                 static_cast<qreal>(m_lines.LineCount() - 1));
   const auto index = static_cast<std::size_t>(line);
-  const QString text = LineText(index);
+  const TextPlaces places = Places();
+  const QString text = places.LineText(index);
   const LineLayout layout(text, font());
-  return OffsetOf(index, text, layout.Column(point.x() - LineTopLeft(index).x()));
+  return places.OffsetOf(index, text, layout.Column(point.x() - LineTopLeft(index).x()));
 }
 
 QRect TextArea::CaretRect() const {
   const std::size_t line = m_lines.LineOf(m_caret);
-  const LineLayout layout(LineText(line), font());
+  const TextPlaces places = Places();
+  const LineLayout layout(places.LineText(line), font());
   const QPointF top_left = LineTopLeft(line);
-  return QRectF(top_left.x() + layout.X(ColumnOf(line, m_caret)), top_left.y(), 1, LineHeight())
+  return QRectF(top_left.x() + layout.X(places.ColumnOf(line, m_caret)), top_left.y(), 1,
+                LineHeight())
       .toAlignedRect();
 }
 
@@ -174,54 +160,6 @@ void TextArea::SetCaret(std::size_t offset, bool extend) {
   EnsureCaretVisible();
   viewport()->update();
   emit CaretMoved();
-}
-
-std::size_t TextArea::VerticalTarget(int lines) {
-  const std::size_t line = m_lines.LineOf(m_caret);
-  if (m_goal_x < 0) m_goal_x = LineLayout(LineText(line), font()).X(ColumnOf(line, m_caret));
-  const auto last = static_cast<std::ptrdiff_t>(m_lines.LineCount() - 1);
-  const std::ptrdiff_t wanted = static_cast<std::ptrdiff_t>(line) + lines;
-  if (wanted < 0) return 0;
-  if (wanted > last) return m_lines.Size();
-  const auto target = static_cast<std::size_t>(wanted);
-  const QString text = LineText(target);
-  return OffsetOf(target, text, LineLayout(text, font()).Column(m_goal_x));
-}
-
-std::size_t TextArea::Target(TextMotion motion) {
-  const std::size_t line = m_lines.LineOf(m_caret);
-  const QString text = LineText(line);
-  const int column = ColumnOf(line, m_caret);
-  const bool words = motion == TextMotion::kNextWord || motion == TextMotion::kPreviousWord;
-  switch (motion) {
-    case TextMotion::kNextCharacter:
-    case TextMotion::kNextWord:
-      if (m_caret == m_lines.LineEnd(line)) return std::min(m_caret + 1, m_lines.Size());
-      return OffsetOf(line, text, LineLayout(text, font()).Next(column, words));
-    case TextMotion::kPreviousCharacter:
-    case TextMotion::kPreviousWord:
-      if (m_caret == m_lines.LineStart(line)) return m_caret == 0 ? 0 : m_caret - 1;
-      return OffsetOf(line, text, LineLayout(text, font()).Previous(column, words));
-    case TextMotion::kNextLine:
-      return VerticalTarget(1);
-    case TextMotion::kPreviousLine:
-      return VerticalTarget(-1);
-    case TextMotion::kNextPage:
-      return VerticalTarget(VisibleLines());
-    case TextMotion::kPreviousPage:
-      return VerticalTarget(-VisibleLines());
-    case TextMotion::kStartOfLine:
-      return m_lines.LineStart(line);
-    case TextMotion::kEndOfLine:
-      return m_lines.LineEnd(line);
-    case TextMotion::kStartOfText:
-      return 0;
-    case TextMotion::kEndOfText:
-      return m_lines.Size();
-    case TextMotion::kNone:
-      break;
-  }
-  return m_caret;
 }
 
 void TextArea::Move(TextMotion motion, bool extend) {
@@ -235,6 +173,12 @@ void TextArea::Move(TextMotion motion, bool extend) {
   if (!extend && from != to && motion == TextMotion::kNextCharacter) return SetCaret(to, false);
   SetCaret(Target(motion), extend);
 }
+
+std::size_t TextArea::Target(TextMotion motion) {
+  return Places().Target(motion, m_caret, m_goal_x, VisibleLines());
+}
+
+TextPlaces TextArea::Places() const { return {m_lines, font()}; }
 
 void TextArea::Replace(std::size_t from, std::size_t to, std::string_view text) {
   if (m_read_only) return;
@@ -251,19 +195,14 @@ void TextArea::Delete(TextMotion motion) {
   Replace(from, to, {});
 }
 
-void TextArea::Undo() {
-  if (m_read_only) return;
-  const bool was_modified = IsModified();
-  if (const auto caret = m_history.Undo(m_lines)) {
-    AfterTextChange(was_modified);
-    SetCaret(*caret, false);
-  }
-}
+void TextArea::Undo() { TakeHistoryStep(&EditHistory::Undo); }
 
-void TextArea::Redo() {
+void TextArea::Redo() { TakeHistoryStep(&EditHistory::Redo); }
+
+void TextArea::TakeHistoryStep(std::optional<std::size_t> (EditHistory::*step)(TextLines&)) {
   if (m_read_only) return;
   const bool was_modified = IsModified();
-  if (const auto caret = m_history.Redo(m_lines)) {
+  if (const auto caret = (m_history.*step)(m_lines)) {
     AfterTextChange(was_modified);
     SetCaret(*caret, false);
   }
@@ -275,7 +214,7 @@ void TextArea::Cut() {
   Delete(TextMotion::kNone);
 }
 
-void TextArea::Copy() const {
+void TextArea::Copy() {
   if (m_anchor != m_caret) QGuiApplication::clipboard()->setText(SelectedText());
 }
 
@@ -326,20 +265,21 @@ void TextArea::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::Text));
   const auto [from, to] = Selection();
+  const TextPlaces places = Places();
   const std::size_t caret_line = m_lines.LineOf(m_caret);
   const bool caret = hasFocus() && m_caret_shown && !m_read_only;
   for (auto line = static_cast<std::size_t>(verticalScrollBar()->value());
        line < m_lines.LineCount() && LineTopLeft(line).y() < viewport()->height(); ++line) {
     const std::size_t start = m_lines.LineStart(line);
     const std::size_t end = m_lines.LineEnd(line);
-    const LineLayout layout(LineText(line), font());
+    const LineLayout layout(places.LineText(line), font());
     const bool selected = from < to && from <= end && to > start;
-    const int selected_from = selected && from > start ? ColumnOf(line, from) : 0;
-    const int selected_to = selected ? ColumnOf(line, std::min(to, end)) : 0;
+    const int selected_from = selected && from > start ? places.ColumnOf(line, from) : 0;
+    const int selected_to = selected ? places.ColumnOf(line, std::min(to, end)) : 0;
     layout.Draw(painter, LineTopLeft(line), selected_from, selected_to, selected && to > end,
                 palette());
     if (caret && line == caret_line) {
-      layout.DrawCaret(painter, LineTopLeft(line), ColumnOf(line, m_caret));
+      layout.DrawCaret(painter, LineTopLeft(line), places.ColumnOf(line, m_caret));
     }
   }
 }
@@ -356,43 +296,35 @@ void TextArea::changeEvent(QEvent* event) {
 
 void TextArea::keyPressEvent(QKeyEvent* event) {
   const TextKey key = TextKeyOf(*event);
-  switch (key.action) {
-    case TextAction::kMove:
-      Move(key.motion, key.select);
-      break;
-    case TextAction::kDelete:
-      Delete(key.motion);
-      break;
-    case TextAction::kUndo:
-      Undo();
-      break;
-    case TextAction::kRedo:
-      Redo();
-      break;
-    case TextAction::kCut:
-      Cut();
-      break;
-    case TextAction::kCopy:
-      Copy();
-      break;
-    case TextAction::kPaste:
-      Paste();
-      break;
-    case TextAction::kSelectAll:
-      SelectAll();
-      break;
-    case TextAction::kType:
-      if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        InsertText("\n");
-      } else if (IsTyped(event->text(), event->modifiers()) && !m_read_only) {
-        InsertText(event->text());
-      } else {
-        event->ignore();
-        return;
-      }
-      break;
+  if (key.action == TextAction::kMove) {
+    Move(key.motion, key.select);
+  } else if (key.action == TextAction::kDelete) {
+    Delete(key.motion);
+  } else if (key.action != TextAction::kType) {
+    Carry(key.action);
+  } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    InsertText("\n");
+  } else if (IsTyped(event->text(), event->modifiers()) && !m_read_only) {
+    InsertText(event->text());
+  } else {
+    event->ignore();
+    return;
   }
   event->accept();
+}
+
+void TextArea::Carry(TextAction action) {
+  static constexpr std::array<std::pair<TextAction, void (TextArea::*)()>, 6> kCommands = {{
+      {TextAction::kUndo, &TextArea::Undo},
+      {TextAction::kRedo, &TextArea::Redo},
+      {TextAction::kCut, &TextArea::Cut},
+      {TextAction::kCopy, &TextArea::Copy},
+      {TextAction::kPaste, &TextArea::Paste},
+      {TextAction::kSelectAll, &TextArea::SelectAll},
+  }};
+  for (const auto& [each, command] : kCommands) {
+    if (each == action) (this->*command)();
+  }
 }
 
 void TextArea::mousePressEvent(QMouseEvent* event) {
@@ -407,16 +339,9 @@ void TextArea::mouseMoveEvent(QMouseEvent* event) {
 
 void TextArea::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const std::size_t at = OffsetAt(event->position().toPoint());
-  const std::size_t line = m_lines.LineOf(at);
-  const QString text = LineText(line);
-  const int column = ColumnOf(line, at);
-  int first = column;
-  int last = column;
-  while (first > 0 && text.at(first - 1).isLetterOrNumber()) --first;
-  while (last < text.size() && text.at(last).isLetterOrNumber()) ++last;
-  m_anchor = OffsetOf(line, text, first);
-  SetCaret(OffsetOf(line, text, last), true);
+  const auto [first, last] = Places().WordAround(OffsetAt(event->position().toPoint()));
+  m_anchor = first;
+  SetCaret(last, true);
 }
 
 void TextArea::focusInEvent(QFocusEvent* event) {
@@ -432,23 +357,14 @@ void TextArea::focusOutEvent(QFocusEvent* event) {
 }
 
 void TextArea::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  const bool selected = m_anchor != m_caret;
-  const auto add = [&](const QString& text, bool enabled, const auto& command) {
-    QAction* action = menu.addAction(text);
-    action->setEnabled(enabled);
-    connect(action, &QAction::triggered, this, command);
-  };
-  add(tr("&Undo"), !m_read_only && m_history.CanUndo(), [this] { Undo(); });
-  add(tr("&Redo"), !m_read_only && m_history.CanRedo(), [this] { Redo(); });
-  menu.addSeparator();
-  add(tr("Cu&t"), !m_read_only && selected, [this] { Cut(); });
-  add(tr("&Copy"), selected, [this] { Copy(); });
-  add(tr("&Paste"), !m_read_only && !QGuiApplication::clipboard()->text().isEmpty(),
-      [this] { Paste(); });
-  menu.addSeparator();
-  add(tr("Select All"), m_lines.Size() > 0, [this] { SelectAll(); });
-  menu.exec(event->globalPos());
+  EditMenuState state;
+  state.can_undo = m_history.CanUndo();
+  state.can_redo = m_history.CanRedo();
+  state.editable = !m_read_only;
+  state.selected = m_anchor != m_caret;
+  state.pastable = !QGuiApplication::clipboard()->text().isEmpty();
+  state.has_text = m_lines.Size() > 0;
+  Carry(ChooseEditCommand(this, event->globalPos(), state));
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* event) {

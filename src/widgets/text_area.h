@@ -5,16 +5,16 @@
 #include <QString>
 #include <QTimer>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "core/text/edit_history.h"
 #include "core/text/text_lines.h"
 #include "widgets/text_key.h"
+#include "widgets/text_places.h"
 
 namespace kronvik {
-
-class LineLayout;
 
 // An editable plain text without wrapping, for texts of any size: it holds the text's UTF-8
 // bytes and where each line starts, and lays out only the lines in view. A plain text editor
@@ -74,13 +74,9 @@ class TextArea : public QAbstractScrollArea {
 
  private:
   std::pair<std::size_t, std::size_t> Selection() const;
-  QString LineText(std::size_t line) const;
-  // A column of line and the byte offset of the text it stands for, each from the other.
-  int ColumnOf(std::size_t line, std::size_t offset) const;
-  std::size_t OffsetOf(std::size_t line, const QString& text, int column) const;
+  TextPlaces Places() const;
   std::size_t OffsetAt(QPoint point) const;
   std::size_t Target(TextMotion motion);
-  std::size_t VerticalTarget(int lines);
   int LineHeight() const;
   void TakeFont();
   int VisibleLines() const;
@@ -94,10 +90,13 @@ class TextArea : public QAbstractScrollArea {
   void Delete(TextMotion motion);
   void Undo();
   void Redo();
+  void TakeHistoryStep(std::optional<std::size_t> (EditHistory::*step)(TextLines&));
   void Cut();
-  void Copy() const;
+  void Copy();
   void Paste();
   void SelectAll();
+  // Undo, redo, cut, copy, paste or select all; nothing for any other action.
+  void Carry(TextAction action);
   void AfterTextChange(bool was_modified);
   void EnsureCaretVisible();
   void UpdateScrollRange();

@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <variant>
 
 #include "widgets/text_area.h"
@@ -177,6 +180,28 @@ class TextAreaTest : public QObject {
     QCOMPARE(m_area->PlainText(), "STOP");
     QVERIFY(!m_area->IsModified());
     QCOMPARE(QApplication::clipboard()->text(), "STOP");
+  }
+
+  // The right mouse button's menu offers what can be done now and does what is picked.
+  void editMenuOffersAndCarriesOutCommands() {
+    SetText("STOP");
+    Press({QKeyCombination(Qt::ControlModifier, Qt::Key_End), "x"});
+    QApplication::clipboard()->clear();
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (const QAction* action : menu->actions()) {
+        if (action->isEnabled() && !action->isSeparator()) offered << action->text();
+      }
+      QTest::keyClick(menu, Qt::Key_U);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {10, 10},
+                            m_area->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(m_area->viewport(), &event);
+    QCOMPARE(offered, QStringList({"&Undo", "Select All"}));
+    QCOMPARE(m_area->PlainText(), "STOP");
+    QVERIFY(!m_area->IsModified());
   }
 
   void mousePlacesSelectsAndPicksWords() {
