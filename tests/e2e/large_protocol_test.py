@@ -48,7 +48,7 @@ class LargeProtocol(unittest.TestCase):
             kronvik.key("ctrl+p")
             self.assertTrue(wait_for(lambda: len(kronvik.windows()) > 1, timeout=30),
                             "no protocol window")
-            time.sleep(1.0)  # the file is being read or filled in now
+            time.sleep(1.0)  # the file is being read now, or just shown
             lap = self.timed_key(kronvik, "space")
             time.sleep(0.5)
             kronvik.key("Return")
@@ -62,7 +62,7 @@ class LargeProtocol(unittest.TestCase):
             self.assertTrue(earliest <= recorded <= latest,
                             "lap recorded at %d ms, pressed between %d and %d ms"
                             % (recorded, earliest + TOLERANCE_MS, latest - TOLERANCE_MS))
-            # Ending while the text still fills in stops the load cleanly.
+            # Ending with the large text in the window ends cleanly.
             self.assertEqual(kronvik.terminate(), 0, kronvik.output())
 
 
