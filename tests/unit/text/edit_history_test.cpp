@@ -9,64 +9,64 @@ class EditHistoryTest : public testing::Test {
  protected:
   void Type(const std::string& typed) {
     for (const char c : typed) {
-      history.Replace(lines, caret, caret, std::string(1, c));
-      ++caret;
+      m_history.Replace(m_lines, m_caret, m_caret, std::string(1, c));
+      ++m_caret;
     }
   }
 
-  TextLines lines{"STOP\n"};
-  EditHistory history;
-  std::size_t caret = 5;
+  TextLines m_lines{"STOP\n"};
+  EditHistory m_history;
+  std::size_t m_caret = 5;
 };
 
 TEST_F(EditHistoryTest, TypingInARowIsOneStepAndUndoRestoresTheText) {
   Type("abc");
-  history.Replace(lines, 0, 4, "START");
-  EXPECT_EQ(lines.Text(), "START\nabc");
-  EXPECT_EQ(history.Undo(lines), 4u);
-  EXPECT_EQ(lines.Text(), "STOP\nabc");
-  EXPECT_EQ(history.Undo(lines), 5u);
-  EXPECT_EQ(lines.Text(), "STOP\n");
-  EXPECT_FALSE(history.Undo(lines));
-  EXPECT_EQ(history.Redo(lines), 8u);
-  EXPECT_EQ(history.Redo(lines), 5u);
-  EXPECT_EQ(lines.Text(), "START\nabc");
-  EXPECT_FALSE(history.Redo(lines));
+  m_history.Replace(m_lines, 0, 4, "START");
+  EXPECT_EQ(m_lines.Text(), "START\nabc");
+  EXPECT_EQ(m_history.Undo(m_lines), 4u);
+  EXPECT_EQ(m_lines.Text(), "STOP\nabc");
+  EXPECT_EQ(m_history.Undo(m_lines), 5u);
+  EXPECT_EQ(m_lines.Text(), "STOP\n");
+  EXPECT_FALSE(m_history.Undo(m_lines));
+  EXPECT_EQ(m_history.Redo(m_lines), 8u);
+  EXPECT_EQ(m_history.Redo(m_lines), 5u);
+  EXPECT_EQ(m_lines.Text(), "START\nabc");
+  EXPECT_FALSE(m_history.Redo(m_lines));
 }
 
 TEST_F(EditHistoryTest, ModifiedUntilTheStepsLeadBackToTheUnmodifiedText) {
-  EXPECT_FALSE(history.IsModified());
+  EXPECT_FALSE(m_history.IsModified());
   Type("x");
-  history.Replace(lines, 5, 6, "");  // Backspace: the text is as before, but changed twice
-  EXPECT_TRUE(history.IsModified());
-  history.Undo(lines);
-  EXPECT_TRUE(history.IsModified());
-  history.Undo(lines);
-  EXPECT_FALSE(history.IsModified());
-  history.Redo(lines);
-  EXPECT_TRUE(history.IsModified());
+  m_history.Replace(m_lines, 5, 6, "");  // Backspace: the text is as before, but changed twice
+  EXPECT_TRUE(m_history.IsModified());
+  m_history.Undo(m_lines);
+  EXPECT_TRUE(m_history.IsModified());
+  m_history.Undo(m_lines);
+  EXPECT_FALSE(m_history.IsModified());
+  m_history.Redo(m_lines);
+  EXPECT_TRUE(m_history.IsModified());
 
   // Saved: typing after it starts a new step, and undoing that step is the saved text again.
-  history.SetModified(false);
+  m_history.SetModified(false);
   Type("y");
-  EXPECT_TRUE(history.IsModified());
-  history.Undo(lines);
-  EXPECT_FALSE(history.IsModified());
+  EXPECT_TRUE(m_history.IsModified());
+  m_history.Undo(m_lines);
+  EXPECT_FALSE(m_history.IsModified());
   // One undo more goes behind the saved text; a new edit from there never leads back to it.
-  history.Undo(lines);
-  history.Replace(lines, 0, 0, "z");
-  history.Undo(lines);
-  EXPECT_TRUE(history.IsModified());
+  m_history.Undo(m_lines);
+  m_history.Replace(m_lines, 0, 0, "z");
+  m_history.Undo(m_lines);
+  EXPECT_TRUE(m_history.IsModified());
 }
 
 TEST_F(EditHistoryTest, ClearingTheStepsKeepsTheMark) {
   Type("x");
-  history.Clear();
-  EXPECT_TRUE(history.IsModified());
-  EXPECT_FALSE(history.CanUndo());
-  history.SetModified(false);
-  history.Clear();
-  EXPECT_FALSE(history.IsModified());
+  m_history.Clear();
+  EXPECT_TRUE(m_history.IsModified());
+  EXPECT_FALSE(m_history.CanUndo());
+  m_history.SetModified(false);
+  m_history.Clear();
+  EXPECT_FALSE(m_history.IsModified());
 }
 
 }  // namespace
