@@ -10,7 +10,6 @@
 #include "core/protocol/csv_export_command.h"
 #include "core/settings/info_command.h"
 #include "platform/dbus/portal_global_shortcuts.h"
-#include "ui/large_text_allocation.h"
 #include "ui/started_program.h"
 
 namespace {
@@ -44,7 +43,6 @@ int main(int argc, char** argv) {
   // cost less than shared-memory ones with their completion round trips.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 
-  kronvik::MapLargeTextAllocations();
   QApplication app(argc, argv);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

@@ -17,7 +17,6 @@
 #include "recording_prompts.h"
 #include "support/fake_settings_store.h"
 #include "ui/csv_export_dialog.h"
-#include "ui/large_text_allocation.h"
 #include "ui/protocol_window.h"
 #include "widgets/text_area.h"
 
@@ -92,7 +91,6 @@ void WriteProtocol(const QString& path, qint64 bytes) {
 
 int main(int argc, char** argv) {
   using namespace kronvik;
-  MapLargeTextAllocations();
   QApplication app(argc, argv);
   const qint64 megabytes = argc > 1 ? std::stoll(argv[1]) : 60;
   QTemporaryDir dir;
