@@ -168,10 +168,14 @@ void TextArea::Move(TextMotion motion, bool extend) {
   if (!vertical) m_goal_x = -1;
   const auto [from, to] = Selection();
   // A step to either side without Shift ends a selection at its own side.
-  if (!extend && from != to && motion == TextMotion::kPreviousCharacter)
-    return SetCaret(from, false);
-  if (!extend && from != to && motion == TextMotion::kNextCharacter) return SetCaret(to, false);
-  SetCaret(Target(motion), extend);
+  const bool ends_selection = !extend && from != to;
+  if (ends_selection && motion == TextMotion::kPreviousCharacter) {
+    SetCaret(from, false);
+  } else if (ends_selection && motion == TextMotion::kNextCharacter) {
+    SetCaret(to, false);
+  } else {
+    SetCaret(Target(motion), extend);
+  }
 }
 
 std::size_t TextArea::Target(TextMotion motion) {
@@ -243,7 +247,7 @@ void TextArea::EnsureCaretVisible() {
   if (line < bar->value()) bar->setValue(line);
   if (line >= bar->value() + VisibleLines()) bar->setValue(line - VisibleLines() + 1);
   const int x = CaretRect().x() + m_x_offset - kMargin;
-  const int width = viewport()->width() - 2 * kMargin - 1;
+  const int width = std::max(0, viewport()->width() - 2 * kMargin - 1);
   const int offset = std::clamp(m_x_offset, std::max(0, x - width), x);
   if (offset != m_x_offset) {
     m_x_offset = offset;

@@ -50,6 +50,8 @@ class TextArea : public QAbstractScrollArea {
   // when nothing is selected.
   QPoint SelectionEndPlace() const;
   QString SelectedText() const;
+  // The caret's place, for input methods.
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
   void CaretMoved();
@@ -67,7 +69,6 @@ class TextArea : public QAbstractScrollArea {
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
-  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   // Tab types a tab.
   bool focusNextPrevChild(bool next) override;
   void scrollContentsBy(int dx, int dy) override;

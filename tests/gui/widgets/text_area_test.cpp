@@ -234,6 +234,18 @@ class TextAreaTest : public QObject {
     QCOMPARE(m_area->SelectionEndPlace(), QPoint(0, 1000));
   }
 
+  // There is no sideways scroll bar: the view follows the caret along a long line.
+  void viewFollowsTheCaretSideways() {
+    SetText(QString(200, 'x') + "END");
+    const auto caret_x = [this] {
+      return m_area->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    QTest::keyClick(m_area.get(), Qt::Key_End);
+    QVERIFY(caret_x() > 0 && caret_x() < m_area->viewport()->width());
+    QTest::keyClick(m_area.get(), Qt::Key_Home);
+    QCOMPARE(caret_x(), 4);
+  }
+
   // The selection shows in the highlight colour, and only on the lines it covers.
   void selectionIsPaintedOnItsLines() {
     QPalette palette = m_area->palette();
