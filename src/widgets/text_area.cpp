@@ -332,9 +332,23 @@ void TextArea::Carry(TextAction action) {
 }
 
 void TextArea::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
   m_goal_x = -1;
-  SetCaret(OffsetAt(event->position().toPoint()), (event->modifiers() & Qt::ShiftModifier) != 0);
+  if (event->button() == Qt::LeftButton) {
+    SetCaret(OffsetAt(event->position().toPoint()), (event->modifiers() & Qt::ShiftModifier) != 0);
+  } else if (event->button() == Qt::MiddleButton && !m_read_only &&
+             QGuiApplication::clipboard()->supportsSelection()) {
+    // X11's primary selection, pasted where the middle button is pressed.
+    SetCaret(OffsetAt(event->position().toPoint()), false);
+    InsertText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+  }
+}
+
+void TextArea::mouseReleaseEvent(QMouseEvent* event) {
+  // What the mouse selected becomes the primary selection, for a middle click anywhere.
+  if (event->button() == Qt::LeftButton && m_anchor != m_caret &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    QGuiApplication::clipboard()->setText(SelectedText(), QClipboard::Selection);
+  }
 }
 
 void TextArea::mouseMoveEvent(QMouseEvent* event) {
