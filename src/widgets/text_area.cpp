@@ -22,6 +22,8 @@ namespace {
 
 // Space around the text, as in a plain text editor.
 constexpr int kMargin = 4;
+// A line per step while a drag selects past the view's edge.
+constexpr int kDragScrollMs = 50;
 
 std::string Utf8(const QString& text) {
   const QByteArray bytes = text.toUtf8();
@@ -43,6 +45,8 @@ TextArea::TextArea(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   verticalScrollBar()->setSingleStep(1);
+  connect(&m_drag_scroll, &QTimer::timeout, this,
+          [this] { SetCaret(OffsetAt(m_drag_point), true); });
   connect(&m_blink, &QTimer::timeout, this, [this] {
     m_caret_shown = !m_caret_shown;
     viewport()->update();
@@ -344,6 +348,7 @@ void TextArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void TextArea::mouseReleaseEvent(QMouseEvent* event) {
+  m_drag_scroll.stop();
   // What the mouse selected becomes the primary selection, for a middle click anywhere.
   if (event->button() == Qt::LeftButton && m_anchor != m_caret &&
       QGuiApplication::clipboard()->supportsSelection()) {
@@ -352,7 +357,13 @@ void TextArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TextArea::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) SetCaret(OffsetAt(event->position().toPoint()), true);
+  if (!(event->buttons() & Qt::LeftButton)) return;
+  m_drag_point = event->position().toPoint();
+  SetCaret(OffsetAt(m_drag_point), true);
+  // Above or below the view the selection goes on growing while the mouse stands still.
+  const bool outside = m_drag_point.y() < 0 || m_drag_point.y() >= viewport()->height();
+  if (outside && !m_drag_scroll.isActive()) m_drag_scroll.start(kDragScrollMs);
+  if (!outside) m_drag_scroll.stop();
 }
 
 void TextArea::mouseDoubleClickEvent(QMouseEvent* event) {

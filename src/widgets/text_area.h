@@ -116,6 +116,9 @@ class TextArea : public QAbstractScrollArea {
   bool m_read_only = false;
   bool m_caret_shown = true;
   QTimer m_blink;
+  // Where the mouse stands while it drags a selection.
+  QPoint m_drag_point;
+  QTimer m_drag_scroll;
 };
 
 }  // namespace kronvik

@@ -215,6 +215,21 @@ class TextAreaTest : public QObject {
     // Below the last line is the last line.
     QTest::mouseClick(m_area->viewport(), Qt::LeftButton, {}, CharacterCentre(5, 9));
     QVERIFY(m_area->IsCaretAtEnd());
+    // A drag below the view goes on selecting while the mouse stands still.
+    QString many;
+    for (int line = 0; line < 100; ++line) many += "STOP\n";
+    SetText(many);
+    QTest::mousePress(m_area->viewport(), Qt::LeftButton, {}, CharacterCentre(0, 0));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(10, m_area->viewport()->height() + 5),
+                     m_area->viewport()->mapToGlobal(QPointF(10, m_area->viewport()->height() + 5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_area->viewport(), &drag);
+    const int first = m_area->verticalScrollBar()->value();
+    QTRY_VERIFY(m_area->verticalScrollBar()->value() >= first + 3);
+    QTest::mouseRelease(m_area->viewport(), Qt::LeftButton, {}, CharacterCentre(0, 0));
+    const int after_release = m_area->SelectionEndPlace().y();
+    QTest::qWait(150);
+    QCOMPARE(m_area->SelectionEndPlace().y(), after_release);
   }
 
   void scrollBarCountsLinesAndFollowsTheCaret() {
