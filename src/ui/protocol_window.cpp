@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QStatusBar>
 
 #include <utility>
@@ -193,10 +192,7 @@ void ProtocolWindow::TakeFileState(qint64 end, const ContentFingerprint& fingerp
   m_own_runs.clear();
 }
 
-void ProtocolWindow::ScrollToEnd() {
-  m_editor->verticalScrollBar()->setValue(m_editor->verticalScrollBar()->maximum());
-  m_editor->MoveCaretToEnd();
-}
+void ProtocolWindow::ScrollToEnd() { m_editor->MoveCaretToEnd(); }
 
 void ProtocolWindow::UpdateStatus() {
   m_edited_panel->setText(IsEdited() ? "E" : "");

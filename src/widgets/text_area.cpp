@@ -25,11 +25,6 @@ constexpr int kMargin = 4;
 // A line per step while a drag selects past the view's edge.
 constexpr int kDragScrollMs = 50;
 
-std::string Utf8(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 bool IsTyped(const QString& text, Qt::KeyboardModifiers modifiers) {
   // Ctrl with Alt is AltGr on some keyboards.
   const bool control = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
@@ -70,10 +65,8 @@ void TextArea::SetText(TextLines lines) {
 }
 
 void TextArea::InsertText(const QString& text) {
-  QString with_line_feeds = text;
-  with_line_feeds.replace("\r\n", "\n").replace('\r', '\n');
   const auto [from, to] = Selection();
-  Replace(from, to, Utf8(with_line_feeds));
+  Replace(from, to, WithLineFeeds(text.toStdString()));
 }
 
 void TextArea::AppendUnrecorded(std::string_view text) {

@@ -2,22 +2,10 @@
 
 #include <algorithm>
 
+#include "core/text/text_lines.h"
+
 namespace kronvik {
 namespace {
-
-std::string WithLineFeeds(std::string_view text) {
-  std::string lines;
-  lines.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') {
-      lines.push_back(text[i]);
-    } else {
-      lines.push_back('\n');
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    }
-  }
-  return lines;
-}
 
 std::string WithCrLf(std::string_view text) {
   std::string bytes;

@@ -22,6 +22,20 @@ std::vector<std::size_t> StartsAfterLineFeeds(std::string_view text, std::size_t
 
 }  // namespace
 
+std::string WithLineFeeds(std::string_view text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      lines.push_back(text[i]);
+    } else {
+      lines.push_back('\n');
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+  }
+  return lines;
+}
+
 TextLines::TextLines(std::string text) : m_text(std::move(text)) {
   // Room for the runs and typing to come, so that the text and the index are not copied whole
   // as soon as they grow: reserved here, on the thread that reads the file.

@@ -34,4 +34,7 @@ class TextLines {
   std::vector<std::size_t> m_starts{0};
 };
 
+// text with each CR LF and each lone CR turned into a line feed, as TextLines takes it.
+std::string WithLineFeeds(std::string_view text);
+
 }  // namespace kronvik
