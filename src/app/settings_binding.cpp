@@ -70,14 +70,14 @@ void SettingsBinding::Save() {
   settings.sound = model.SoundOn();
   settings.runs_today = model.RunCounter();
   settings.date = ShortDate(QDate::currentDate(), QLocale()).toStdString();
-  settings.best_time_ms = model.Best().Value();
+  settings.best_time_ms = model.View().best.Value();
   settings.zoom = m_window.ZoomLevel();
   const HardwareSettings hardware = m_trigger.ExitValues();
   settings.port = hardware.port;
   settings.trigger_algorithm = hardware.trigger_algorithm;
   settings.laps = hardware.laps;
   settings.translucent_when_inactive = m_window.Look().Transparency();
-  settings.best_time_shown = model.Best().Visible();
+  settings.best_time_shown = model.View().best.Visible();
   const std::string error = SaveStopwatchSettings(m_store, settings);
   if (!error.empty()) m_prompts.ShowError(QString::fromStdString(error));
 }

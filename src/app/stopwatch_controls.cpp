@@ -5,8 +5,8 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "core/protocol/split_tooltips.h"
-#include "core/stopwatch/stopwatch.h"
+#include "app/stopwatch_texts.h"
+#include "core/stopwatch/stopwatch_view_state.h"
 #include "core/window/main_layout.h"
 #include "core/window/window_look.h"
 #include "ui/split_list_box.h"
@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kSplitListRows = 10;
 
-const QImage& PausePicture(const StopwatchControls& w, Stopwatch::PausePicture picture) {
-  return picture == Stopwatch::PausePicture::kPause ? w.pause_glyph : w.play_glyph;
+const QImage& PauseGlyph(const StopwatchControls& w, PausePicture picture) {
+  return picture == PausePicture::kPause ? w.pause_glyph : w.play_glyph;
 }
 
 // The button shows the picture at its own size, whatever the zoom.
@@ -81,20 +81,16 @@ void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
 void SetTextColor(QLabel* label, const QColor& color) { SetColors(label, color, QColor()); }
 
 // Brings the drop-down list in line with the entries: entries only ever get added
-// during a run, and the list is emptied as a whole.
-// Each lap's tooltip tells its own duration, which depends only on the entries before it.
-void SyncSplitList(const Stopwatch& run, SplitListBox* box) {
-  const SplitList& splits = run.Splits();
+// during a run, and the list is emptied as a whole. Each lap's tooltip tells its own duration.
+void SyncSplitList(const StopwatchViewState& view, SplitListBox* box) {
+  const SplitList& splits = view.splits;
   const auto& entries = splits.Entries();
   const int count = static_cast<int>(entries.size());
   if (box->count() > count) box->clear();
-  if (box->count() < count) {
-    const auto tips = SplitTooltips(
-        entries, run.CountDownMode() ? std::optional(run.CountDownPreset()) : std::nullopt);
-    for (int i = box->count(); i < count; ++i) {
-      box->addItem(QString::fromStdString(entries[i]));
-      if (!tips[i].empty()) box->setItemData(i, QString::fromStdString(tips[i]), Qt::ToolTipRole);
-    }
+  for (int i = box->count(); i < count; ++i) {
+    box->addItem(QString::fromStdString(entries[i]));
+    const QString tip = LapTimeTip(view.lap_times[i]);
+    if (!tip.isEmpty()) box->setItemData(i, tip, Qt::ToolTipRole);
   }
   box->setCurrentIndex(splits.Selected());
   box->setVisible(splits.Visible());
@@ -108,8 +104,6 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
 
   w.start_stop_button = new ColorButton(window);
   w.start_stop_button->setObjectName("StartStopButton");
-  w.start_stop_button->setText("START");
-  w.start_stop_button->SetColor(Stopwatch::kLime);
   w.start_stop_button->setToolTip("Press Enter for START/STOP/RESET");
   w.start_stop_button->setFocusPolicy(Qt::ClickFocus);  // never reached by tabbing
 
@@ -230,31 +224,31 @@ void RenderLook(const WindowLook& look, const StopwatchControls& w) {
   w.pause_button->setEnabled(look.PauseEnabled());
 }
 
-void RenderRunState(const Stopwatch& run, const StopwatchControls& w) {
-  w.start_stop_button->setText(QString::fromStdString(run.StartStopCaption()));
-  w.start_stop_button->SetColor(run.StartStopColor());
+void RenderRunState(const StopwatchViewState& view, const StopwatchControls& w) {
+  w.start_stop_button->setText(StartStopText(view.start_stop_caption));
+  w.start_stop_button->SetColor(view.start_stop_color);
 
-  w.lap_button->setEnabled(run.LapEnabled());
+  w.lap_button->setEnabled(view.lap_enabled);
 
   // A new glyph drops the button's cached state pictures: hand it over only on a change.
-  const QImage& glyph = PausePicture(w, run.PauseGlyph());
+  const QImage& glyph = PauseGlyph(w, view.pause_picture);
   if (w.pause_button->Glyph() != glyph) w.pause_button->SetGlyph(glyph);
-  w.pause_button->setToolTip(QString::fromStdString(run.PauseHint()));
-  w.pause_button->setVisible(run.PauseVisible());
+  w.pause_button->setToolTip(PauseHintText(view.pause_hint));
+  w.pause_button->setVisible(view.pause_visible);
 
-  SyncSplitList(run, w.split_list);
+  SyncSplitList(view, w.split_list);
 
-  const BestTime& best = run.Best();
+  const BestTime& best = view.best;
   w.best_time->setText(QString::fromStdString(best.Caption()));
   w.best_time->adjustSize();  // sized to its text like the other labels
   w.best_time->setVisible(best.Visible());
   w.best_caption_shadow->setVisible(best.Visible());
   w.best_caption->setVisible(best.Visible());
 
-  w.countdown_led->SetValue(run.CountDownMode());
-  w.countdown_led->setToolTip(QString::fromStdString(run.LedHint()));
-  w.countdown_led->setCursor(
-      run.LedCursor() == Stopwatch::Cursor::kHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  w.countdown_led->SetValue(view.countdown);
+  w.countdown_led->setToolTip(LedHintText(view.led_hint));
+  w.countdown_led->setCursor(view.led_cursor == LedCursor::kHandPoint ? Qt::PointingHandCursor
+                                                                      : Qt::ArrowCursor);
   w.mode_caption->adjustSize();
 }
 

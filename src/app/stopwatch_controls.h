@@ -9,13 +9,13 @@ class QWidget;
 
 namespace kronvik {
 
-class Stopwatch;
 class SplitListBox;
 class ColorButton;
 class LedIndicator;
 class TimeDisplay;
 class WindowLook;
 struct MainLayout;
+struct StopwatchViewState;
 
 // The controls of the main window that show the run.
 struct StopwatchControls {
@@ -54,6 +54,6 @@ void RenderLook(const WindowLook& look, const StopwatchControls& widgets);
 
 // Shows the run control's state: captions, colours, enabled and visible flags, the
 // split list, the best time and the mode LED. The display digits are drawn elsewhere.
-void RenderRunState(const Stopwatch& run, const StopwatchControls& widgets);
+void RenderRunState(const StopwatchViewState& view, const StopwatchControls& widgets);
 
 }  // namespace kronvik

@@ -134,10 +134,10 @@ void StopwatchWindow::ApplyWindowShape() {
 }
 
 void StopwatchWindow::RenderModel() {
-  RenderRunState(m_model, m_widgets);
-  m_bindings.SetEnabled(Command::kLap, m_model.LapEnabled());
-  m_popup.show_best_action->setChecked(m_model.Best().Visible());
-  m_popup.clear_best_action->setEnabled(m_model.Best().Visible());
+  RenderRunState(m_model.View(), m_widgets);
+  m_bindings.SetEnabled(Command::kLap, m_model.View().lap_enabled);
+  m_popup.show_best_action->setChecked(m_model.View().best.Visible());
+  m_popup.clear_best_action->setEnabled(m_model.View().best.Visible());
   KeepScreenAwake();
 }
 

@@ -7,12 +7,15 @@
 namespace kronvik {
 namespace {
 
+// The words of the protocol lines: other programs read them, so they never change.
 constexpr std::string_view kStart = "START ";
 constexpr std::string_view kLap = "LAP";
 constexpr std::string_view kPause = "PAUSE = ";
 constexpr std::string_view kStopPause = "PAUSE= ";
 constexpr std::string_view kStop = "STOP: = ";
 constexpr std::string_view kEquals = " = ";
+// From lap 10 on the space after "LAP" goes, so that "=" stays in its column.
+constexpr int kFirstLapWithoutSpace = 10;
 
 // Takes a decimal number without sign off the front of text.
 std::optional<int> TakeNumber(std::string_view& text) {
@@ -46,7 +49,6 @@ std::optional<ProtocolEntry> StartEntry(std::string_view rest) {
 }
 
 std::optional<ProtocolEntry> LapEntry(std::string_view rest) {
-  // From lap 10 on the space goes, so that "=" stays in its column.
   if (rest.starts_with(' ')) rest.remove_prefix(1);
   if (rest.empty() || rest.front() < '0' || rest.front() > '9') return std::nullopt;
   const std::optional<int> number = TakeNumber(rest);
@@ -54,7 +56,34 @@ std::optional<ProtocolEntry> LapEntry(std::string_view rest) {
   return TimedEntry(EntryKind::kLap, *number, rest);
 }
 
+std::string_view Prefix(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::kStart:
+      return kStart;
+    case EntryKind::kLap:
+      return kLap;
+    case EntryKind::kPause:
+      return kPause;
+    case EntryKind::kStopPause:
+      return kStopPause;
+    case EntryKind::kStop:
+      return kStop;
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string WriteProtocolEntry(EntryKind kind, int number, std::string_view time) {
+  std::string line(Prefix(kind));
+  if (kind == EntryKind::kLap && number < kFirstLapWithoutSpace) line += ' ';
+  if (kind == EntryKind::kStart || kind == EntryKind::kLap) {
+    line += std::to_string(number);
+    line += kEquals;
+  }
+  line += time;
+  return line;
+}
 
 std::optional<ProtocolEntry> ReadProtocolEntry(std::string_view line) {
   std::string_view rest = line;

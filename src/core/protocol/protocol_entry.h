@@ -23,8 +23,12 @@ struct ProtocolEntry {
   int precision = 0;
 };
 
-// Reads "START n = time = day. date", "LAP n = t" (no space from lap 10 on), "PAUSE = t",
-// "PAUSE= t" and "STOP: = t"; none for anything else.
+// The entry's line: "START n = time = day. date", "LAP n = t" (no space from lap 10 on), "PAUSE =
+// t" (a pause the run went on after), "PAUSE= t" (a pause the stop ended) and "STOP: = t". `time`
+// is the start stamp "time = day. date" for START, else a trimmed clock text (TrimEntryTime).
+std::string WriteProtocolEntry(EntryKind kind, int number, std::string_view time);
+
+// Reads what WriteProtocolEntry writes; none for anything else.
 std::optional<ProtocolEntry> ReadProtocolEntry(std::string_view line);
 
 }  // namespace kronvik

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/protocol/protocol_entry.h"
+#include "core/protocol/split_lap_times.h"
 #include "core/time/clock_text.h"
 
 namespace kronvik {
@@ -43,7 +45,7 @@ Stopwatch::Stopwatch(const ClockFormat& format, CounterClock& clock, StopwatchVi
       m_clock(clock),
       m_outputs(outputs),
       m_protocol(protocol),
-      m_best(format),
+      m_view(format),
       m_display_text(FormatTime(0, format)) {}
 
 void Stopwatch::StartStopReset() {
@@ -63,25 +65,25 @@ void Stopwatch::StartStopReset() {
 
 void Stopwatch::Start() {
   const int64_t now = CommandCount();
-  const bool held = m_countdown && m_pause_mark != 0;
+  const bool held = m_view.countdown && m_pause_mark != 0;
   if (held) {
     m_start_count += now - m_pause_mark;  // the hold is not counted
   } else {
     m_start_count = now;
   }
   SetTimer(true);
-  if (m_countdown && !held) m_warning = true;
+  if (m_view.countdown && !held) m_warning = true;
   PlayWave("start");
   const std::string stamp = m_outputs.StartStamp();
-  m_led_cursor = Cursor::kArrow;  // the mode is fixed outside READY
-  SetStartStop("STOP", kRed);
-  m_splits.Add("START " + std::to_string(m_run_counter + 1) + " = " + stamp);
-  m_splits.SelectFirst();
-  m_splits.Show();
-  m_pause_glyph = PausePicture::kPause;
-  m_pause_visible = true;
+  m_view.led_cursor = LedCursor::kArrow;  // the mode is fixed outside READY
+  SetStartStop(StartStopCaption::kStop, StopwatchViewState::kRed);
+  AddSplit(WriteProtocolEntry(EntryKind::kStart, m_run_counter + 1, stamp), false);
+  m_view.splits.SelectFirst();
+  m_view.splits.Show();
+  m_view.pause_picture = PausePicture::kPause;
+  m_view.pause_visible = true;
   m_paused = false;
-  m_pause_hint = "Pause";
+  m_view.pause_hint = PauseHint::kPause;
   SetLapEnabled(true);
   m_state = RunState::kRunning;
 }
@@ -93,20 +95,21 @@ void Stopwatch::Stop() {
   m_pause_mark = CommandCount();
   if (m_paused) {
     m_start_count += m_pause_mark - pause_began;  // the pause up to the stop is not counted
-    m_splits.Add("PAUSE= " + PauseText(m_pause_mark - pause_began));
+    AddSplit(WriteProtocolEntry(EntryKind::kStopPause, 0, PauseText(m_pause_mark - pause_began)),
+             false);
   }
   AddStopEntry();
   PlayWave("stop");
-  m_pause_visible = false;
-  if (m_countdown) {
+  m_view.pause_visible = false;
+  if (m_view.countdown) {
     // Held: the next START resumes from the stop moment kept in PauseMark.
-    SetStartStop("START", kLime);
+    SetStartStop(StartStopCaption::kStart, StopwatchViewState::kLime);
     m_state = RunState::kReady;
-    m_splits.Show();
+    m_view.splits.Show();
   } else {
-    SetStartStop("RESET", kYellow);
+    SetStartStop(StartStopCaption::kReset, StopwatchViewState::kYellow);
     m_state = RunState::kStopped;
-    m_best.Update(m_elapsed, m_display_text);
+    m_view.best.Update(m_elapsed, m_display_text);
     AppendRun();
   }
   m_lap_counter = 0;
@@ -115,20 +118,20 @@ void Stopwatch::Stop() {
 void Stopwatch::AddStopEntry() {
   // A stop while paused shows the time the pause began: the pause is not counted.
   Tick(CommandCount(), false);
-  m_splits.AddSelected(TrimEntryTime("STOP: = " + m_display_text, m_format));
+  AddSplit(WriteProtocolEntry(EntryKind::kStop, 0, TrimEntryTime(m_display_text, m_format)), true);
 }
 
 void Stopwatch::Reset() {
   PlayWave("reset");
-  m_led_cursor = Cursor::kHandPoint;
-  if (m_countdown) {
+  m_view.led_cursor = LedCursor::kHandPoint;
+  if (m_view.countdown) {
     m_warning = false;
     m_pause_mark = 0;
   }
   m_lap_counter = 0;
   RefreshDisplay(0);
-  m_splits.HideAndClear();
-  SetStartStop("START", kLime);
+  ClearSplits();
+  SetStartStop(StartStopCaption::kStart, StopwatchViewState::kLime);
   SetLapEnabled(false);
   m_state = RunState::kReady;
 }
@@ -141,8 +144,7 @@ void Stopwatch::RecordLap() {
   // The countdown ran out in this very tick and its expiry has already closed the run.
   if (!m_timer_enabled) return;
   PlayWave("lap");
-  const std::string prefix = (lap < 10 ? "LAP " : "LAP") + std::to_string(lap) + " = ";
-  m_splits.AddSelected(TrimEntryTime(prefix + m_display_text, m_format));
+  AddSplit(WriteProtocolEntry(EntryKind::kLap, lap, TrimEntryTime(m_display_text, m_format)), true);
 }
 
 void Stopwatch::TogglePause() {
@@ -152,15 +154,15 @@ void Stopwatch::TogglePause() {
   if (!m_paused) {
     const int64_t paused = CommandCount() - m_pause_mark;
     m_start_count += paused;
-    m_splits.AddSelected("PAUSE = " + PauseText(paused));
+    AddSplit(WriteProtocolEntry(EntryKind::kPause, 0, PauseText(paused)), true);
     SetTimer(true);
-    m_pause_hint = "Pause";
-    m_pause_glyph = PausePicture::kPause;
+    m_view.pause_hint = PauseHint::kPause;
+    m_view.pause_picture = PausePicture::kPause;
   } else {
     SetTimer(false);  // the display keeps the last tick
-    m_pause_hint = "Continue";
+    m_view.pause_hint = PauseHint::kContinue;
     m_pause_mark = CommandCount();
-    m_pause_glyph = PausePicture::kPlay;
+    m_view.pause_picture = PausePicture::kPlay;
   }
   SetLapEnabled(!m_paused);
   m_outputs.FocusStartButton();
@@ -176,7 +178,7 @@ void Stopwatch::ForceReset() {
 void Stopwatch::InvokeStartStopReset() { StartStopReset(); }
 
 void Stopwatch::InvokeLap() {
-  if (m_lap_enabled) RecordLap();
+  if (m_view.lap_enabled) RecordLap();
 }
 
 // The stamp holds for the whole command, nested ticks and the countdown expiry included.
@@ -226,7 +228,7 @@ void Stopwatch::Tick(int64_t now, bool with_jitter) {
   int64_t jitter = with_jitter ? m_outputs.DrawJitter() : 0;
   // Nor may it end a countdown early: the run expires when its exact time is up, so the
   // STOP entry of an expired countdown always reads zero.
-  if (m_countdown && ms < m_preset) jitter = std::min<int64_t>(jitter, m_preset - 1 - ms);
+  if (m_view.countdown && ms < m_preset) jitter = std::min<int64_t>(jitter, m_preset - 1 - ms);
   m_elapsed = ms + jitter;
   RefreshDisplay(static_cast<int32_t>(m_elapsed));
 }
@@ -234,7 +236,7 @@ void Stopwatch::Tick(int64_t now, bool with_jitter) {
 void Stopwatch::RefreshDisplay(int32_t value) {
   ChangeScope scope(*this, false);
   int64_t shown = value;
-  if (m_countdown) {
+  if (m_view.countdown) {
     shown = int64_t{m_preset} - value;
     if (shown < 1) {
       if (m_timer_enabled) Expire();
@@ -257,44 +259,44 @@ void Stopwatch::Expire() {
   PlayWave("cdown");
   m_pause_mark = 0;  // not held: the run is over
   m_state = RunState::kStopped;
-  SetStartStop("RESET", kYellow);
+  SetStartStop(StartStopCaption::kReset, StopwatchViewState::kYellow);
   AppendRun();
 }
 
 void Stopwatch::ToggleMode() {
   if (m_state != RunState::kReady) return;
-  SetCountDownMode(!m_countdown);
+  SetCountDownMode(!m_view.countdown);
 }
 
 void Stopwatch::ApplyMode(bool countdown) {
   ChangeScope scope(*this);
-  m_countdown = countdown;
-  if (m_best.Visible()) ClearBestTime();  // best times of the two modes do not compare
+  m_view.countdown = countdown;
+  if (m_view.best.Visible()) ClearBestTime();  // best times of the two modes do not compare
   m_pause_mark = 0;
-  m_led_hint = countdown ? "CountDown is ON" : "CountDown is OFF";
+  m_view.led_hint = countdown ? LedHint::kCountDownOn : LedHint::kCountDownOff;
   RefreshDisplay(0);
-  m_splits.HideAndClear();
+  ClearSplits();
 }
 
 void Stopwatch::SetCountDownMode(bool countdown) {
-  if (countdown != m_countdown) ApplyMode(countdown);
+  if (countdown != m_view.countdown) ApplyMode(countdown);
 }
 
 void Stopwatch::ClearBestTime() {
   ChangeScope scope(*this);
-  m_best.Clear();
+  m_view.best.Clear();
 }
 
-void Stopwatch::ToggleBestTimeShown() { SetBestVisible(!m_best.Visible()); }
+void Stopwatch::ToggleBestTimeShown() { SetBestVisible(!m_view.best.Visible()); }
 
 void Stopwatch::HideAndClearSplits() {
   ChangeScope scope(*this);
-  m_splits.HideAndClear();
+  ClearSplits();
 }
 
 void Stopwatch::SetPauseVisible(bool visible) {
-  ChangeScope scope(*this, visible != m_pause_visible);
-  m_pause_visible = visible;
+  ChangeScope scope(*this, visible != m_view.pause_visible);
+  m_view.pause_visible = visible;
 }
 
 void Stopwatch::DisableLap() {
@@ -319,12 +321,12 @@ void Stopwatch::SetRunCounter(int count) {
 
 void Stopwatch::RestoreBestTime(int32_t value) {
   ChangeScope scope(*this);
-  m_best.Restore(value);
+  m_view.best.Restore(value);
 }
 
 void Stopwatch::SetBestVisible(bool visible) {
   ChangeScope scope(*this);
-  m_best.SetVisible(visible);
+  m_view.best.SetVisible(visible);
 }
 
 void Stopwatch::SetLapLimit(int limit) {
@@ -338,9 +340,24 @@ void Stopwatch::SetTimer(bool enabled) {
   m_outputs.SetTimerEnabled(enabled);
 }
 
-void Stopwatch::SetStartStop(std::string_view caption, uint32_t color) {
-  m_start_stop_caption = caption;
-  m_start_stop_color = color;
+void Stopwatch::SetStartStop(StartStopCaption caption, uint32_t color) {
+  m_view.start_stop_caption = caption;
+  m_view.start_stop_color = color;
+}
+
+void Stopwatch::AddSplit(std::string entry, bool selected) {
+  if (selected) {
+    m_view.splits.AddSelected(std::move(entry));
+  } else {
+    m_view.splits.Add(std::move(entry));
+  }
+  m_view.lap_times = SplitLapTimes(m_view.splits.Entries(),
+                                   m_view.countdown ? std::optional(m_preset) : std::nullopt);
+}
+
+void Stopwatch::ClearSplits() {
+  m_view.splits.HideAndClear();
+  m_view.lap_times.clear();
 }
 
 void Stopwatch::PlayWave(std::string_view name) {
@@ -348,7 +365,7 @@ void Stopwatch::PlayWave(std::string_view name) {
 }
 
 void Stopwatch::AppendRun() {
-  if (m_protocol.AppendRunToProtocol(m_splits.Entries())) ++m_run_counter;
+  if (m_protocol.AppendRunToProtocol(m_view.splits.Entries())) ++m_run_counter;
 }
 
 std::string Stopwatch::PauseText(int64_t counts) const {

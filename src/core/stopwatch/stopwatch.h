@@ -6,30 +6,21 @@
 #include <string_view>
 
 #include "core/clock/counter_clock.h"
-#include "core/stopwatch/best_time.h"
 #include "core/stopwatch/countdown_preset.h"
 #include "core/stopwatch/finished_run_sink.h"
 #include "core/stopwatch/run_state.h"
-#include "core/stopwatch/split_list.h"
 #include "core/stopwatch/stopwatch_view.h"
+#include "core/stopwatch/stopwatch_view_state.h"
 #include "core/time/clock_format.h"
 
 namespace kronvik {
 
 // The run control of the main window as a plain model: the START/STOP/RESET state machine
 // and its tick, laps and the split list, the best time, pause and countdown. It holds what
-// the window shows (captions, colours, enabled and visible flags, the display text) and
-// tells the window through StopwatchView what to do and when to re-render.
+// the window shows (View() and the display text) and tells the window through StopwatchView
+// what to do and when to re-render.
 class Stopwatch {
  public:
-  // Face colours of the start button, 0x00BBGGRR.
-  static constexpr uint32_t kLime = 0x0000FF00;
-  static constexpr uint32_t kRed = 0x000000FF;
-  static constexpr uint32_t kYellow = 0x0000FFFF;
-
-  enum class PausePicture { kPause, kPlay };
-  enum class Cursor { kHandPoint, kArrow };
-
   Stopwatch(const ClockFormat& format, CounterClock& clock, StopwatchView& outputs,
             FinishedRunSink& protocol);
   Stopwatch(const Stopwatch&) = delete;
@@ -89,7 +80,7 @@ class Stopwatch {
   // For the hardware trigger: the state is written without touching caption or colour; the
   // command that follows acts on it.
   void SetState(RunState state) { m_state = state; }
-  int SplitCount() const { return m_splits.Count(); }
+  int SplitCount() const { return m_view.splits.Count(); }
   void HideAndClearSplits();
   void DisableLap();
   // The window's look shows or hides the pause button when the program is switched.
@@ -103,26 +94,14 @@ class Stopwatch {
   void SetBestVisible(bool visible);
   void SetLapLimit(int limit);
 
-  // Start button.
-  const std::string& StartStopCaption() const { return m_start_stop_caption; }
-  uint32_t StartStopColor() const { return m_start_stop_color; }
-  // Lap button and the Lap menu item share one enabled state; the button's tag is the limit.
-  bool LapEnabled() const { return m_lap_enabled; }
+  // What the window shows besides the display text.
+  const StopwatchViewState& View() const { return m_view; }
+  // The hardware's lap limit.
   int LapLimit() const { return m_lap_limit; }
-  // Pause button.
   bool Paused() const { return m_paused; }
-  const std::string& PauseHint() const { return m_pause_hint; }
-  PausePicture PauseGlyph() const { return m_pause_glyph; }
-  bool PauseVisible() const { return m_pause_visible; }
-  // Split list and best time.
-  const SplitList& Splits() const { return m_splits; }
-  const BestTime& Best() const { return m_best; }
-  // Mode LED and countdown.
-  bool CountDownMode() const { return m_countdown; }
+  bool CountDownMode() const { return m_view.countdown; }
   int32_t CountDownPreset() const { return m_preset; }
   bool WarningArmed() const { return m_warning; }
-  const std::string& LedHint() const { return m_led_hint; }
-  Cursor LedCursor() const { return m_led_cursor; }
   // Run values.
   int64_t StartCount() const { return m_start_count; }
   int64_t PauseMark() const { return m_pause_mark; }
@@ -151,8 +130,11 @@ class Stopwatch {
   // The present count of a command: its stamp, or a read of the clock.
   int64_t CommandCount();
   void SetTimer(bool enabled);
-  void SetLapEnabled(bool enabled) { m_lap_enabled = enabled; }
-  void SetStartStop(std::string_view caption, uint32_t color);
+  void SetLapEnabled(bool enabled) { m_view.lap_enabled = enabled; }
+  void SetStartStop(StartStopCaption caption, uint32_t color);
+  // Adds an entry to the split list, with its lap time; the closed list shows it when selected.
+  void AddSplit(std::string entry, bool selected);
+  void ClearSplits();
   void PlayWave(std::string_view name);
   void AppendRun();
   // The split list text of a pause of that many counts.
@@ -164,21 +146,11 @@ class Stopwatch {
   FinishedRunSink& m_protocol;
 
   RunState m_state = RunState::kReady;
-  std::string m_start_stop_caption = "START";
-  uint32_t m_start_stop_color = kLime;
-  bool m_lap_enabled = false;
+  StopwatchViewState m_view;
   int m_lap_limit = 0;
   bool m_paused = false;
-  std::string m_pause_hint = "Pause";
-  PausePicture m_pause_glyph = PausePicture::kPause;
-  bool m_pause_visible = false;
-  SplitList m_splits;
-  BestTime m_best;
-  bool m_countdown = false;
   int32_t m_preset = kDefaultCountdownPresetMs;
   bool m_warning = false;
-  std::string m_led_hint;
-  Cursor m_led_cursor = Cursor::kHandPoint;
   int64_t m_start_count = 0;
   int64_t m_pause_mark = 0;
   int64_t m_elapsed = 0;

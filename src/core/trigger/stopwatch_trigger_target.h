@@ -19,7 +19,7 @@ class StopwatchTriggerTarget : public TriggerTarget {
 
   RunState State() const override { return m_run.State(); }
   void SetState(RunState state) override { m_run.SetState(state); }
-  bool LapEnabled() const override { return m_run.LapEnabled(); }
+  bool LapEnabled() const override { return m_run.View().lap_enabled; }
   void DisableLap() override { m_run.DisableLap(); }
   int LapLimit() const override { return m_run.LapLimit(); }
   int SplitEntryCount() const override { return m_run.SplitCount(); }

@@ -62,7 +62,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(w.start_stop_button->geometry(), QRect(122, 126, 58, 25));
     QCOMPARE(w.lap_button->geometry(), QRect(85, 179, 57, 25));
     QCOMPARE(w.start_stop_button->text(), QString("START"));
-    QCOMPARE(w.start_stop_button->Color(), Stopwatch::kLime);
+    QCOMPARE(w.start_stop_button->Color(), StopwatchViewState::kLime);
     QVERIFY(!w.lap_button->isEnabled());
     QVERIFY(w.pause_button->isHidden());
     QVERIFY(w.split_list->isHidden());
@@ -91,7 +91,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(w.split_list->currentIndex(), 2);
     QVERIFY(w.split_list->isVisible());
     QCOMPARE(w.start_stop_button->text(), QString("RESET"));
-    QCOMPARE(w.start_stop_button->Color(), Stopwatch::kYellow);
+    QCOMPARE(w.start_stop_button->Color(), StopwatchViewState::kYellow);
     QCOMPARE(w.best_time->text(), QString("1.01,005"));
     QVERIFY(!m_window->TickTimer()->isActive());
   }

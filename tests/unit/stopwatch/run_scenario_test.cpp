@@ -320,17 +320,18 @@ const Scenario kScenarios[] = {
 void ExpectConsistent(const RunRig& rig) {
   const Stopwatch& run = rig.run;
   struct Look {
-    const char* caption;
+    StartStopCaption caption;
     uint32_t color;
   };
-  const Look looks[] = {
-      {"START", Stopwatch::kLime}, {"STOP", Stopwatch::kRed}, {"RESET", Stopwatch::kYellow}};
+  const Look looks[] = {{StartStopCaption::kStart, StopwatchViewState::kLime},
+                        {StartStopCaption::kStop, StopwatchViewState::kRed},
+                        {StartStopCaption::kReset, StopwatchViewState::kYellow}};
   const Look& look = looks[static_cast<int>(run.State())];
-  EXPECT_EQ(run.StartStopCaption(), look.caption);
-  EXPECT_EQ(run.StartStopColor(), look.color);
-  EXPECT_EQ(run.LapEnabled(), run.TimerEnabled());  // a run in progress and not paused
+  EXPECT_EQ(run.View().start_stop_caption, look.caption);
+  EXPECT_EQ(run.View().start_stop_color, look.color);
+  EXPECT_EQ(run.View().lap_enabled, run.TimerEnabled());  // a run in progress and not paused
   EXPECT_EQ(rig.outputs.timer, run.TimerEnabled());
-  EXPECT_EQ(run.Splits().Visible(), !run.Splits().Entries().empty());
+  EXPECT_EQ(run.View().splits.Visible(), !run.View().splits.Entries().empty());
   EXPECT_EQ(rig.outputs.shown.back(), run.DisplayText());
 }
 
@@ -349,7 +350,7 @@ TEST(RunScenario, Table) {
       ExpectConsistent(rig);
     }
 
-    EXPECT_EQ(run.Splits().Entries(), s.entries);
+    EXPECT_EQ(run.View().splits.Entries(), s.entries);
     EXPECT_EQ(run.State(), s.state);
     EXPECT_EQ(run.DisplayText(), s.display);
     EXPECT_EQ(rig.outputs.log, s.log);
@@ -358,8 +359,8 @@ TEST(RunScenario, Table) {
       EXPECT_EQ(rig.protocol.blocks.back(), s.entries);
     }
     EXPECT_EQ(run.RunCounter(), s.setup.run_counter + s.blocks);
-    EXPECT_EQ(run.Best().Value(), s.best);
-    EXPECT_EQ(run.Best().Caption(), s.best_caption);
+    EXPECT_EQ(run.View().best.Value(), s.best);
+    EXPECT_EQ(run.View().best.Caption(), s.best_caption);
   }
 }
 

@@ -24,7 +24,7 @@ TEST(RunStamp, StampedCommandsTakeTheEdgesMomentThroughout) {
   rig.clock.SetMs(3000);
   run.TogglePause();                             // from the keyboard: the clock as it reads
   at(4000, &Stopwatch::InvokeStartStopResetAt);  // the stop ends the pause at its edge
-  EXPECT_EQ(run.Splits().Entries(),
+  EXPECT_EQ(run.View().splits.Entries(),
             (std::vector<std::string>{std::string("START 1 = ") + kStamp, "LAP 1 = 1,000",
                                       "PAUSE= 1,000", "STOP: = 3,000"}));
   EXPECT_EQ(run.Elapsed(), 3000);
@@ -53,7 +53,7 @@ TEST(RunStamp, AStampOlderThanAnEarlierCommandCountsAsThatCommandsMoment) {
   run.InvokeStartStopReset();  // Enter, handled before an edge that came 2 ms earlier
   run.InvokeStartStopResetAt(FakeClock::CountAt(8));
   EXPECT_EQ(run.Elapsed(), 0);
-  EXPECT_EQ(run.Splits().Entries().back(), "STOP: = 0,000");
+  EXPECT_EQ(run.View().splits.Entries().back(), "STOP: = 0,000");
   // Without a stamp the commands read the clock again.
   run.InvokeStartStopReset();
   rig.clock.SetMs(20);

@@ -22,10 +22,10 @@ TEST(Stopwatch, JitterStaysOnTheDisplayTicksWhileRecordedTimesAreExact) {
   rig.run.InvokeLap();
   rig.run.InvokeStartStopReset();
   EXPECT_EQ(rig.run.Elapsed(), 1000);
-  EXPECT_EQ(rig.run.Splits().Entries(),
+  EXPECT_EQ(rig.run.View().splits.Entries(),
             (std::vector<std::string>{std::string("START 1 = ") + kStamp, "LAP 1 = 1,000",
                                       "STOP: = 1,000"}));
-  EXPECT_EQ(rig.run.Best().Value(), 1000);
+  EXPECT_EQ(rig.run.View().best.Value(), 1000);
   EXPECT_EQ(rig.outputs.jitter_drawn, 2u);
   // A tick still queued after STOP leaves the final time alone.
   rig.clock.SetMs(2000);
@@ -48,51 +48,51 @@ TEST(Stopwatch, JitterNeverEndsACountdownBeforeItsExactTime) {
   rig.run.OnTick();
   ASSERT_EQ(rig.protocol.blocks.size(), 1u);
   EXPECT_EQ(rig.protocol.blocks[0].back(), "STOP: = 0,000");
-  EXPECT_EQ(rig.run.StartStopCaption(), "RESET");
+  EXPECT_EQ(rig.run.View().start_stop_caption, StartStopCaption::kReset);
 }
 
 TEST(Stopwatch, StartUpLookAndTheButtonsThroughARun) {
   RunRig rig;
   Stopwatch& run = rig.run;
-  EXPECT_EQ(run.StartStopCaption(), "START");
-  EXPECT_EQ(run.StartStopColor(), Stopwatch::kLime);
-  EXPECT_FALSE(run.LapEnabled());
-  EXPECT_FALSE(run.PauseVisible());
-  EXPECT_FALSE(run.Splits().Visible());
-  EXPECT_EQ(run.Splits().Selected(), -1);
-  EXPECT_EQ(run.LedHint(), "");
-  EXPECT_EQ(run.LedCursor(), Stopwatch::Cursor::kHandPoint);
+  EXPECT_EQ(run.View().start_stop_caption, StartStopCaption::kStart);
+  EXPECT_EQ(run.View().start_stop_color, StopwatchViewState::kLime);
+  EXPECT_FALSE(run.View().lap_enabled);
+  EXPECT_FALSE(run.View().pause_visible);
+  EXPECT_FALSE(run.View().splits.Visible());
+  EXPECT_EQ(run.View().splits.Selected(), -1);
+  EXPECT_EQ(run.View().led_hint, LedHint::kNone);
+  EXPECT_EQ(run.View().led_cursor, LedCursor::kHandPoint);
   EXPECT_EQ(run.DisplayText(), "00:00.00,000");
-  EXPECT_EQ(run.Best().Value(), BestTime::kNone);
-  EXPECT_TRUE(run.Best().Visible());
+  EXPECT_EQ(run.View().best.Value(), BestTime::kNone);
+  EXPECT_TRUE(run.View().best.Visible());
   EXPECT_EQ(run.CountDownPreset(), 60000);
 
   run.InvokeStartStopReset();
-  EXPECT_EQ(run.LedCursor(), Stopwatch::Cursor::kArrow);
-  EXPECT_TRUE(run.PauseVisible());
-  EXPECT_EQ(run.Splits().Selected(), 0);
+  EXPECT_EQ(run.View().led_cursor, LedCursor::kArrow);
+  EXPECT_TRUE(run.View().pause_visible);
+  EXPECT_EQ(run.View().splits.Selected(), 0);
 
   rig.clock.SetMs(1000);
   run.InvokeLap();
-  EXPECT_EQ(run.Splits().Selected(), 1);  // the newest lap shows
+  EXPECT_EQ(run.View().splits.Selected(), 1);  // the newest lap shows
 
   run.TogglePause();
   EXPECT_EQ(run.Paused(), true);
-  EXPECT_EQ(run.PauseHint(), "Continue");
-  EXPECT_EQ(run.PauseGlyph(), Stopwatch::PausePicture::kPlay);
+  EXPECT_EQ(run.View().pause_hint, PauseHint::kContinue);
+  EXPECT_EQ(run.View().pause_picture, PausePicture::kPlay);
   run.TogglePause();
   EXPECT_EQ(run.Paused(), false);
-  EXPECT_EQ(run.PauseHint(), "Pause");
-  EXPECT_EQ(run.PauseGlyph(), Stopwatch::PausePicture::kPause);
-  EXPECT_EQ(run.Splits().Selected(), 2);  // the pause entry
+  EXPECT_EQ(run.View().pause_hint, PauseHint::kPause);
+  EXPECT_EQ(run.View().pause_picture, PausePicture::kPause);
+  EXPECT_EQ(run.View().splits.Selected(), 2);  // the pause entry
   EXPECT_EQ(rig.outputs.focus_calls, 2);
 
   run.InvokeStartStopReset();
-  EXPECT_FALSE(run.PauseVisible());
+  EXPECT_FALSE(run.View().pause_visible);
   EXPECT_EQ(run.LapCounter(), 0);
   run.InvokeStartStopReset();
-  EXPECT_EQ(run.LedCursor(), Stopwatch::Cursor::kHandPoint);
-  EXPECT_EQ(run.Splits().Selected(), -1);
+  EXPECT_EQ(run.View().led_cursor, LedCursor::kHandPoint);
+  EXPECT_EQ(run.View().splits.Selected(), -1);
 }
 
 TEST(Stopwatch, TheViewHearsOncePerCommandAndNotOnPlainTicks) {
@@ -113,7 +113,7 @@ TEST(Stopwatch, TheViewHearsOncePerCommandAndNotOnPlainTicks) {
   rig.clock.SetMs(5000);
   rig.run.OnTick();  // expiry: STOP, lap and RESET look nested in one tick
   EXPECT_EQ(rig.outputs.state_changes, 2);
-  EXPECT_EQ(rig.run.StartStopCaption(), "RESET");
+  EXPECT_EQ(rig.run.View().start_stop_caption, StartStopCaption::kReset);
   EXPECT_EQ(rig.run.PauseMark(), 0);  // not held
 }
 
@@ -127,7 +127,7 @@ TEST(Stopwatch, HardwareTriggerAccess) {
 
   // A starting edge during a run: the tag is forced, the look follows only the command.
   run.SetState(RunState::kReady);
-  EXPECT_EQ(run.StartStopCaption(), "STOP");
+  EXPECT_EQ(run.View().start_stop_caption, StartStopCaption::kStop);
   rig.clock.SetMs(3000);
   run.InvokeStartStopReset();
   EXPECT_EQ(run.State(), RunState::kRunning);
@@ -140,11 +140,11 @@ TEST(Stopwatch, HardwareTriggerAccess) {
   EXPECT_EQ(run.SplitCount(), 3);
   run.TogglePause();
   run.TogglePause();
-  EXPECT_TRUE(run.LapEnabled());
+  EXPECT_TRUE(run.View().lap_enabled);
 
   run.HideAndClearSplits();
   EXPECT_EQ(run.SplitCount(), 0);
-  EXPECT_FALSE(run.Splits().Visible());
+  EXPECT_FALSE(run.View().splits.Visible());
 }
 
 TEST(Stopwatch, RunCounterGrowsOnlyWhenTheProtocolTookTheRun) {
@@ -155,7 +155,7 @@ TEST(Stopwatch, RunCounterGrowsOnlyWhenTheProtocolTookTheRun) {
   EXPECT_EQ(rig.run.RunCounter(), 4);
   rig.protocol.opens = true;
   rig.run.InvokeStartStopReset();
-  EXPECT_EQ(rig.run.Splits().Entries().front(), std::string("START 5 = ") + kStamp);
+  EXPECT_EQ(rig.run.View().splits.Entries().front(), std::string("START 5 = ") + kStamp);
   rig.run.InvokeStartStopReset();
   EXPECT_EQ(rig.run.RunCounter(), 5);
 }
@@ -179,7 +179,7 @@ TEST(Stopwatch, PauseLengthRoundsToTheMicrosecondThenTruncates) {
     rig.run.TogglePause();
     rig.clock.now += row.counts;
     rig.run.TogglePause();
-    EXPECT_EQ(rig.run.Splits().Entries().back(), row.entry);
+    EXPECT_EQ(rig.run.View().splits.Entries().back(), row.entry);
   }
 }
 
@@ -200,36 +200,36 @@ TEST(Stopwatch, BestTimeRestoreAndZeroText) {
     SCOPED_TRACE(row.stored);
     RunRig rig;
     rig.run.RestoreBestTime(row.stored);
-    EXPECT_EQ(rig.run.Best().Value(), row.best);
-    EXPECT_EQ(rig.run.Best().Caption(), row.caption);
+    EXPECT_EQ(rig.run.View().best.Value(), row.best);
+    EXPECT_EQ(rig.run.View().best.Caption(), row.caption);
   }
 
   RunRig p2({2, 9});
   p2.run.RestoreBestTime(1234);
-  EXPECT_EQ(p2.run.Best().Caption(), "1,23");
+  EXPECT_EQ(p2.run.View().best.Caption(), "1,23");
   p2.run.ClearBestTime();
-  EXPECT_EQ(p2.run.Best().Caption(), "0,00");
+  EXPECT_EQ(p2.run.View().best.Caption(), "0,00");
 }
 
 TEST(Stopwatch, SettingsLoadAppliesTheModeOnlyWhenItChanges) {
   RunRig rig;
   rig.run.RestoreBestTime(4000);
   rig.run.SetCountDownMode(false);
-  EXPECT_EQ(rig.run.LedHint(), "");  // no change, no change event
-  EXPECT_EQ(rig.run.Best().Value(), 4000);
+  EXPECT_EQ(rig.run.View().led_hint, LedHint::kNone);  // no change, no change event
+  EXPECT_EQ(rig.run.View().best.Value(), 4000);
 
   rig.run.SetCountDownPreset(90000);
   rig.run.SetCountDownMode(true);
-  EXPECT_EQ(rig.run.LedHint(), "CountDown is ON");
+  EXPECT_EQ(rig.run.View().led_hint, LedHint::kCountDownOn);
   EXPECT_EQ(rig.run.DisplayText(), "00:01.30,000");
-  EXPECT_EQ(rig.run.Best().Value(), BestTime::kNone);  // a visible best time is cleared
+  EXPECT_EQ(rig.run.View().best.Value(), BestTime::kNone);  // a visible best time is cleared
 
   rig.run.SetBestVisible(false);
   rig.run.RestoreBestTime(4000);
   rig.run.ToggleMode();
-  EXPECT_EQ(rig.run.LedHint(), "CountDown is OFF");
+  EXPECT_EQ(rig.run.View().led_hint, LedHint::kCountDownOff);
   EXPECT_EQ(rig.run.DisplayText(), "00:00.00,000");
-  EXPECT_EQ(rig.run.Best().Value(), 4000);  // a hidden one survives the mode change
+  EXPECT_EQ(rig.run.View().best.Value(), 4000);  // a hidden one survives the mode change
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST(StopwatchTriggerTarget, EdgeCommandsGoByTheEdgesCount) {
   EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(0));
   // A stopping edge holds the countdown and resumes it at once: both at the edge.
   edge(1000, false);
-  ASSERT_EQ(rig.run.Splits().Entries().size(), 3u);
-  EXPECT_EQ(rig.run.Splits().Entries()[1], "STOP: = 59,000");
+  ASSERT_EQ(rig.run.View().splits.Entries().size(), 3u);
+  EXPECT_EQ(rig.run.View().splits.Entries()[1], "STOP: = 59,000");
   EXPECT_EQ(rig.run.StartCount(), FakeClock::CountAt(0));
   EXPECT_EQ(rig.run.State(), RunState::kRunning);
 }

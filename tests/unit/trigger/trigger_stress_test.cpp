@@ -86,28 +86,31 @@ int Words(const std::string& text) {
 std::string RunStateProblem(const RunRig& rig) {
   const Stopwatch& run = rig.run;
   struct Face {
-    const char* caption;
+    StartStopCaption caption;
     uint32_t color;
   };
-  static constexpr Face kFaces[] = {
-      {"START", Stopwatch::kLime}, {"STOP", Stopwatch::kRed}, {"RESET", Stopwatch::kYellow}};
+  static constexpr Face kFaces[] = {{StartStopCaption::kStart, StopwatchViewState::kLime},
+                                    {StartStopCaption::kStop, StopwatchViewState::kRed},
+                                    {StartStopCaption::kReset, StopwatchViewState::kYellow}};
   const RunState state = run.State();
   const int tag = static_cast<int>(state);  // for the messages
-  if (run.StartStopCaption() != kFaces[tag].caption || run.StartStopColor() != kFaces[tag].color) {
-    return "state " + std::to_string(tag) + " shows " + run.StartStopCaption();
+  if (run.View().start_stop_caption != kFaces[tag].caption ||
+      run.View().start_stop_color != kFaces[tag].color) {
+    return "state " + std::to_string(tag) + " shows caption " +
+           std::to_string(static_cast<int>(run.View().start_stop_caption));
   }
   const bool running = state == RunState::kRunning && !run.Paused();
   if (run.TimerEnabled() != running || rig.outputs.timer != running) {
     return "timer enabled " + std::to_string(run.TimerEnabled()) + " at state " +
            std::to_string(tag);
   }
-  if (run.LapEnabled() && !running) return "Lap enabled outside a run";
+  if (run.View().lap_enabled && !running) return "Lap enabled outside a run";
 
-  const std::vector<std::string>& entries = run.Splits().Entries();
+  const std::vector<std::string>& entries = run.View().splits.Entries();
   if (entries.empty() != (state == RunState::kReady)) {
     return std::to_string(entries.size()) + " entries at state " + std::to_string(tag);
   }
-  if (run.Splits().Visible() == entries.empty()) return "split list visibility";
+  if (run.View().splits.Visible() == entries.empty()) return "split list visibility";
   if (entries.empty()) return {};
   // A stopped run has been written and counted already.
   const int number = run.RunCounter() + (state == RunState::kRunning ? 1 : 0);
@@ -216,7 +219,7 @@ class TriggerStress {
     const uint32_t status = sender.ModemStatus();
     const bool acted = status != m_trigger.LastModemStatus();
     const bool dsr_on = (status & kMsDsrOn) != 0;
-    const bool lap_enabled = run.LapEnabled();
+    const bool lap_enabled = run.View().lap_enabled;
     const bool at_limit = run.LapLimit() != 0 && run.SplitCount() >= run.LapLimit();
     const size_t logged = m_rig.outputs.log.size();
     m_trigger.OnDsrEvent(status);

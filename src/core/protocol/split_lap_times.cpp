@@ -1,4 +1,4 @@
-#include "core/protocol/split_tooltips.h"
+#include "core/protocol/split_lap_times.h"
 
 #include <utility>
 
@@ -8,7 +8,7 @@
 
 namespace kronvik {
 
-std::vector<std::string> SplitTooltips(const std::vector<std::string>& entries,
+std::vector<std::string> SplitLapTimes(const std::vector<std::string>& entries,
                                        std::optional<int32_t> countdown_preset) {
   std::vector<ProtocolEntry> read;
   std::vector<size_t> positions;
@@ -20,12 +20,11 @@ std::vector<std::string> SplitTooltips(const std::vector<std::string>& entries,
   }
   const RunMode mode = countdown_preset ? RunMode::kCountDown : RunMode::kCountUp;
   const std::vector<std::optional<int32_t>> durations = LapDurations(read, mode, countdown_preset);
-  std::vector<std::string> tooltips(entries.size());
+  std::vector<std::string> lap_times(entries.size());
   for (size_t k = 0; k < read.size(); ++k) {
-    if (durations[k])
-      tooltips[positions[k]] = "Lap time " + WriteEntryTime(*durations[k], read[k].precision);
+    if (durations[k]) lap_times[positions[k]] = WriteEntryTime(*durations[k], read[k].precision);
   }
-  return tooltips;
+  return lap_times;
 }
 
 }  // namespace kronvik
