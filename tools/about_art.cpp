@@ -85,10 +85,10 @@ void PaintStreaks(QPainter& painter) {
   } streaks[] = {{44, 10, 34}, {58, 2, 30}, {72, 8, 32}, {86, 16, 38}};
   for (const auto& streak : streaks) {
     QLinearGradient fade(streak.left, 0, streak.right, 0);
-    QColor faint = art::kFaceColour;
+    QColor faint = art::kFaceColor;
     faint.setAlpha(0);
     fade.setColorAt(0.0, faint);
-    fade.setColorAt(1.0, art::kFaceColour);
+    fade.setColorAt(1.0, art::kFaceColor);
     painter.setPen(QPen(QBrush(fade), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(streak.left, streak.y), QPointF(streak.right, streak.y));
   }

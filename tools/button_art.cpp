@@ -74,14 +74,14 @@ QImage Minimize(int scale) {
 
 // A glyph strip of two pictures: the symbol in colour with a darker edge, then the
 // disabled symbol in grey over a white copy one pixel right and down.
-QImage GlyphPair(const QPainterPath& symbol, const QColor& colour, int scale) {
+QImage GlyphPair(const QPainterPath& symbol, const QColor& color, int scale) {
   return art::OnOliveKey(art::Painted(
       2 * kGlyphSize, kGlyphSize,
       [&](QPainter& painter) {
-        painter.setPen(QPen(colour.darker(170), 1.0));
+        painter.setPen(QPen(color.darker(170), 1.0));
         QLinearGradient shade(0, 0, 0, kGlyphSize);
-        shade.setColorAt(0.0, colour.lighter(130));
-        shade.setColorAt(1.0, colour);
+        shade.setColorAt(0.0, color.lighter(130));
+        shade.setColorAt(1.0, color);
         painter.setBrush(shade);
         painter.drawPath(symbol);
 

@@ -20,9 +20,9 @@ struct Box {
 };
 
 // Boxes are given in the picture's own pixels, whatever its size.
-void Fill(QImage& image, const Box& box, QRgb colour) {
+void Fill(QImage& image, const Box& box, QRgb color) {
   QPainter painter(&image);
-  painter.fillRect(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)), QColor(colour));
+  painter.fillRect(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)), QColor(color));
 }
 
 // Segments a..g of a 16 x 25 cell: top, upper right, lower right, bottom, lower left,
@@ -43,9 +43,9 @@ constexpr std::array<int, 10> kDigitSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
 
 // A plain width x height picture drawn `scale` times as large; its device pixel ratio makes
 // a painter on it work in the picture's own pixels.
-QImage Blank(int width, int height, QRgb colour, int scale) {
+QImage Blank(int width, int height, QRgb color, int scale) {
   QImage image(width * scale, height * scale, QImage::Format_ARGB32);
-  image.fill(colour);
+  image.fill(color);
   image.setDevicePixelRatio(scale);
   return image;
 }

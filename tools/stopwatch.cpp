@@ -73,12 +73,12 @@ void PaintKnob(QPainter& painter, const QRectF& knob) {
 }
 
 void PaintHand(QPainter& painter, QPointF centre, qreal angle, qreal length, qreal width,
-               qreal tail, const QColor& colour) {
+               qreal tail, const QColor& color) {
   painter.save();
   painter.translate(centre);
   painter.rotate(angle);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
+  painter.setBrush(color);
   painter.drawRect(QRectF(-width / 2, -length, width, length + tail));
   painter.restore();
 }

@@ -84,10 +84,10 @@ void PaintFace(QPainter& painter, QPointF centre, qreal radius) {
   painter.save();
   painter.setPen(Qt::NoPen);
   QRadialGradient shade(centre, radius);
-  shade.setColorAt(0.0, kFaceColour);
-  shade.setColorAt(0.55, kFaceColour);
-  shade.setColorAt(0.93, kFaceColour.darker(112));
-  shade.setColorAt(1.0, kFaceColour.darker(150));
+  shade.setColorAt(0.0, kFaceColor);
+  shade.setColorAt(0.55, kFaceColor);
+  shade.setColorAt(0.93, kFaceColor.darker(112));
+  shade.setColorAt(1.0, kFaceColor.darker(150));
   painter.setBrush(shade);
   painter.drawEllipse(centre, radius, radius);
 

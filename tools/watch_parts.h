@@ -9,7 +9,7 @@
 namespace art {
 
 // The plain grey-blue at the centre of every face.
-inline const QColor kFaceColour{122, 139, 164};
+inline const QColor kFaceColor{122, 139, 164};
 
 // A polished ring between the two radii, lit from the top left.
 void PaintChromeRing(QPainter& painter, QPointF centre, qreal outer, qreal inner);

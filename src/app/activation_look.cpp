@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "app/stopwatch_controls.h"
+#include "core/look/translucency_alpha.h"
 #include "core/stopwatch/stopwatch.h"
-#include "core/window/translucency_alpha.h"
 #include "platform/activation_monitor.h"
 #include "platform/window_translucency.h"
 #include "ui/protocol_window.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/companion_windows.h"
-#include "core/window/key_bindings.h"
-#include "core/window/window_look.h"
+#include "core/keys/key_bindings.h"
+#include "core/look/window_look.h"
 
 class QWidget;
 

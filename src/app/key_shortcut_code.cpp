@@ -1,6 +1,7 @@
 #include "app/key_shortcut_code.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace kronvik {
 namespace {
@@ -29,6 +30,29 @@ ShortcutCode VirtualKey(int key, bool keypad) {
   }
 }
 
+Qt::Key QtKey(ShortcutCode virtual_key) {
+  if (virtual_key >= '0' && virtual_key <= '9') return Qt::Key(Qt::Key_0 + (virtual_key - '0'));
+  if (virtual_key >= kKeyNumpad0 && virtual_key <= kKeyNumpad0 + 9)
+    return Qt::Key(Qt::Key_0 + (virtual_key - kKeyNumpad0));
+  if (virtual_key >= 'A' && virtual_key <= 'Z') return Qt::Key(Qt::Key_A + (virtual_key - 'A'));
+  if (virtual_key >= kKeyF1 && virtual_key < kKeyF1 + 24)
+    return Qt::Key(Qt::Key_F1 + (virtual_key - kKeyF1));
+  switch (virtual_key) {
+    case kKeyReturn:
+      return Qt::Key_Return;
+    case kKeySpace:
+      return Qt::Key_Space;
+    case kKeyEscape:
+      return Qt::Key_Escape;
+    case kKeyPause:
+      return Qt::Key_Pause;
+    case kKeyNumLock:
+      return Qt::Key_NumLock;
+    default:
+      return Qt::Key_unknown;
+  }
+}
+
 }  // namespace
 
 ShortcutCode KeyShortcutCode(const QKeyEvent& event) {
@@ -41,6 +65,24 @@ ShortcutCode KeyShortcutCode(const QKeyEvent& event) {
   if (modifiers & Qt::ControlModifier) code += kCtrl;
   if (modifiers & Qt::AltModifier) code += kAlt;
   return code;
+}
+
+ShortcutCode BareKeyCode(const QKeyEvent& event) {
+  return VirtualKey(event.key(), event.modifiers() & Qt::KeypadModifier);
+}
+
+QKeyCombination KeyCombinationOf(ShortcutCode code) {
+  const ShortcutCode virtual_key = code & ~(kShift | kCtrl | kAlt);
+  Qt::KeyboardModifiers modifiers;
+  if (code & kShift) modifiers |= Qt::ShiftModifier;
+  if (code & kCtrl) modifiers |= Qt::ControlModifier;
+  if (code & kAlt) modifiers |= Qt::AltModifier;
+  if (virtual_key >= kKeyNumpad0 && virtual_key <= kKeyNumpad0 + 9) modifiers |= Qt::KeypadModifier;
+  return QKeyCombination(modifiers, QtKey(virtual_key));
+}
+
+QString KeyText(ShortcutCode code) {
+  return QKeySequence(KeyCombinationOf(code)).toString(QKeySequence::NativeText);
 }
 
 }  // namespace kronvik

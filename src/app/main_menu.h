@@ -6,8 +6,8 @@ class QWidget;
 
 namespace kronvik {
 
-// The popup menu `menu` and its items. The keys beside the captions are text only:
-// the key bindings run them.
+// The popup menu `menu` and its items. The keys beside the captions come from the key table and
+// are text only: the key router runs them.
 struct MainMenu {
   QMenu* menu = nullptr;
   QAction* settings_action = nullptr;

@@ -86,7 +86,7 @@ PanelValues SettingsBinding::CurrentPanelValues() const {
   const Stopwatch& model = m_window.Model();
   return {.transparency = m_window.Look().Transparency(),
           .protocol_path = m_protocol.Path(),
-          .colour = m_window.Face().Color(),
+          .color = m_window.Face().Color(),
           .picture = m_window.Face().FileName(),
           .laps = model.LapLimit(),
           .countdown = model.CountDownPreset()};
@@ -99,7 +99,7 @@ void SettingsBinding::ApplyPanelValues(const PanelValues& values) {
     const Stopwatch::Batch batch(model);
     m_window.Look().SetTransparency(values.transparency);
     m_protocol.Configure(values.protocol_path);
-    m_window.Face().SetColor(values.colour);
+    m_window.Face().SetColor(values.color);
     model.SetLapLimit(values.laps);
     model.SetCountDownPreset(values.countdown == 0 ? kDefaultCountdownPresetMs : values.countdown);
   }

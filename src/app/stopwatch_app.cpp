@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/stopwatch_commands.h"
-#include "core/window/main_layout.h"
+#include "core/layout/main_layout.h"
 #include "platform/window_translucency.h"
 #include "ui/about_dialog.h"
 #include "ui/help_window.h"

@@ -7,16 +7,15 @@
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
-#include <iterator>
+#include <vector>
 
-#include "app/popup_hot_keys.h"
+#include "app/key_shortcut_code.h"
 #include "app/protocol_file.h"
 #include "app/settings_binding.h"
 #include "app/stopwatch_window.h"
 #include "core/clock/posix_timer_platform.h"
+#include "core/layout/panel_layout.h"
 #include "core/stopwatch/stopwatch.h"
-#include "core/window/panel_layout.h"
-#include "core/window/shortcut_code.h"
 #include "platform/dbus/portal_global_shortcuts.h"
 #include "platform/global_hot_keys.h"
 #include "ui/about_dialog.h"
@@ -25,6 +24,7 @@
 #include "ui/help_window.h"
 #include "ui/protocol_window.h"
 #include "ui/settings_panel.h"
+#include "ui/split_list_box.h"
 #include "ui/text_editor.h"
 #include "widgets/click_watcher.h"
 #include "widgets/color_button.h"
@@ -36,20 +36,13 @@ namespace {
 // The popup menu opens this far left of the menu button, below it.
 constexpr int kPopupMenuOffset = 62;
 
-// The system-wide hot keys, all with Ctrl+Shift; a press raises its index in this list.
-struct HotKey {
-  Qt::Key key;
-  ShortcutCode code;
-  Command command;
-  const char* id;  // the desktop portal's name for it
-  const char* description;
-};
-constexpr HotKey kHotKeys[] = {
-    {Qt::Key_F12, kKeyF12, Command::kStartStopReset, "start-stop-reset",
-     "Start, stop or reset the stopwatch"},
-    {Qt::Key_F11, kKeyF11, Command::kLap, "lap", "Take a lap"},
-};
-constexpr Qt::KeyboardModifiers kHotKeyModifiers = Qt::ControlModifier | Qt::ShiftModifier;
+// The system-wide hot keys; a press raises its index in this list.
+std::vector<KeyRow> HotKeys() {
+  std::vector<KeyRow> hot_keys;
+  for (const KeyRow& row : KeyTable())
+    if (row.scope == KeyScope::kDesktop) hot_keys.push_back(row);
+  return hot_keys;
+}
 
 }  // namespace
 
@@ -66,6 +59,7 @@ StopwatchCommands::StopwatchCommands(StopwatchWindow& window, SettingsBinding& s
       m_stamps(window.Model().Clock(), PosixTimerPlatform().PerformanceCounterReader()),
       m_keys(window.Bindings(), &window,
              [this](Command command, quint64 timestamp) { RunAt(command, timestamp); }) {
+  m_keys.SetRunControls({window.Widgets().start_stop_button, window.Widgets().split_list});
   ConnectControls();
   ConnectMenu();
 }
@@ -82,7 +76,6 @@ void StopwatchCommands::ConnectControls() {
           [this] { RunAt(Command::kLap, m_window.Widgets().lap_button->PressTimestamp()); });
   connect(w.pause_button, &ColorButton::MouseDown, this,
           [this] { PauseAt(m_window.Widgets().pause_button->PressTimestamp()); });
-  connect(&m_window, &StopwatchWindow::PauseKeyPressed, this, &StopwatchCommands::PauseAt);
   connect(w.countdown_led, &LedIndicator::clicked, this, [this] { m_model.ToggleMode(); });
   connect(w.menu_button, &QToolButton::clicked, this, &StopwatchCommands::ShowMenu);
   connect(w.minimize_button, &QToolButton::clicked, this, &StopwatchCommands::MinimizeAllWindows);
@@ -141,14 +134,20 @@ void StopwatchCommands::Run(Command command) {
       return CloseCalendar();
     case Command::kHelp:
       return ShowHelp();
-    case Command::kPause:
-      return;  // Num Lock is taken and runs nothing
+    case Command::kTakeNumLock:
+      return;
     case Command::kAbout:
       return ShowAbout();
+    case Command::kPause:
+      return m_model.TogglePause();
+    case Command::kCloseProtocolWindow:
+      if (m_windows.protocol) m_windows.protocol->CloseOnEscape();
+      return;
   }
 }
 
 void StopwatchCommands::RunAt(Command command, quint64 timestamp) {
+  if (command == Command::kPause) return PauseAt(timestamp);
   const std::optional<int64_t> count = m_stamps.CountAt(static_cast<uint32_t>(timestamp));
   if (count && m_window.Bindings().Enabled(command)) {
     if (command == Command::kStartStopReset) return m_model.InvokeStartStopResetAt(*count);
@@ -251,16 +250,11 @@ void StopwatchCommands::ShowAbout() {
 void StopwatchCommands::RegisterHotKeys() {
   m_hot_keys = new GlobalHotKeys(this);
   connect(m_hot_keys, &GlobalHotKeys::Pressed, this, &StopwatchCommands::OnGlobalHotKey);
-  PopupHotKeys::Keys popup_keys;
-  for (const HotKey& hot_key : kHotKeys) {
-    m_hot_keys->Add(hot_key.key, kHotKeyModifiers);
-    popup_keys.push_back({kCtrl + kShift + hot_key.code, hot_key.command});
+  for (const KeyRow& hot_key : HotKeys()) {
+    const QKeyCombination key = KeyCombinationOf(hot_key.key);
+    m_hot_keys->Add(key.key(), key.keyboardModifiers());
   }
   m_hot_keys->SetActive(true);
-  // The same keys reach the open popup menu, which holds the keyboard.
-  new PopupHotKeys(
-      std::move(popup_keys),
-      [this](Command command, quint64 timestamp) { RunAt(command, timestamp); }, this);
   if (!PortalGlobalShortcuts::WaylandSession()) return;
   // Under Wayland the X grabs see keys only while an X program has the focus: the desktop's
   // portal takes the keys over once it has bound them.
@@ -269,13 +263,17 @@ void StopwatchCommands::RegisterHotKeys() {
           [this](int index) { OnGlobalHotKey(index, 0); });
   connect(portal, &PortalGlobalShortcuts::Bound, m_hot_keys,
           [this] { m_hot_keys->SetActive(false); });
-  for (const HotKey& hot_key : kHotKeys)
-    portal->Add(hot_key.key, kHotKeyModifiers, hot_key.id, hot_key.description);
+  for (const KeyRow& hot_key : HotKeys()) {
+    const QKeyCombination key = KeyCombinationOf(hot_key.key);
+    portal->Add(key.key(), key.keyboardModifiers(), hot_key.hot_key_id,
+                hot_key.hot_key_description);
+  }
   portal->SetActive(true);
 }
 
 void StopwatchCommands::OnGlobalHotKey(int index, quint64 timestamp) {
-  if (index >= 0 && index < int(std::size(kHotKeys))) RunAt(kHotKeys[index].command, timestamp);
+  const std::vector<KeyRow> hot_keys = HotKeys();
+  if (index >= 0 && index < int(hot_keys.size())) RunAt(hot_keys[index].command, timestamp);
 }
 
 }  // namespace kronvik

@@ -5,8 +5,8 @@
 #include "app/companion_windows.h"
 #include "app/key_router.h"
 #include "core/clock/event_stamp_mapper.h"
+#include "core/keys/key_bindings.h"
 #include "core/settings/program_files.h"
-#include "core/window/key_bindings.h"
 
 namespace kronvik {
 

@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "app/stopwatch_texts.h"
+#include "core/layout/main_layout.h"
+#include "core/look/window_look.h"
 #include "core/stopwatch/stopwatch_view_state.h"
-#include "core/window/main_layout.h"
-#include "core/window/window_look.h"
 #include "ui/split_list_box.h"
 #include "ui/time_display.h"
 #include "widgets/color_button.h"

@@ -4,14 +4,13 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
 #include "app/window_dragger.h"
 #include "core/clock/counter_clock.h"
-#include "core/window/main_layout.h"
-#include "core/window/shape_spans.h"
+#include "core/layout/main_layout.h"
+#include "core/layout/shape_spans.h"
 #include "platform/dbus/screen_saver_inhibitor.h"
 #include "ui/protocol_window.h"
 #include "ui/settings_panel.h"
@@ -91,9 +90,6 @@ void StopwatchWindow::BuildControls() {
   // A closed-up list leaves its trace on the display.
   connect(m_widgets.split_list, &SplitListBox::ClosedUp, m_widgets.time_display,
           qOverload<>(&QWidget::update));
-  // The Pause key on the start button and the split list.
-  m_widgets.start_stop_button->installEventFilter(this);
-  m_widgets.split_list->installEventFilter(this);
 }
 
 void StopwatchWindow::BuildMenu(QMenu* hardware) { m_popup = CreateMainMenu(this, hardware); }
@@ -150,16 +146,6 @@ void StopwatchWindow::ShareKeysWith(const ProtocolWindow& window) {
           [this] { m_bindings.SetProtocolWindowActive(true); });
   connect(&window, &ProtocolWindow::Deactivated, this,
           [this] { m_bindings.SetProtocolWindowActive(false); });
-}
-
-bool StopwatchWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress &&
-      (watched == m_widgets.start_stop_button || watched == m_widgets.split_list) &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Pause) {
-    emit PauseKeyPressed(static_cast<QKeyEvent*>(event)->timestamp());
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void StopwatchWindow::closeEvent(QCloseEvent* event) {

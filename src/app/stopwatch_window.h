@@ -10,11 +10,11 @@
 #include "app/companion_windows.h"
 #include "app/main_menu.h"
 #include "app/stopwatch_controls.h"
+#include "core/keys/key_bindings.h"
 #include "core/settings/switches.h"
 #include "core/stopwatch/stopwatch.h"
 #include "core/stopwatch/stopwatch_view.h"
 #include "core/time/clock_format.h"
-#include "core/window/key_bindings.h"
 
 class QMenu;
 class QTimer;
@@ -73,12 +73,7 @@ class StopwatchWindow : public QWidget, private StopwatchView {
   // While the protocol window is active its text takes Ctrl+C and Ctrl+A.
   void ShareKeysWith(const ProtocolWindow& window);
 
- signals:
-  // The Pause key, with its time stamp.
-  void PauseKeyPressed(quint64 timestamp);
-
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "core/window/translucency_alpha.h"
+#include "core/look/translucency_alpha.h"
 #include "platform/x11/window_opacity.h"
 
 namespace kronvik {

@@ -9,7 +9,7 @@ namespace kronvik {
 struct PanelValues {
   bool transparency = true;
   QString protocol_path;
-  uint32_t colour = 0;  // 0x00BBGGRR; 0 for none
+  uint32_t color = 0;  // 0x00BBGGRR; 0 for none
   QString picture;
   int laps = 0;           // hardware lap limit; 0 = unlimited
   int32_t countdown = 0;  // milliseconds as typed; 0 means one minute

@@ -13,7 +13,7 @@ class PickerDialogs {
  public:
   virtual ~PickerDialogs() = default;
   virtual std::optional<QString> ChooseProtocolFile(QWidget* owner, const QString& current) = 0;
-  virtual std::optional<QColor> ChooseColour(QWidget* owner, const QColor& current) = 0;
+  virtual std::optional<QColor> ChooseColor(QWidget* owner, const QColor& current) = 0;
   virtual std::optional<QString> ChoosePicture(QWidget* owner, const QString& current) = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSaveFile>
 #include <QStatusBar>
@@ -101,7 +100,6 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
   m_editor->setFont(editor_font);
   m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_editor->installEventFilter(this);
   connect(m_editor, &TextArea::CaretMoved, this, &ProtocolWindow::UpdateStatus);
   connect(m_editor, &TextArea::ModificationChanged, this, &ProtocolWindow::UpdateStatus);
   setCentralWidget(m_editor);
@@ -326,13 +324,6 @@ void ProtocolWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
-bool ProtocolWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Esc closes on its release: its press may first have closed the main window's calendar.
-  if (watched == m_editor && event->type() == QEvent::KeyRelease &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    close();
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
+void ProtocolWindow::CloseOnEscape() { close(); }
 
 }  // namespace kronvik

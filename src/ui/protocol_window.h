@@ -53,6 +53,9 @@ class ProtocolWindow : public QMainWindow {
   // none while the window is hidden or holds the file's text.
   std::optional<QByteArray> UnsavedEdits() const;
 
+  // Esc was released in the window: it closes.
+  void CloseOnEscape();
+
   // The text holds edits of the user's that are not in the file.
   bool IsEdited() const;
   // Stores the window's position and size, as its destruction does.
@@ -73,7 +76,6 @@ class ProtocolWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Replaces the text with the file's, names the file in the caption and shows the end; the

@@ -36,7 +36,7 @@ std::optional<QString> QtPickerDialogs::ChooseProtocolFile(QWidget* owner, const
   return Run(dialog);
 }
 
-std::optional<QColor> QtPickerDialogs::ChooseColour(QWidget* owner, const QColor& current) {
+std::optional<QColor> QtPickerDialogs::ChooseColor(QWidget* owner, const QColor& current) {
   QColorDialog dialog(current, owner);
   KeepAbove(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

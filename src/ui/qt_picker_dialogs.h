@@ -10,7 +10,7 @@ class QtPickerDialogs : public PickerDialogs {
   // A save dialog: "Change FileName", text files, ".txt" added, no overwrite question.
   std::optional<QString> ChooseProtocolFile(QWidget* owner, const QString& current) override;
   // Qt's colour dialog, preset to the swatch's colour.
-  std::optional<QColor> ChooseColour(QWidget* owner, const QColor& current) override;
+  std::optional<QColor> ChooseColor(QWidget* owner, const QColor& current) override;
   // An open dialog: "Select picture file", bitmaps first, then every picture Qt reads.
   std::optional<QString> ChoosePicture(QWidget* owner, const QString& current) override;
 };

@@ -12,9 +12,9 @@
 #include <cmath>
 #include <utility>
 
+#include "core/layout/shape_spans.h"
+#include "core/look/translucency_alpha.h"
 #include "core/time/clock_text.h"
-#include "core/window/shape_spans.h"
-#include "core/window/translucency_alpha.h"
 #include "platform/window_translucency.h"
 #include "ui/picker_dialogs.h"
 #include "ui/window_face.h"
@@ -81,8 +81,8 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
       m_protocol_edit(CreateEdit(this, "ProtocolEdit")),
       m_picture_label(CreateLabel(this, "PictureCaption", "Picture:   ")),
       m_picture_edit(CreateEdit(this, "PictureEdit")),
-      m_colour_label(CreateLabel(this, "ColourCaption", "   or Color:", kRightAligned)),
-      m_colour_swatch(new QFrame(this)),
+      m_color_label(CreateLabel(this, "ColorCaption", "   or Color:", kRightAligned)),
+      m_color_swatch(new QFrame(this)),
       m_laps_label(CreateLabel(this, "LapsCaption", "  Laps:", kRightAligned)),
       m_laps_box(new ClampingSpinBox(this)),
       m_timer_label(CreateLabel(this, "TimerCaption", "  Timer: ", kRightAligned)),
@@ -106,11 +106,11 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
   m_picture_label->setCursor(Qt::PointingHandCursor);
   m_picture_edit->setCursor(Qt::PointingHandCursor);
   m_picture_edit->setToolTip("Click for select picture");
-  m_colour_swatch->setObjectName("ColourSwatch");
-  m_colour_swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  m_colour_swatch->setAutoFillBackground(true);
-  m_colour_swatch->setCursor(Qt::PointingHandCursor);
-  m_colour_swatch->setToolTip("Black color - default picture");
+  m_color_swatch->setObjectName("ColorSwatch");
+  m_color_swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_color_swatch->setAutoFillBackground(true);
+  m_color_swatch->setCursor(Qt::PointingHandCursor);
+  m_color_swatch->setToolTip("Black color - default picture");
   m_laps_box->setObjectName("LapsBox");
   m_laps_box->setRange(0, kMaxLaps);
   m_laps_box->setToolTip("Count hardware Laps; 0 - unlimited");
@@ -128,8 +128,8 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
           &SettingsPanel::ChoosePicture);
   connect(new ClickWatcher(m_picture_label), &ClickWatcher::Clicked, this,
           &SettingsPanel::ChoosePicture);
-  connect(new ClickWatcher(m_colour_swatch), &ClickWatcher::Clicked, this,
-          &SettingsPanel::ChooseColour);
+  connect(new ClickWatcher(m_color_swatch), &ClickWatcher::Clicked, this,
+          &SettingsPanel::ChooseColor);
   connect(m_cancel_button, &ColorButton::clicked, this, &QDialog::reject);
   connect(m_ok_button, &ColorButton::clicked, this, &QDialog::accept);
 
@@ -164,14 +164,14 @@ void SettingsPanel::ApplyLayout(int zoom_factor, int width) {
   for (const auto& [label, place] :
        {std::pair{m_protocol_label, layout.protocol_label},
         std::pair{m_picture_label, layout.picture_label},
-        std::pair{m_colour_label, layout.colour_label}, std::pair{m_laps_label, layout.laps_label},
+        std::pair{m_color_label, layout.color_label}, std::pair{m_laps_label, layout.laps_label},
         std::pair{m_timer_label, layout.timer_label}}) {
     Place(label, InsideShape(shape, place));
     FitCaption(label, layout.font);
   }
   Place(m_protocol_edit, layout.protocol_name);
   Place(m_picture_edit, layout.picture_name);
-  Place(m_colour_swatch, layout.colour);
+  Place(m_color_swatch, layout.color);
   Place(m_laps_box, layout.laps);
   Place(m_countdown_edit, layout.countdown);
   FitBoxText(m_countdown_edit, kWidestPreset, layout.font);
@@ -199,7 +199,7 @@ PanelValues SettingsPanel::Values() const {
   PanelValues values;
   values.transparency = m_translucent_box->isChecked();
   values.protocol_path = m_protocol_edit->text();
-  values.colour = m_colour;
+  values.color = m_color;
   values.laps = m_laps_box->TypedValue();
   values.countdown = ParseTime(m_countdown_edit->displayText().toStdString(), kPresetFormat);
   values.picture = m_picture_edit->text();
@@ -221,7 +221,7 @@ void SettingsPanel::ShowValues() {
   m_protocol_edit->setText(m_values.protocol_path);
   m_protocol_edit->setToolTip(m_values.protocol_path);
   m_laps_box->setValue(m_values.laps);
-  SetSwatchColour(m_values.colour);
+  SetSwatchColor(m_values.color);
   m_picture_edit->setText(m_values.picture);
   m_countdown_edit->setText(QString::fromStdString(FormatTime(m_values.countdown, kPresetFormat)));
   ShowPreview(m_background.VisiblePicture());
@@ -291,27 +291,27 @@ void SettingsPanel::ChoosePicture() {
   const auto chosen = m_dialogs.ChoosePicture(this, m_picture_edit->text());
   if (!chosen) return;
   m_picture_edit->setText(*chosen);
-  SetSwatchColour(0);
+  SetSwatchColor(0);
   PreviewBackground(*chosen);
 }
 
-void SettingsPanel::ChooseColour() {
-  const auto chosen = m_dialogs.ChooseColour(this, ToQColor(m_colour));
+void SettingsPanel::ChooseColor() {
+  const auto chosen = m_dialogs.ChooseColor(this, ToQColor(m_color));
   if (!chosen) return;
-  SetSwatchColour(ToColorValue(*chosen));
+  SetSwatchColor(ToColorValue(*chosen));
   PreviewBackground(m_picture_edit->text());
 }
 
-void SettingsPanel::SetSwatchColour(uint32_t colour) {
-  m_colour = colour;
-  QPalette palette = m_colour_swatch->palette();
-  palette.setColor(QPalette::Window, ToQColor(colour));
-  m_colour_swatch->setPalette(palette);
+void SettingsPanel::SetSwatchColor(uint32_t color) {
+  m_color = color;
+  QPalette palette = m_color_swatch->palette();
+  palette.setColor(QPalette::Window, ToQColor(color));
+  m_color_swatch->setPalette(palette);
 }
 
 void SettingsPanel::PreviewBackground(const QString& file_name) {
   const QImage shown = m_background.VisiblePicture();
-  ShowPreview(m_background.FacePicture(m_colour, file_name, shown).value_or(shown));
+  ShowPreview(m_background.FacePicture(m_color, file_name, shown).value_or(shown));
 }
 
 void SettingsPanel::ShowPreview(const QImage& picture) {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/window/panel_layout.h"
+#include "core/layout/panel_layout.h"
 #include "ui/panel_values.h"
 
 class QCheckBox;
@@ -73,8 +73,8 @@ class SettingsPanel : public QDialog {
   void Slide(QPoint from, const PanelSlide& slide, const std::function<void()>& then);
   void ChooseProtocolFile();
   void ChoosePicture();
-  void ChooseColour();
-  void SetSwatchColour(uint32_t colour);
+  void ChooseColor();
+  void SetSwatchColor(uint32_t color);
   // Shows `picture` behind the controls, from the larger drawing of the dial where it helps.
   void ShowPreview(const QImage& picture);
 
@@ -86,15 +86,15 @@ class SettingsPanel : public QDialog {
   double m_pace = 1.0;
   // Where the slide out ended and the slide back begins, whatever the window manager did yet.
   QPoint m_out_position;
-  uint32_t m_colour = 0;
+  uint32_t m_color = 0;
 
   StretchedImage* m_preview;
   QLabel* m_protocol_label;
   QLineEdit* m_protocol_edit;
   QLabel* m_picture_label;
   QLineEdit* m_picture_edit;
-  QLabel* m_colour_label;
-  QFrame* m_colour_swatch;
+  QLabel* m_color_label;
+  QFrame* m_color_swatch;
   QLabel* m_laps_label;
   ClampingSpinBox* m_laps_box;
   QLabel* m_timer_label;

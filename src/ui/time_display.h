@@ -9,8 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/layout/main_layout.h"
 #include "core/stopwatch/digit_cell_cache.h"
-#include "core/window/main_layout.h"
 
 namespace kronvik {
 

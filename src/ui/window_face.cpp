@@ -3,10 +3,10 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "core/window/main_layout.h"
+#include "core/layout/main_layout.h"
 #include "ui/picture_file.h"
+#include "widgets/color_face_painter.h"
 #include "widgets/color_value.h"
-#include "widgets/colour_face_painter.h"
 #include "widgets/picture_for_ratio.h"
 #include "widgets/stretched_image.h"
 
@@ -51,15 +51,15 @@ void WindowFace::LoadBackground(const QString& file_name) {
   if (!dial) m_custom_face->SetPicture(*face);
   m_default_dial->setVisible(dial);
   if (m_color != 0)
-    SetWindowColour(ToQColor(m_color));
+    SetWindowColor(ToQColor(m_color));
   else if (face->width() != 0)
-    SetWindowColour(CentrePixel(*face));
+    SetWindowColor(CentrePixel(*face));
 }
 
-std::optional<QImage> WindowFace::FacePicture(uint32_t colour, const QString& file_name,
+std::optional<QImage> WindowFace::FacePicture(uint32_t color, const QString& file_name,
                                               QImage under) const {
-  if (colour != 0) {
-    DrawColourFace(under, colour, m_rounding);
+  if (color != 0) {
+    DrawColorFace(under, color, m_rounding);
     return under;
   }
   if (!file_name.isEmpty()) {
@@ -83,9 +83,9 @@ void WindowFace::FillWindow() {
   m_default_dial->setGeometry(m_window->rect());
 }
 
-void WindowFace::SetWindowColour(const QColor& colour) {
+void WindowFace::SetWindowColor(const QColor& color) {
   QPalette palette = m_window->palette();
-  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Window, color);
   m_window->setPalette(palette);
 }
 

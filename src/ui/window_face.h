@@ -35,7 +35,7 @@ class WindowFace : public QObject {
   // The picture a colour and a picture file show, by the rule LoadBackground follows: the
   // colour face drawn over `under`, else the file's picture, else the dial. Nothing when the
   // file cannot be read, as such a file changes nothing.
-  std::optional<QImage> FacePicture(uint32_t colour, const QString& file_name, QImage under) const;
+  std::optional<QImage> FacePicture(uint32_t color, const QString& file_name, QImage under) const;
   // The picture the window shows: the dial while it is visible, else the custom face's.
   QImage VisiblePicture() const;
   // The dial drawn at twice the size when `picture` is the dial; else nothing.
@@ -44,7 +44,7 @@ class WindowFace : public QObject {
   void FillWindow();
 
  private:
-  void SetWindowColour(const QColor& colour);
+  void SetWindowColor(const QColor& color);
 
   QWidget* m_window;
   int m_rounding;

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "core/window/button_kind.h"
+#include "core/look/button_kind.h"
 
 namespace kronvik {
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <cstdint>
 
-#include "core/window/button_kind.h"
-#include "core/window/glyph_position.h"
+#include "core/look/button_kind.h"
+#include "core/look/glyph_position.h"
 #include "widgets/button_glyph.h"
 
 namespace kronvik {

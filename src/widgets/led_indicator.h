@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "core/window/led_picture.h"
+#include "core/look/led_picture.h"
 
 namespace kronvik {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <Qt>
 
-#include "core/window/main_layout.h"
+#include "core/layout/main_layout.h"
 
 class QLabel;
 class QWidget;

@@ -2,7 +2,7 @@
 
 #include <QRegion>
 
-#include "core/window/shape_spans.h"
+#include "core/layout/shape_spans.h"
 
 namespace kronvik {
 

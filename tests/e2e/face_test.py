@@ -8,7 +8,7 @@ import unittest
 
 from harness import Kronvik, read_settings, settings_text
 
-ROOT = (255, 0, 255)  # the screen's colour behind the window
+ROOT = (255, 0, 255)  # the screen's color behind the window
 GREEN = (0, 255, 0)
 FREE_SPOT = (170, 80)  # a point of the face that no control covers
 
@@ -18,9 +18,9 @@ def face_pixel(kronvik, screen, x, y):
     return screen.pixel(left + x, top + y)
 
 
-def write_bmp(path, width, height, colour):
-    """A 24-bit BMP of one colour, written row by row so a large one costs no memory here."""
-    row = bytes(reversed(colour)) * width
+def write_bmp(path, width, height, color):
+    """A 24-bit BMP of one color, written row by row so a large one costs no memory here."""
+    row = bytes(reversed(color)) * width
     row += bytes(-len(row) % 4)
     header = struct.pack("<2sIHHI", b"BM", 54 + len(row) * height, 0, 0, 54)
     header += struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(row) * height,
@@ -63,7 +63,7 @@ class Shape(unittest.TestCase):
 
 
 class Background(unittest.TestCase):
-    def test_colour_face_is_drawn_after_restart(self):
+    def test_color_face_is_drawn_after_restart(self):
         with Kronvik(settings=settings_text(Color=255)) as kronvik:
             shot = kronvik.screenshot()
             self.assertEqual(shot.pixel(*FREE_SPOT), (255, 0, 0))
@@ -75,12 +75,12 @@ class Background(unittest.TestCase):
         folder = tempfile.mkdtemp(prefix="kronvik-face-")
         try:
             cases = [("face.png", (51, 102, 204)), ("face.bmp", (204, 153, 0))]
-            for name, colour in cases:
+            for name, color in cases:
                 path = os.path.join(folder, name)
-                subprocess.run(["convert", "-size", "60x50", "xc:#%02x%02x%02x" % colour, path],
+                subprocess.run(["convert", "-size", "60x50", "xc:#%02x%02x%02x" % color, path],
                                check=True)
                 with self.subTest(name), Kronvik(settings=settings_text(Fon=path)) as kronvik:
-                    self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), colour)
+                    self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), color)
             with Kronvik() as plain:
                 dial = plain.screenshot().pixel(*FREE_SPOT)
             # A pipe would hold the start in its open until something wrote to it.
@@ -96,13 +96,13 @@ class Background(unittest.TestCase):
             shutil.rmtree(folder)
 
     def test_a_picture_beyond_qts_allocation_limit_shows_within_bounded_memory(self):
-        colour = (30, 144, 255)
+        color = (30, 144, 255)
         width = height = 7000
         with tempfile.TemporaryDirectory(prefix="kronvik-face-") as folder:
             path = os.path.join(folder, "large.bmp")
-            write_bmp(path, width, height, colour)
+            write_bmp(path, width, height, color)
             with Kronvik(settings=settings_text(Fon=path)) as kronvik:
-                self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), colour)
+                self.assertEqual(kronvik.screenshot().pixel(*FREE_SPOT), color)
                 peak = resident_peak_kb(kronvik.process.pid)
         # Read whole in 32 bits the picture alone takes 187 MB.
         self.assertLess(peak, 400 * 1024)

@@ -220,9 +220,9 @@ class Screenshot:
         offset = 3 * (y * self.width + x)
         return tuple(self.pixels[offset:offset + 3])
 
-    def count(self, left, top, width, height, colour):
+    def count(self, left, top, width, height, color):
         return sum(1 for y in range(top, top + height) for x in range(left, left + width)
-                   if self.pixel(x, y) == colour)
+                   if self.pixel(x, y) == color)
 
 
 class Kronvik:
@@ -349,9 +349,9 @@ class Kronvik:
         values = dict(line.strip().partition(":")[::2] for line in info.splitlines())
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]))
 
-    def paint_root(self, colour):
-        """Fills the screen behind the windows with colour, an (r, g, b) tuple."""
-        subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % colour], env=self.env, check=True)
+    def paint_root(self, color):
+        """Fills the screen behind the windows with color, an (r, g, b) tuple."""
+        subprocess.run(["xsetroot", "-solid", "#%02x%02x%02x" % color], env=self.env, check=True)
         time.sleep(0.3)
 
     def screen(self):

@@ -5,7 +5,7 @@ import unittest
 from hardware_test import FakeSerialKronvik, wait_open
 from harness import Kronvik, XServer, read_settings, settings_text, wait_for
 
-ROOT = (64, 96, 64)  # the screen's colour behind the windows
+ROOT = (64, 96, 64)  # the screen's color behind the windows
 SLIDE_TIME = 1.5  # the slide out, at 37 steps of 10 ms, with room to spare
 
 

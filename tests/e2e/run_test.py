@@ -9,7 +9,7 @@ FACE = (122 + 5, 126 + 12)
 
 
 class RunWithTheKeyboard(unittest.TestCase):
-    def test_enter_steps_the_button_through_its_colours(self):
+    def test_enter_steps_the_button_through_its_colors(self):
         with Kronvik() as kronvik:
             seen = [kronvik.screenshot().pixel(*FACE)]
             for _ in range(3):

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/window/install_layout.h"
+#include "core/settings/install_layout.h"
 
 namespace kronvik {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/window/key_repeat_filter.h"
-#include "core/window/x11_keyboard_map.h"
+#include "core/keys/key_repeat_filter.h"
+#include "core/keys/x11_keyboard_map.h"
 
 namespace kronvik {
 

@@ -35,7 +35,7 @@ class DenseScreenTest : public QObject, private StopwatchWindowRig {
   void init() { Make(); }
   void cleanup() { m_app.reset(); }
 
-  void the_dial_fills_the_windows_device_pixels_from_its_larger_drawing() {
+  void theDialFillsTheWindowsDevicePixelsFromItsLargerDrawing() {
     StretchedImage* dial = m_window->Face().DefaultDial();
     QCOMPARE(dial->size(), QSize(224, 224));
     const QImage shown = dial->grab().toImage();
@@ -46,7 +46,7 @@ class DenseScreenTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(Opaque(shown), Opaque(expected));
   }
 
-  void picture_buttons_show_the_larger_drawings_at_the_pictures_own_size_data() {
+  void pictureButtonsShowTheLargerDrawingsAtThePicturesOwnSize_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
@@ -56,7 +56,7 @@ class DenseScreenTest : public QObject, private StopwatchWindowRig {
                               << ":/art/minimize.png" << QSize(9, 9);
   }
 
-  void picture_buttons_show_the_larger_drawings_at_the_pictures_own_size() {
+  void pictureButtonsShowTheLargerDrawingsAtThePicturesOwnSize() {
     QFETCH(QString, button);
     QFETCH(QString, path);
     QFETCH(QSize, size);
@@ -68,7 +68,7 @@ class DenseScreenTest : public QObject, private StopwatchWindowRig {
              PictureForRatio(path, 2).convertToFormat(QImage::Format_ARGB32));
   }
 
-  void the_pause_glyphs_are_the_larger_drawings_at_their_own_size() {
+  void thePauseGlyphsAreTheLargerDrawingsAtTheirOwnSize() {
     const StopwatchControls& w = m_window->Widgets();
     QCOMPARE(w.pause_button->Glyph(), w.pause_glyph);
     for (const QImage* glyph : {&w.pause_glyph, &w.play_glyph}) {
@@ -77,7 +77,7 @@ class DenseScreenTest : public QObject, private StopwatchWindowRig {
     }
   }
 
-  void the_about_picture_is_the_larger_drawing_at_its_own_size() {
+  void theAboutPictureIsTheLargerDrawingAtItsOwnSize() {
     const AboutDialog about(
         {"2.6", "", "", ""}, QIcon(), [](const QUrl&) {}, nullptr);
     const QPixmap shown = about.findChild<QLabel*>("PictureImage")->pixmap();

@@ -55,7 +55,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
 
   void cleanup() { m_app.reset(); }
 
-  void starts_ready_at_its_base_rectangles() {
+  void startsReadyAtItsBaseRectangles() {
     const StopwatchControls& w = m_window->Widgets();
     QCOMPARE(m_window->size(), QSize(224, 224));
     QCOMPARE(w.time_display->geometry(), QRect(15, 91, 195, 33));
@@ -70,7 +70,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     for (int cell = 1; cell <= 9; ++cell) QCOMPARE(w.time_display->ShownDigit(cell), 0);
   }
 
-  void enter_space_enter_records_a_run_at_the_clocks_times() {
+  void enterSpaceEnterRecordsARunAtTheClocksTimes() {
     const StopwatchControls& w = m_window->Widgets();
     QTest::keyClick(m_window, Qt::Key_Space);  // nothing before START
     QVERIFY(w.split_list->isHidden());
@@ -96,7 +96,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(!m_window->TickTimer()->isActive());
   }
 
-  void pause_key_pauses_and_continues_and_space_waits_meanwhile() {
+  void pauseKeyPausesAndContinuesAndSpaceWaitsMeanwhile() {
     const StopwatchControls& w = m_window->Widgets();
     QTest::keyClick(m_window, Qt::Key_Return);
     m_clock.now += 1'000'000;
@@ -114,7 +114,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(Entries(w.split_list).mid(1), QStringList{"PAUSE = 2,000"});
   }
 
-  void any_mouse_button_acts_on_the_press() {
+  void anyMouseButtonActsOnThePress() {
     const StopwatchControls& w = m_window->Widgets();
     QTest::mousePress(w.start_stop_button, Qt::RightButton);
     QCOMPARE(w.start_stop_button->text(), QString("STOP"));
@@ -127,7 +127,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->Model().Paused(), true);
   }
 
-  void zero_key_forces_a_reset_during_a_run() {
+  void zeroKeyForcesAResetDuringARun() {
     const StopwatchControls& w = m_window->Widgets();
     QTest::keyClick(m_window, Qt::Key_Return);
     m_clock.now += 4'000'000;
@@ -138,7 +138,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->Model().DisplayText(), std::string("00:00.00,000"));
   }
 
-  void settings_survive_a_restart() {
+  void settingsSurviveARestart() {
     QTest::keyClick(m_window, Qt::Key_Return);
     m_clock.now += 1'234'000;
     QTest::keyClick(m_window, Qt::Key_Return);  // best time 1,234, one run counted
@@ -170,7 +170,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
              qPrintable(Entries(w.split_list)[0]));
   }
 
-  void a_missing_required_value_is_reported_and_start_up_completes() {
+  void aMissingRequiredValueIsReportedAndStartUpCompletes() {
     m_app.reset();  // a full key
     m_store.Remove("Zoom");
     m_store.Set("CountDownT", 7000);
@@ -182,7 +182,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->Widgets().start_stop_button->text(), QString("STOP"));
   }
 
-  void the_protocol_window_follows_runs_and_leaves_enter_to_the_timer() {
+  void theProtocolWindowFollowsRunsAndLeavesEnterToTheTimer() {
     ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_app->ProtocolPath(); });
     m_app->SetProtocolWindow(&protocol);
     QTest::keyClick(m_window, Qt::Key_Return);
@@ -211,7 +211,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     m_app->SetProtocolWindow(nullptr);
   }
 
-  void zoom_doubles_the_layout_in_place_and_toggles_back() {
+  void zoomDoublesTheLayoutInPlaceAndTogglesBack() {
     const StopwatchControls& w = m_window->Widgets();
     const QPoint corner = m_window->pos();
     m_app->Commands().Run(Command::kZoom);
@@ -240,7 +240,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->ZoomLevel(), 3);
   }
 
-  void first_start_shows_the_dial_and_keeps_the_button_face_colour() {
+  void firstStartShowsTheDialAndKeepsTheButtonFaceColor() {
     const QPalette& palette = m_window->palette();
     QVERIFY(!m_window->Face().DefaultDial()->isHidden());
     QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));
@@ -257,7 +257,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
 
   // The end asks about the protocol window's edits; when they cannot be saved the program
   // stays open with them.
-  void failed_save_at_the_end_keeps_the_window_open() {
+  void failedSaveAtTheEndKeepsTheWindowOpen() {
     QVERIFY(QDir(m_folder.path()).mkdir("Protocol.txt"));  // no file can be written there
     ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_app->ProtocolPath(); });
     m_app->SetProtocolWindow(&protocol);
@@ -277,7 +277,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(QDir(m_folder.path()).rmdir("Protocol.txt"));
   }
 
-  void popup_menu_lists_the_commands_in_order_and_protocol_needs_the_file() {
+  void popupMenuListsTheCommandsInOrderAndProtocolNeedsTheFile() {
     const MainMenu& m = m_window->Popup();
     QStringList captions;
     for (const QAction* action : m.menu->actions()) captions << action->text();
@@ -299,7 +299,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
   }
 
   // The menu serves on while an export is written; a second export must not write into it.
-  void a_second_export_waits_for_the_first() {
+  void aSecondExportWaitsForTheFirst() {
     QFile protocol(m_folder.filePath("Protocol.txt"));
     QVERIFY(protocol.open(QIODevice::WriteOnly));
     for (int run = 1; run <= 100000; ++run)
@@ -340,7 +340,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(QFile::remove(m_folder.filePath("runs.csv")));
   }
 
-  void sound_and_calendar_toggle_and_come_back() {
+  void soundAndCalendarToggleAndComeBack() {
     const StopwatchControls& w = m_window->Widgets();
     const QImage on = w.sound_button->icon().pixmap(16).toImage();
     QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
@@ -362,7 +362,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(!m_window->Popup().calendar_action->isChecked());
   }
 
-  void the_calendar_shows_every_day_column_and_whole_day_names_at_both_sizes() {
+  void theCalendarShowsEveryDayColumnAndWholeDayNamesAtBothSizes() {
     const StopwatchControls& w = m_window->Widgets();
     QTest::mouseClick(w.date_label, Qt::LeftButton);
     for (int zoom : {0, 1}) {
@@ -382,7 +382,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     }
   }
 
-  void best_time_clears_on_a_left_double_click_only() {
+  void bestTimeClearsOnALeftDoubleClickOnly() {
     QTest::keyClick(m_window, Qt::Key_Return);
     m_clock.now += 2'000'000;
     QTest::keyClick(m_window, Qt::Key_Return);
@@ -393,7 +393,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(leader->text(), QString("0,000"));
   }
 
-  void protocol_window_keys_reach_its_text_unless_the_timer_takes_them() {
+  void protocolWindowKeysReachItsTextUnlessTheTimerTakesThem() {
     QTest::qWait(300);  // the program's activation settles first
     ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_app->ProtocolPath(); });
     m_app->SetProtocolWindow(&protocol);
@@ -419,7 +419,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     m_app->SetProtocolWindow(nullptr);
   }
 
-  void precision_one_hides_cell_one_and_ticks_slower() {
+  void precisionOneHidesCellOneAndTicksSlower() {
     Start({"/a1"});
     const StopwatchControls& w = m_window->Widgets();
     QCOMPARE(m_window->TickTimer()->interval(), 36);

@@ -151,7 +151,7 @@ class ProtocolWindowTest : public QObject {
       Type("x");
       QCOMPARE(Panel("EditedMark"), "E");
       if (row.by_escape) {
-        QTest::keyClick(Editor(), Qt::Key_Escape);
+        m_window->CloseOnEscape();  // the key router's call on Esc's release
       } else {
         m_window->close();
       }

@@ -26,10 +26,10 @@ namespace {
 class ScriptedDialogs : public PickerDialogs {
  public:
   std::optional<QString> ChooseProtocolFile(QWidget*, const QString&) override { return file; }
-  std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return colour; }
+  std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return color; }
   std::optional<QString> ChoosePicture(QWidget*, const QString&) override { return picture; }
   std::optional<QString> file, picture;
-  std::optional<QColor> colour;
+  std::optional<QColor> color;
 };
 
 template <typename T>
@@ -58,7 +58,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
 
   void cleanup() { m_app.reset(); }
 
-  void showing_fills_every_control_and_enter_at_once_cancels() {
+  void showingFillsEveryControlAndEnterAtOnceCancels() {
     WhilePanelIsModal([this](SettingsPanel& panel) {
       QVERIFY(!Control<QCheckBox>(panel, "TranslucentBox")->isChecked());
       QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->text(), m_app->ProtocolPath());
@@ -76,7 +76,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->Model().CountDownPreset(), 90500);
   }
 
-  void ok_applies_the_values_and_a_zero_preset_is_one_minute() {
+  void okAppliesTheValuesAndAZeroPresetIsOneMinute() {
     WhilePanelIsModal([](SettingsPanel& panel) {
       Control<QCheckBox>(panel, "TranslucentBox")->setChecked(true);
       Control<QLineEdit>(panel, "ProtocolEdit")->clear();
@@ -97,7 +97,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->Model().CountDownPreset(), 60000);
   }
 
-  void typed_laps_above_the_range_become_the_highest_data() {
+  void typedLapsAboveTheRangeBecomeTheHighest_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
     QTest::newRow("in range") << "42" << 42;
@@ -105,7 +105,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QTest::newRow("beyond any integer") << "99999999999999999999" << 999999;
   }
 
-  void typed_laps_above_the_range_become_the_highest() {
+  void typedLapsAboveTheRangeBecomeTheHighest() {
     QFETCH(QString, typed);
     QFETCH(int, stored);
     WhilePanelIsModal([&](SettingsPanel& panel) {
@@ -118,7 +118,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->Model().LapLimit(), stored);
   }
 
-  void typed_preset_and_colour_apply_and_refresh_the_display() {
+  void typedPresetAndColorApplyAndRefreshTheDisplay() {
     m_window->Model().SetCountDownMode(true);
     WhilePanelIsModal([](SettingsPanel& panel) {
       QLineEdit* countdown = Control<QLineEdit>(panel, "CountdownEdit");
@@ -131,7 +131,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->Model().DisplayText(), std::string("00:00.05,000"));
   }
 
-  void cancel_after_changing_every_field_changes_nothing() {
+  void cancelAfterChangingEveryFieldChangesNothing() {
     WhilePanelIsModal([](SettingsPanel& panel) {
       Control<QCheckBox>(panel, "TranslucentBox")->setChecked(true);
       Control<QLineEdit>(panel, "ProtocolEdit")->setText("/elsewhere/P.txt");
@@ -153,7 +153,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
 
   // The display's precision and digit count shape the clock, not the preset: the box shows
   // and reads back every digit, so OK without an edit keeps the preset.
-  void the_countdown_box_keeps_every_digit_of_the_preset_data() {
+  void theCountdownBoxKeepsEveryDigitOfThePreset_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("defaults") << QStringList();
     QTest::newRow("five digits") << QStringList{"/D5"};
@@ -163,7 +163,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QTest::newRow("four digits, hundredths") << QStringList{"/D4", "/A2"};
   }
 
-  void the_countdown_box_keeps_every_digit_of_the_preset() {
+  void theCountdownBoxKeepsEveryDigitOfThePreset() {
     QFETCH(QStringList, arguments);
     m_app.reset();
     m_store.Set("CountDownT", 3723456);
@@ -177,7 +177,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->Model().CountDownPreset(), 3723456);
   }
 
-  void slides_end_where_they_should_at_both_sizes() {
+  void slidesEndWhereTheyShouldAtBothSizes() {
     for (int zoom : {0, 1}) {
       m_app.reset();  // it saves its own settings when it goes
       m_store.Set("Zoom", zoom);
@@ -196,7 +196,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     }
   }
 
-  void room_moves_a_window_near_the_right_edge_left() {
+  void roomMovesAWindowNearTheRightEdgeLeft() {
     const int screen = QGuiApplication::primaryScreen()->geometry().width();
     m_app.reset();
     m_store.Set("Left", screen - 100);
@@ -205,7 +205,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(m_window->x(), screen - 224 - 148);
   }
 
-  void picture_and_colour_dialogs_fill_the_boxes_and_the_preview() {
+  void pictureAndColorDialogsFillTheBoxesAndThePreview() {
     QWidget main_window;
     main_window.resize(224, 224);
     WindowFace background(&main_window, 100);
@@ -217,7 +217,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     const QString file = m_folder.filePath("face.png");
     QVERIFY(picture.save(file));
     dialogs.picture = file;
-    dialogs.colour = QColor(Qt::red);
+    dialogs.color = QColor(Qt::red);
     dialogs.file = "/runs/P.txt";
 
     int result = -1;
@@ -229,7 +229,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
         },
         [&] { result = panel.Open({}); });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(panel.Values().colour, 0x000000FFu);
+    QCOMPARE(panel.Values().color, 0x000000FFu);
     QCOMPARE(panel.Values().picture, file);
     QCOMPARE(panel.Values().protocol_path, QString("/runs/P.txt"));
   }
@@ -239,14 +239,14 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     const auto preview = [&] { return panel.findChild<StretchedImage*>("Preview")->Picture(); };
     QTest::mouseDClick(Control<QLineEdit>(panel, "ProtocolEdit"), Qt::LeftButton);
     QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->text(), QString("/runs/P.txt"));
-    QTest::mouseClick(panel.findChild<QWidget*>("ColourSwatch"), Qt::LeftButton);
+    QTest::mouseClick(panel.findChild<QWidget*>("ColorSwatch"), Qt::LeftButton);
     QCOMPARE(preview().pixelColor(112, 112), QColor(Qt::red));  // a face over the dial
     QVERIFY(panel.findChild<StretchedImage*>("Preview")->DensePicture().isNull());
     // A picture turns the swatch black and shows; the colour chosen then wins again.
     QTest::mouseDClick(Control<QLineEdit>(panel, "PictureEdit"), Qt::LeftButton);
     QCOMPARE(preview().size(), QSize(40, 30));
-    QCOMPARE(panel.Values().colour, 0u);
-    QTest::mouseClick(panel.findChild<QWidget*>("ColourSwatch"), Qt::LeftButton);
+    QCOMPARE(panel.Values().color, 0u);
+    QTest::mouseClick(panel.findChild<QWidget*>("ColorSwatch"), Qt::LeftButton);
     QCOMPARE(preview().size(), QSize(225, 224));  // the main window's dial with the face
     QCOMPARE(preview().pixelColor(112, 112), QColor(Qt::red));
   }

@@ -57,7 +57,7 @@ class SoundsTest : public QObject {
 
   // What the output reads: the sound, its tail of silence, then nothing until the next one;
   // a new sound starts from its beginning.
-  void stream_gives_the_sound_then_silence_then_waits() {
+  void streamGivesTheSoundThenSilenceThenWaits() {
     const std::vector<int16_t> first = {1, 2, 3};
     const std::vector<int16_t> second = {7, 8};
     SoundStream stream;
@@ -75,7 +75,7 @@ class SoundsTest : public QObject {
   }
 
   // The test runs without a sound server: no device, no sound, no error.
-  void names_compare_without_case_and_unknown_names_are_silent() {
+  void namesCompareWithoutCaseAndUnknownNamesAreSilent() {
     SoundPlayer player;
     player.Play("START");
     QCOMPARE(player.LastPlayed(), QString("start"));

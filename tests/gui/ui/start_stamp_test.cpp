@@ -8,7 +8,7 @@ class StartStampTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void follows_the_locale_without_time_zone() {
+  void followsTheLocaleWithoutTimeZone() {
     const QDateTime moment(QDate(2026, 12, 15), QTime(14, 3, 7));
     QCOMPARE(StartStamp(moment, QLocale(QLocale::German, QLocale::Germany)),
              QString("14:03:07 = Di. 15.12.26"));

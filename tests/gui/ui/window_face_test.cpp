@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kRed = 0x000000FF;
 
-QColor WindowColour(const QWidget& window) { return window.palette().color(QPalette::Window); }
+QColor WindowColor(const QWidget& window) { return window.palette().color(QPalette::Window); }
 
 }  // namespace
 
@@ -22,19 +22,19 @@ class MainBackgroundTest : public QObject {
   void init() {
     m_window = std::make_unique<QWidget>();
     m_window->resize(224, 224);
-    m_start_colour = WindowColour(*m_window);
+    m_start_color = WindowColor(*m_window);
     m_background = new WindowFace(m_window.get(), 100);
   }
 
-  void starts_with_the_dial_over_the_window_sized_surface() {
+  void startsWithTheDialOverTheWindowSizedSurface() {
     QVERIFY(!m_background->DefaultDial()->isHidden());
     QCOMPARE(m_background->DefaultDial()->Picture().size(), QSize(225, 224));
     QCOMPARE(m_background->CustomFace()->Picture().size(), QSize(224, 224));
     QCOMPARE(m_background->DefaultDial()->geometry(), QRect(0, 0, 224, 224));
-    QCOMPARE(WindowColour(*m_window), m_start_colour);
+    QCOMPARE(WindowColor(*m_window), m_start_color);
   }
 
-  void colour_wins_over_the_picture_file() {
+  void colorWinsOverThePictureFile() {
     const QString file = SavePicture("face.png", QSize(60, 50), Qt::blue);
     m_background->SetColor(kRed);
     m_background->LoadBackground(file);
@@ -43,11 +43,11 @@ class MainBackgroundTest : public QObject {
     QCOMPARE(face.size(), QSize(224, 224));  // the file was not loaded
     QCOMPARE(face.pixelColor(112, 112), QColor(Qt::red));
     QCOMPARE(face.pixelColor(0, 112), QColor(Qt::black));
-    QCOMPARE(WindowColour(*m_window), QColor(Qt::red));
+    QCOMPARE(WindowColor(*m_window), QColor(Qt::red));
     QCOMPARE(m_background->VisiblePicture(), face);
   }
 
-  void picture_file_replaces_the_surface_and_gives_its_centre_colour() {
+  void pictureFileReplacesTheSurfaceAndGivesItsCentreColor() {
     QImage picture(61, 41, QImage::Format_RGB32);
     picture.fill(Qt::yellow);
     picture.setPixelColor(30, 20, QColor(10, 20, 30));
@@ -56,10 +56,10 @@ class MainBackgroundTest : public QObject {
     m_background->LoadBackground(file);
     QVERIFY(m_background->DefaultDial()->isHidden());
     QCOMPARE(m_background->CustomFace()->Picture().size(), QSize(61, 41));
-    QCOMPARE(WindowColour(*m_window), QColor(10, 20, 30));
+    QCOMPARE(WindowColor(*m_window), QColor(10, 20, 30));
   }
 
-  void unreadable_picture_changes_nothing() {
+  void unreadablePictureChangesNothing() {
     QFile junk(m_folder.filePath("junk.bmp"));
     QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a picture") > 0);
     junk.close();
@@ -67,20 +67,20 @@ class MainBackgroundTest : public QObject {
       m_background->LoadBackground(file);
       QVERIFY(!m_background->DefaultDial()->isHidden());
       QCOMPARE(m_background->CustomFace()->Picture().size(), QSize(224, 224));
-      QCOMPARE(WindowColour(*m_window), m_start_colour);
+      QCOMPARE(WindowColor(*m_window), m_start_color);
     }
   }
 
-  void no_colour_and_no_file_show_the_dial_in_its_centre_colour() {
+  void noColorAndNoFileShowTheDialInItsCentreColor() {
     m_background->LoadBackground(SavePicture("face.png", QSize(8, 8), Qt::blue));
     m_background->LoadBackground(QString());
     QVERIFY(!m_background->DefaultDial()->isHidden());
     const QImage& dial = m_background->DefaultDial()->Picture();
-    QCOMPARE(WindowColour(*m_window), dial.pixelColor(112, 112));
+    QCOMPARE(WindowColor(*m_window), dial.pixelColor(112, 112));
     QCOMPARE(m_background->VisiblePicture(), dial);
   }
 
-  void colour_after_a_picture_is_drawn_over_it_at_its_own_size() {
+  void colorAfterAPictureIsDrawnOverItAtItsOwnSize() {
     m_background->LoadBackground(SavePicture("face.png", QSize(100, 80), Qt::blue));
     m_background->SetColor(kRed);
     m_background->LoadBackground(QString());
@@ -91,9 +91,9 @@ class MainBackgroundTest : public QObject {
   }
 
  private:
-  QString SavePicture(const QString& name, QSize size, Qt::GlobalColor colour) {
+  QString SavePicture(const QString& name, QSize size, Qt::GlobalColor color) {
     QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
+    picture.fill(color);
     const QString path = m_folder.filePath(name);
     [&] { QVERIFY(picture.save(path)); }();
     return path;
@@ -102,7 +102,7 @@ class MainBackgroundTest : public QObject {
   QTemporaryDir m_folder;
   std::unique_ptr<QWidget> m_window;
   WindowFace* m_background = nullptr;
-  QColor m_start_colour;
+  QColor m_start_color;
 };
 
 }  // namespace kronvik

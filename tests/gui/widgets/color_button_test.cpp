@@ -39,11 +39,11 @@ QImage Grab(QWidget& widget) {
 }
 
 // Bounding box of the pixels of one colour.
-QRect Find(const QImage& image, QColor colour) {
+QRect Find(const QImage& image, QColor color) {
   QRect box;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (image.pixelColor(x, y) == colour) box |= QRect(x, y, 1, 1);
+      if (image.pixelColor(x, y) == color) box |= QRect(x, y, 1, 1);
     }
   }
   return box;
@@ -206,7 +206,7 @@ class BitBtnWithColorTest : public QObject {
     QCOMPARE(no.Kind(), ButtonKind::kNo);
   }
 
-  void faceIsPaintedInItsColour() {
+  void faceIsPaintedInItsColor() {
     for (uint32_t value : {kLime, kRed, kYellow}) {
       const QColor face = ToQColor(value);
       ColorButton button;
@@ -228,7 +228,7 @@ class BitBtnWithColorTest : public QObject {
     }
   }
 
-  void newColourRebuildsGlyphImages() {
+  void newColorRebuildsGlyphImages() {
     ColorButton button;
     button.resize(40, 30);
     button.SetGlyph(BlockGlyph(18, 18, QRect(6, 6, 6, 6), Qt::black));
@@ -241,7 +241,7 @@ class BitBtnWithColorTest : public QObject {
     QCOMPARE(Grab(button).pixelColor(olive_pixel), ToQColor(kRed));
   }
 
-  void disabledGlyphIsEmbossedOrRecoloured() {
+  void disabledGlyphIsEmbossedOrRecolored() {
     const QPalette palette = TestPalette();
     const QColor face(0, 255, 0);
     ButtonGlyph single;

@@ -37,13 +37,13 @@ constexpr Picture kRectangleOn = {
     "GEEEEEEEEEEEEEEE", "................", "................", "................",
 };
 
-struct KindColours {
+struct KindColors {
   LedColor kind;
-  QRgb colour;     // C
+  QRgb color;      // C
   QRgb highlight;  // H
 };
 
-constexpr std::array<KindColours, 7> kKinds = {{
+constexpr std::array<KindColors, 7> kKinds = {{
     {LedColor::kRed, qRgb(255, 0, 0), qRgb(255, 0, 255)},
     {LedColor::kGreen, qRgb(0, 255, 0), qRgb(255, 255, 0)},
     {LedColor::kYellow, qRgb(255, 255, 0), qRgb(255, 255, 255)},
@@ -53,7 +53,7 @@ constexpr std::array<KindColours, 7> kKinds = {{
     {LedColor::kWhite, qRgb(128, 128, 128), qRgb(192, 192, 192)},
 }};
 
-QRgb Expected(char letter, const KindColours& kind, QRgb background) {
+QRgb Expected(char letter, const KindColors& kind, QRgb background) {
   switch (letter) {
     case 'E':
       return qRgb(255, 255, 255);
@@ -62,7 +62,7 @@ QRgb Expected(char letter, const KindColours& kind, QRgb background) {
     case 'K':
       return qRgb(0, 0, 0);
     case 'C':
-      return kind.colour;
+      return kind.color;
     case 'H':
       return kind.highlight;
     case 'S':
@@ -96,7 +96,7 @@ class LedTest : public QObject {
     const QRgb background = qRgb(10, 20, 30);
     QCOMPARE(led.size(), QSize(16, 16));
 
-    for (const KindColours& kind : kKinds) {
+    for (const KindColors& kind : kKinds) {
       for (const Case& c : cases) {
         led.SetKind(kind.kind);
         led.SetShape(c.shape);

@@ -5,9 +5,9 @@
 namespace kronvik {
 namespace {
 
-QImage Plain(QSize size, const QColor& colour) {
+QImage Plain(QSize size, const QColor& color) {
   QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
+  image.fill(color);
   return image;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/window/install_layout.h"
+#include "core/settings/install_layout.h"
 #include "support/captured_output.h"
 #include "support/temp_files.h"
 
