@@ -13,11 +13,10 @@
 namespace kronvik {
 
 ActivationLook::ActivationLook(QWidget& window, KeyBindings& bindings, Stopwatch& model,
-                               const StopwatchControls& widgets, const CompanionWindows& companions)
+                               const StopwatchControls& widgets)
     : m_window(window),
       m_model(model),
       m_widgets(widgets),
-      m_companions(companions),
       m_look(bindings, *this),
       m_translucency(new WindowTranslucency(&window)) {
   m_translucency->SetPercent(kInactiveTranslucencyPercent);
@@ -38,12 +37,16 @@ void ActivationLook::Watch() {
                    [this] { m_look.OnAppRestored(); });
 }
 
+void ActivationLook::SetPanel(SettingsPanel* panel) { m_panel = panel; }
+
+void ActivationLook::SetProtocolWindow(ProtocolWindow* window) { m_protocol_window = window; }
+
 ActivationState ActivationLook::CurrentActivation() const {
-  const ProtocolWindow* protocol = m_companions.protocol;
+  const ProtocolWindow* protocol = m_protocol_window;
   return {.protocol_window_hidden = protocol && !protocol->isVisible(),
           .main_window_focused = m_window.isActiveWindow(),
           .timer_running = m_model.State() == RunState::kRunning,
-          .panel_exists = m_companions.panel != nullptr};
+          .panel_exists = m_panel != nullptr};
 }
 
 void ActivationLook::OnWindowActivated() {
@@ -52,7 +55,7 @@ void ActivationLook::OnWindowActivated() {
 }
 
 void ActivationLook::OnWindowDeactivated() {
-  m_look.OnWindowDeactivated(m_companions.panel && m_companions.panel->isVisible());
+  m_look.OnWindowDeactivated(m_panel && m_panel->isVisible());
   RenderLook(m_look, m_widgets);
 }
 
@@ -75,15 +78,17 @@ void ActivationLook::SetMainTranslucent(bool translucent) {
 }
 
 void ActivationLook::SetPanelTranslucent(bool translucent) {
+  if (!m_panel) return;
   if (translucent) {
-    m_companions.panel->Translucency().Transparent();
+    m_panel->Translucency().Transparent();
   } else {
-    m_companions.panel->Translucency().Opaque();
+    m_panel->Translucency().Opaque();
   }
 }
 
 void ActivationLook::SetPanelButtonsVisible(bool visible) {
-  m_companions.panel->SetButtonsVisible(visible);
+  if (!m_panel) return;
+  m_panel->SetButtonsVisible(visible);
 }
 
 void ActivationLook::SetPauseVisible(bool visible) { m_model.SetPauseVisible(visible); }

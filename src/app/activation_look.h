@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/companion_windows.h"
+#include <QPointer>
+
 #include "core/keys/key_bindings.h"
 #include "core/look/window_look.h"
 
@@ -9,6 +10,8 @@ class QWidget;
 namespace kronvik {
 
 class ActivationMonitor;
+class ProtocolWindow;
+class SettingsPanel;
 class Stopwatch;
 class WindowTranslucency;
 struct StopwatchControls;
@@ -20,7 +23,7 @@ class ActivationLook : private WindowLookView {
  public:
   // All of them outlive the look; the controls may still be empty.
   ActivationLook(QWidget& window, KeyBindings& bindings, Stopwatch& model,
-                 const StopwatchControls& widgets, const CompanionWindows& companions);
+                 const StopwatchControls& widgets);
 
   WindowLook& Look() { return m_look; }
   const WindowLook& Look() const { return m_look; }
@@ -28,6 +31,9 @@ class ActivationLook : private WindowLookView {
 
   // From now on the look follows the activation.
   void Watch();
+  // The windows built after the stopwatch window, once they exist.
+  void SetPanel(SettingsPanel* panel);
+  void SetProtocolWindow(ProtocolWindow* window);
 
  private:
   void OnWindowActivated();
@@ -45,7 +51,8 @@ class ActivationLook : private WindowLookView {
   QWidget& m_window;
   Stopwatch& m_model;
   const StopwatchControls& m_widgets;
-  const CompanionWindows& m_companions;
+  QPointer<SettingsPanel> m_panel;
+  QPointer<ProtocolWindow> m_protocol_window;
   WindowLook m_look;
   WindowTranslucency* m_translucency;
   ActivationMonitor* m_activation = nullptr;

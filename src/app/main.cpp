@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/application.h"
+#include "app/program_lifetime.h"
 #include "core/protocol/csv_export_command.h"
 #include "core/settings/info_command.h"
 #include "platform/dbus/portal_global_shortcuts.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
-  kronvik::Application application(
+  kronvik::ProgramLifetime program(
       arguments, kronvik::StartedProgramPath(argv0, QApplication::applicationFilePath()));
-  return application.Run();
+  return program.Run();
 }

@@ -1,21 +1,21 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <string>
 #include <vector>
 
-#include "app/companion_windows.h"
 #include "core/stopwatch/finished_run_sink.h"
 
 namespace kronvik {
 
-// The protocol file finished runs are written to: the configured one, else the default. A run
-// that is in the file shows in the protocol window too while that is open.
-class ProtocolFile : public FinishedRunSink {
+// The protocol file finished runs are written to: the configured one, else the default.
+class ProtocolFile : public QObject, public FinishedRunSink {
+  Q_OBJECT
+
  public:
-  // The windows outlive the file.
-  ProtocolFile(QString default_path, const CompanionWindows& windows);
+  explicit ProtocolFile(QString default_path, QObject* parent = nullptr);
 
   QString Path() const { return m_configured_path.isEmpty() ? m_default_path : m_configured_path; }
   // An empty path goes back to the default.
@@ -23,10 +23,14 @@ class ProtocolFile : public FinishedRunSink {
 
   bool AppendRunToProtocol(const std::vector<std::string>& entries) override;
 
+ signals:
+  // A run is in the file; only such a run is mirrored, so the protocol window never shows a
+  // lost one.
+  void RunWritten(const std::vector<std::string>& entries);
+
  private:
   QString m_default_path;
   QString m_configured_path;
-  const CompanionWindows& m_windows;
 };
 
 }  // namespace kronvik

@@ -48,18 +48,18 @@ std::vector<KeyRow> HotKeys() {
 
 StopwatchCommands::StopwatchCommands(StopwatchWindow& window, SettingsBinding& settings,
                                      const ProtocolFile& protocol, const ProgramFiles& files,
-                                     const CompanionWindows& windows, UserPrompts& prompts)
+                                     UserPrompts& prompts)
     : m_window(window),
       m_model(window.Model()),
       m_settings(settings),
       m_protocol(protocol),
       m_files(files),
-      m_windows(windows),
       m_prompts(prompts),
       m_stamps(window.Model().Clock(), PosixTimerPlatform().PerformanceCounterReader()),
       m_keys(window.Bindings(), &window,
              [this](Command command, quint64 timestamp) { RunAt(command, timestamp); }) {
   m_keys.SetRunControls({window.Widgets().start_stop_button, window.Widgets().split_list});
+  m_export = new CsvExportDialog(prompts, this);
   ConnectControls();
   ConnectMenu();
 }
@@ -141,7 +141,7 @@ void StopwatchCommands::Run(Command command) {
     case Command::kPause:
       return m_model.TogglePause();
     case Command::kCloseProtocolWindow:
-      if (m_windows.protocol) m_windows.protocol->CloseOnEscape();
+      if (m_protocol_window) m_protocol_window->CloseOnEscape();
       return;
   }
 }
@@ -165,10 +165,19 @@ void StopwatchCommands::PauseAt(quint64 timestamp) {
   }
 }
 
-void StopwatchCommands::RouteKeysOf(ProtocolWindow* window) { m_keys.SetProtocolWindow(window); }
+void StopwatchCommands::SetAbout(AboutDialog* about) { m_about = about; }
+
+void StopwatchCommands::SetPanel(SettingsPanel* panel) { m_panel = panel; }
+
+void StopwatchCommands::SetHelp(HelpWindow* help) { m_help = help; }
+
+void StopwatchCommands::SetProtocolWindow(ProtocolWindow* window) {
+  m_protocol_window = window;
+  m_keys.SetProtocolWindow(window);
+}
 
 void StopwatchCommands::OpenSettingsPanel() {
-  SettingsPanel* panel = m_windows.panel;
+  SettingsPanel* panel = m_panel;
   if (!panel || panel->isVisible()) return;  // not built yet, or already sliding or open
   // Room on the screen for the main window and the slid-out two thirds of the panel.
   const QRect screen = m_window.screen()->geometry();
@@ -180,7 +189,7 @@ void StopwatchCommands::OpenSettingsPanel() {
 }
 
 void StopwatchCommands::ToggleProtocolWindow() {
-  if (m_windows.protocol) m_windows.protocol->ToggleFromCommand();
+  if (m_protocol_window) m_protocol_window->ToggleFromCommand();
 }
 
 void StopwatchCommands::EditProtocolFile() { StartTextEditor(m_protocol.Path()); }
@@ -194,19 +203,22 @@ void StopwatchCommands::ShowMenu() {
 void StopwatchCommands::PrepareMenu() {
   const bool exists = QFileInfo::exists(m_protocol.Path());
   m_window.Popup().protocol_action->setEnabled(exists);
-  m_window.Popup().export_csv_action->setEnabled(exists && !m_exporting);
+  m_window.Popup().export_csv_action->setEnabled(exists && !m_export->Running());
 }
 
 void StopwatchCommands::ExportCsv() {
   // One export at a time: the menu serves on while one is written, and a second one into the
   // same file would mix their rows.
-  if (m_exporting) return;
+  if (m_export->Running()) return;
   // Edits still in the protocol window are offered for saving first, so they are exported.
-  if (m_windows.protocol && !m_windows.protocol->ConfirmDiscardOrSave()) return;
-  m_exporting = true;
-  ExportCsvWithDialog(&m_window, m_protocol.Path(), m_prompts);
-  m_exporting = false;
+  if (!m_protocol_window || m_protocol_window->ConfirmDiscardOrSave(
+                                this, [this] { ChooseCsvFile(); }) == EditsDecision::kGoOn)
+    ChooseCsvFile();
 }
+
+void StopwatchCommands::ChooseCsvFile() { m_export->Start(&m_window, m_protocol.Path()); }
+
+void StopwatchCommands::FinishExport() { m_export->Finish(); }
 
 void StopwatchCommands::ToggleSound() {
   m_model.SetSoundOn(!m_model.SoundOn());
@@ -234,17 +246,17 @@ void StopwatchCommands::CloseCalendar() {
 }
 
 void StopwatchCommands::ShowHelp() {
-  if (!m_windows.help) return;
+  if (!m_help) return;
   const HelpFileLookup lookup = HelpFileLookup::FindInstalled(m_files);
   if (lookup.found.isEmpty()) {
     m_prompts.ShowError(lookup.ErrorText());
     return;
   }
-  m_windows.help->ShowContents(lookup.found);
+  m_help->ShowContents(lookup.found);
 }
 
 void StopwatchCommands::ShowAbout() {
-  if (m_windows.about) m_windows.about->exec();
+  if (m_about) m_about->exec();
 }
 
 void StopwatchCommands::RegisterHotKeys() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
-#include "app/companion_windows.h"
 #include "app/key_router.h"
 #include "core/clock/event_stamp_mapper.h"
 #include "core/keys/key_bindings.h"
@@ -10,8 +10,13 @@
 
 namespace kronvik {
 
+class AboutDialog;
+class CsvExportDialog;
 class GlobalHotKeys;
+class HelpWindow;
 class ProtocolFile;
+class ProtocolWindow;
+class SettingsPanel;
 class SettingsBinding;
 class Stopwatch;
 class StopwatchWindow;
@@ -23,10 +28,9 @@ class StopwatchCommands : public QObject {
   Q_OBJECT
 
  public:
-  // windows: the windows built after the stopwatch window. All of them outlive the commands.
+  // All of them outlive the commands.
   StopwatchCommands(StopwatchWindow& window, SettingsBinding& settings,
-                    const ProtocolFile& protocol, const ProgramFiles& files,
-                    const CompanionWindows& windows, UserPrompts& prompts);
+                    const ProtocolFile& protocol, const ProgramFiles& files, UserPrompts& prompts);
   ~StopwatchCommands() override;
 
   // Runs a command as its key does: only while its key is enabled.
@@ -40,9 +44,15 @@ class StopwatchCommands : public QObject {
   // Ctrl+Shift+F12 starts, stops and resets, Ctrl+Shift+F11 takes a lap, whichever program is
   // active.
   void RegisterHotKeys();
-  // Keys pressed in the protocol window come here too while it is active.
-  void RouteKeysOf(ProtocolWindow* window);
+  // The windows built after the stopwatch window, once they exist; the protocol window's keys
+  // come here too while it is active.
+  void SetAbout(AboutDialog* about);
+  void SetPanel(SettingsPanel* panel);
+  void SetHelp(HelpWindow* help);
+  void SetProtocolWindow(ProtocolWindow* window);
   void ShowHelp();
+  // Waits for an export under way: for the program's end.
+  void FinishExport();
 
  private:
   void ConnectControls();
@@ -53,6 +63,7 @@ class StopwatchCommands : public QObject {
   void ShowMenu();
   void PrepareMenu();
   void ExportCsv();
+  void ChooseCsvFile();
   void ToggleSound();
   void MinimizeAllWindows();
   void ToggleCalendar();
@@ -66,12 +77,15 @@ class StopwatchCommands : public QObject {
   SettingsBinding& m_settings;
   const ProtocolFile& m_protocol;
   ProgramFiles m_files;
-  const CompanionWindows& m_windows;
   UserPrompts& m_prompts;
+  QPointer<AboutDialog> m_about;
+  QPointer<SettingsPanel> m_panel;
+  QPointer<HelpWindow> m_help;
+  QPointer<ProtocolWindow> m_protocol_window;
   EventStampMapper m_stamps;
   KeyRouter m_keys;
   GlobalHotKeys* m_hot_keys = nullptr;
-  bool m_exporting = false;
+  CsvExportDialog* m_export = nullptr;
 };
 
 }  // namespace kronvik

@@ -49,15 +49,13 @@ QIcon ProgramIcon() {
 }  // namespace
 
 StopwatchWindow::StopwatchWindow(const Switches& switches, CounterClock& clock,
-                                 FinishedRunSink& protocol, const CompanionWindows& companions,
-                                 QWidget* parent)
+                                 FinishedRunSink& protocol, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_companions(companions),
       m_switches(switches),
       m_format{switches.precision, switches.digits},
       m_random(static_cast<std::minstd_rand::result_type>(clock.ReadCounter())),
       m_model(m_format, clock, *this, protocol),
-      m_look(*this, m_bindings, m_model, m_widgets, companions) {
+      m_look(*this, m_bindings, m_model, m_widgets) {
   setObjectName("StopwatchWindow");
   // A compositor may ignore the X shape, as Wayland's do: outside the shape the pixels are
   // transparent too.
@@ -121,7 +119,7 @@ void StopwatchWindow::ApplyLayout() {
   ApplyWindowShape();
   m_face->FillWindow();
   PlaceControls(m_widgets, layout);
-  if (m_companions.panel) m_companions.panel->ApplyLayout(layout.factor, width());
+  emit LaidOut(layout.factor, width());
 }
 
 void StopwatchWindow::ApplyWindowShape() {
@@ -141,17 +139,28 @@ void StopwatchWindow::KeepScreenAwake() {
   m_screen_saver->SetWanted(m_model.TimerEnabled() && isVisible() && !isMinimized());
 }
 
-void StopwatchWindow::ShareKeysWith(const ProtocolWindow& window) {
-  connect(&window, &ProtocolWindow::Activated, this,
+void StopwatchWindow::SetPanel(SettingsPanel* panel) {
+  m_look.SetPanel(panel);
+  connect(this, &StopwatchWindow::LaidOut, panel, &SettingsPanel::ApplyLayout);
+}
+
+void StopwatchWindow::SetProtocolWindow(ProtocolWindow* window) {
+  m_protocol_window = window;
+  m_look.SetProtocolWindow(window);
+  m_bindings.SetProtocolWindowActive(false);
+  if (!window) return;
+  // While the protocol window is active its text takes Ctrl+C and Ctrl+A.
+  connect(window, &ProtocolWindow::Activated, this,
           [this] { m_bindings.SetProtocolWindowActive(true); });
-  connect(&window, &ProtocolWindow::Deactivated, this,
+  connect(window, &ProtocolWindow::Deactivated, this,
           [this] { m_bindings.SetProtocolWindowActive(false); });
 }
 
 void StopwatchWindow::closeEvent(QCloseEvent* event) {
-  // Unsaved edits in the protocol window are offered for saving, not dropped; a failed save
-  // keeps the program open with them.
-  if (m_companions.protocol && !m_companions.protocol->ConfirmDiscardOrSave()) {
+  // Unsaved edits in the protocol window are offered for saving, not dropped: the window closes
+  // once they are saved, and a failed save keeps the program open with them.
+  if (m_protocol_window &&
+      m_protocol_window->ConfirmDiscardOrSave(this, [this] { close(); }) != EditsDecision::kGoOn) {
     event->ignore();
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <random>
@@ -7,7 +8,6 @@
 #include <string_view>
 
 #include "app/activation_look.h"
-#include "app/companion_windows.h"
 #include "app/main_menu.h"
 #include "app/stopwatch_controls.h"
 #include "core/keys/key_bindings.h"
@@ -25,6 +25,7 @@ class CounterClock;
 class FinishedRunSink;
 class ProtocolWindow;
 class ScreenSaverInhibitor;
+class SettingsPanel;
 class SoundPlayer;
 class WindowDragger;
 class WindowFace;
@@ -39,10 +40,9 @@ class StopwatchWindow : public QWidget, private StopwatchView {
   // The application title: this window's title and the caption of the program's boxes.
   static constexpr char kTitle[] = "Kronvik";
 
-  // protocol: where finished runs go; companions: the windows built after this one. The clock,
-  // the protocol and the companions outlive the window.
+  // protocol: where finished runs go. The clock and the protocol outlive the window.
   StopwatchWindow(const Switches& switches, CounterClock& clock, FinishedRunSink& protocol,
-                  const CompanionWindows& companions, QWidget* parent = nullptr);
+                  QWidget* parent = nullptr);
   ~StopwatchWindow() override;
 
   const StopwatchControls& Widgets() const { return m_widgets; }
@@ -67,11 +67,18 @@ class StopwatchWindow : public QWidget, private StopwatchView {
   void ShowFirstState();
   void WatchActivation() { m_look.Watch(); }
 
+  // The windows built after this one, once they exist: the panel follows the layout and the
+  // activation; the protocol window's edits are offered for saving before the window closes.
+  void SetPanel(SettingsPanel* panel);
+  void SetProtocolWindow(ProtocolWindow* window);
+
   void ToggleZoom();
   // Shows the model's state beyond the display text, as after one of its commands.
   void RenderModel();
-  // While the protocol window is active its text takes Ctrl+C and Ctrl+A.
-  void ShareKeysWith(const ProtocolWindow& window);
+
+ signals:
+  // The window was laid out for a zoom factor at that width.
+  void LaidOut(int zoom_factor, int width);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -97,7 +104,6 @@ class StopwatchWindow : public QWidget, private StopwatchView {
   void ShowDisplayText(const std::string& text) override;
   void StateChanged() override;
 
-  const CompanionWindows& m_companions;
   Switches m_switches;
   ClockFormat m_format;
   int m_zoom_level = 0;
@@ -113,6 +119,7 @@ class StopwatchWindow : public QWidget, private StopwatchView {
   ScreenSaverInhibitor* m_screen_saver = nullptr;
   QTimer* m_tick_timer = nullptr;
   SoundPlayer* m_sounds = nullptr;
+  QPointer<ProtocolWindow> m_protocol_window;
 };
 
 }  // namespace kronvik

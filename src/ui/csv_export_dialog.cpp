@@ -7,8 +7,6 @@
 
 #include <string>
 
-#include "core/protocol/csv_export.h"
-#include "ui/run_serving_events.h"
 #include "ui/user_prompts.h"
 
 namespace kronvik {
@@ -20,7 +18,11 @@ QString ProposedCsvPath(const QString& protocol_path) {
   return protocol.dir().filePath(base + ".csv");
 }
 
-bool ExportCsvWithDialog(QWidget* owner, const QString& protocol_path, UserPrompts& dialogs) {
+CsvExportDialog::CsvExportDialog(UserPrompts& dialogs, QObject* parent)
+    : QObject(parent), m_dialogs(dialogs), m_export(this) {}
+
+void CsvExportDialog::Start(QWidget* owner, const QString& protocol_path) {
+  if (Running()) return;
   const QString proposed = ProposedCsvPath(protocol_path);
   QFileDialog dialog(owner, "Export CSV", QFileInfo(proposed).absolutePath(),
                      "CSV files (*.csv);;All files (*)");
@@ -28,17 +30,19 @@ bool ExportCsvWithDialog(QWidget* owner, const QString& protocol_path, UserPromp
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("csv");
   dialog.selectFile(proposed);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  m_choosing = true;
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  m_choosing = false;
+  if (!chosen) return;
 
   const std::string protocol = QFile::encodeName(protocol_path).toStdString();
   const std::string output = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
-  CsvExportResult result;
-  RunServingEvents([&] { result = ExportProtocolCsv(protocol, output); });
-  if (!result.error.empty()) {
-    dialogs.ShowError(QString::fromStdString(result.error));
-    return false;
-  }
-  return true;
+  m_export.Start(
+      [protocol, output](std::stop_token) { return ExportProtocolCsv(protocol, output); },
+      [this](const CsvExportResult& result) {
+        if (!result.error.empty()) m_dialogs.ShowError(QString::fromStdString(result.error));
+        emit Ended(result.error.empty());
+      });
 }
 
 }  // namespace kronvik

@@ -3,17 +3,14 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QSaveFile>
 #include <QStatusBar>
 
 #include <utility>
 
-#include "core/protocol/foreign_appends.h"
 #include "core/protocol/protocol_writer.h"
 #include "core/protocol/shown_text.h"
 #include "core/settings/protocol_window_geometry.h"
 #include "ui/protocol_text_file.h"
-#include "ui/run_serving_events.h"
 #include "widgets/text_area.h"
 
 namespace kronvik {
@@ -23,6 +20,7 @@ constexpr int kWindowPointSize = 8;
 constexpr int kEditorPointSize = 10;
 constexpr int kEditedPanelWidth = 20;
 constexpr int kCaretPanelWidth = 50;
+
 // Appends lines to text the way a line list does: a text ending in a line end (or an empty
 // text) gains the line and a line end, any other text gains a line end and the line.
 std::string AppendedLines(const std::string& text, const std::vector<std::string>& lines) {
@@ -33,45 +31,6 @@ std::string AppendedLines(const std::string& text, const std::vector<std::string
     open = appended.back() != '\n';
   }
   return appended;
-}
-
-QByteArray ToBytes(const std::string& bytes) {
-  return {bytes.data(), static_cast<qsizetype>(bytes.size())};
-}
-
-// What others appended to the file since the text was read, to keep after it.
-std::string KeptAppends(const ProtocolChanges& changes, const std::vector<std::string>& own_runs) {
-  if (changes.read_part_changed) return {};
-  return ForeignAppends(ByteView(changes.appended), own_runs);
-}
-
-// What a save left in the protocol file after the bytes it wrote.
-struct SaveOutcome {
-  // Appended to the file while the save was under way.
-  QByteArray appended;
-  // Of the whole file as saved.
-  ContentFingerprint fingerprint;
-  // Empty when saved.
-  QString error;
-};
-
-// Writes bytes over the protocol file at path, keeping what is appended past appended_from until
-// the new file is in place. The long part runs off the interface thread.
-SaveOutcome WriteSave(const QString& path, const QByteArray& bytes, qint64 appended_from) {
-  SaveOutcome outcome;
-  QSaveFile file(path);
-  SaveStep step = SaveStep::kFailed;
-  RunServingEvents([&] {
-    step = WriteProtocolSave(file, bytes, outcome.error);
-    outcome.fingerprint.Add(ByteView(bytes));
-  });
-  if (step == SaveStep::kWritten) {
-    outcome.error = CommitProtocolSave(file, appended_from, outcome.appended);
-  } else if (step == SaveStep::kFolderTakesNoFile) {
-    outcome.error = WriteProtocolFileInPlace(path, bytes, appended_from, outcome.appended);
-  }
-  outcome.fingerprint.Add(ByteView(outcome.appended));
-  return outcome;
 }
 
 }  // namespace
@@ -86,7 +45,9 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
       m_protocol_path(std::move(protocol_path)),
       m_editor(new TextArea(this)),
       m_edited_panel(new QLabel(this)),
-      m_caret_panel(new QLabel(this)) {
+      m_caret_panel(new QLabel(this)),
+      m_loading(this),
+      m_save(dialogs, this) {
   setObjectName("ProtocolWindow");
   // Closing this window must never end the program.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -113,12 +74,13 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
   statusBar()->addWidget(m_edited_panel);
   statusBar()->addWidget(m_caret_panel);
 
-  connect(&m_loader, &ProtocolTextLoader::Loaded, this, &ProtocolWindow::TakeLoadedText);
-
   LoadGeometry();
 }
 
-ProtocolWindow::~ProtocolWindow() { SaveGeometry(); }
+ProtocolWindow::~ProtocolWindow() {
+  FinishFileWork();
+  SaveGeometry();
+}
 
 void ProtocolWindow::LoadGeometry() {
   const LoadedProtocolWindowGeometry loaded = LoadProtocolWindowGeometry(m_store);
@@ -134,29 +96,35 @@ void ProtocolWindow::SaveGeometry() {
 
 bool ProtocolWindow::IsEdited() const { return m_editor->IsModified(); }
 
-void ProtocolWindow::LoadFile() {
-  CancelLoad();
-  m_loading = true;
-  m_editor->SetReadOnly(true);
-  statusBar()->showMessage("Loading ..");
-  m_editor->SetText({});
-  m_loader.Start(m_protocol_path());
+void ProtocolWindow::SetWork(FileWork work) {
+  m_work = work;
+  m_editor->SetReadOnly(work != FileWork::kNone);
 }
 
-void ProtocolWindow::TakeLoadedText(const std::shared_ptr<ProtocolText>& loaded) {
-  if (!loaded->error.isEmpty()) {
-    m_dialogs.ShowError(loaded->error);
+void ProtocolWindow::LoadFile() {
+  CancelLoad();
+  SetWork(FileWork::kLoading);
+  statusBar()->showMessage("Loading ..");
+  m_editor->SetText({});
+  const QString path = m_protocol_path();
+  m_loading.Start([path](std::stop_token stop) { return ReadProtocolText(path, stop); },
+                  [this](ProtocolText loaded) { TakeLoadedText(std::move(loaded)); });
+}
+
+void ProtocolWindow::TakeLoadedText(ProtocolText loaded) {
+  if (!loaded.error.isEmpty()) {
+    m_dialogs.ShowError(loaded.error);
     TakeFileState(0, {});
     FinishLoad();
     return;
   }
-  m_encoding = loaded->encoding;
-  TakeFileState(loaded->end, loaded->fingerprint);
+  m_encoding = loaded.encoding;
+  TakeFileState(loaded.end, loaded.fingerprint);
   setWindowTitle(m_protocol_path());
-  m_editor->SetText(std::move(loaded->text));
+  m_editor->SetText(std::move(loaded.text));
   // Runs that finished while the file was read.
   const ProtocolText appended =
-      ReadProtocolTail(m_protocol_path(), m_read_end, m_encoding, m_read_fingerprint);
+      ReadProtocolTail(m_protocol_path(), m_file.read_end, m_encoding, m_file.fingerprint);
   if (appended.error.isEmpty()) {
     AppendFileText(appended.text.Text());
     TakeFileState(appended.end, appended.fingerprint);
@@ -166,28 +134,24 @@ void ProtocolWindow::TakeLoadedText(const std::shared_ptr<ProtocolText>& loaded)
 
 void ProtocolWindow::FinishLoad() {
   m_editor->SetModified(false);
-  m_editor->SetReadOnly(false);
+  SetWork(FileWork::kNone);
   statusBar()->clearMessage();
-  m_loading = false;
   ScrollToEnd();
   UpdateStatus();
   emit TextLoaded();
 }
 
 void ProtocolWindow::CancelLoad() {
-  m_loader.Cancel();
-  if (!m_loading) return;
-  m_loading = false;
-  m_editor->SetReadOnly(false);
+  m_loading.Cancel();
+  if (m_work != FileWork::kLoading) return;
+  SetWork(FileWork::kNone);
   statusBar()->clearMessage();
 }
 
 void ProtocolWindow::AppendFileText(std::string_view text) { m_editor->AppendUnrecorded(text); }
 
 void ProtocolWindow::TakeFileState(qint64 end, const ContentFingerprint& fingerprint) {
-  m_read_end = end;
-  m_read_fingerprint = fingerprint;
-  m_own_runs.clear();
+  m_file = {end, fingerprint, {}};
 }
 
 void ProtocolWindow::ScrollToEnd() { m_editor->MoveCaretToEnd(); }
@@ -201,14 +165,16 @@ void ProtocolWindow::UpdateStatus() {
 }
 
 void ProtocolWindow::AppendRun(const std::vector<std::string>& entries) {
-  // The run is in the file already; the load takes it from there.
-  if (m_loading) return;
-  // The save copies it from the file; the text takes it once saved.
-  if (m_saving) {
-    m_runs_during_save.push_back(entries);
-    return;
+  if (!isVisible()) return;
+  switch (m_work) {
+    case FileWork::kLoading:  // the run is in the file already; the load takes it from there
+      return;
+    case FileWork::kSaving:  // the save copies it from the file; the text takes it once saved
+      return m_save.HoldRun(entries);
+    case FileWork::kNone:
+      break;
   }
-  m_own_runs.push_back(RunBlock(entries));
+  m_file.own_runs.push_back(RunBlock(entries));
   std::vector<std::string> lines = {{}};
   lines.insert(lines.end(), entries.begin(), entries.end());
   AppendFileText(AppendedLines(m_editor->Lines().Text(), lines));
@@ -216,86 +182,74 @@ void ProtocolWindow::AppendRun(const std::vector<std::string>& entries) {
 }
 
 QByteArray ProtocolWindow::TextBytes() const {
-  return ToBytes(FileBytesOfShownText(m_editor->Lines().Text(), m_encoding));
+  const std::string bytes = FileBytesOfShownText(m_editor->Lines().Text(), m_encoding);
+  return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
-bool ProtocolWindow::SaveFile() {
-  const QString path = m_protocol_path();
-  const TextEncoding encoding = m_encoding;
-  // Runs finished meanwhile are mirrored once the save is done.
-  m_saving = true;
-  m_editor->SetReadOnly(true);
-  const std::string& text = m_editor->Lines().Text();
-  std::string bytes;
-  std::string kept;
-  ProtocolChanges changes;
-  // Nothing changes the text or what is known of the file until the save is done: the worker
-  // may read them while the interface thread only paints the text.
-  RunServingEvents([&] {
-    bytes = FileBytesOfShownText(text, encoding);
-    changes = ReadProtocolChanges(path, m_read_end, m_read_fingerprint);
-    kept = KeptAppends(changes, m_own_runs);
-    bytes += kept;
-  });
-  const bool overwrite = changes.error.isEmpty() &&
-                         (!changes.read_part_changed || m_dialogs.AskOverwriteChangedFile());
-  const QByteArray written =
-      QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  const SaveOutcome outcome =
-      overwrite ? WriteSave(path, written, changes.end) : SaveOutcome{{}, {}, changes.error};
-  m_editor->SetReadOnly(false);
-  m_saving = false;
-  const std::vector<std::vector<std::string>> runs = std::exchange(m_runs_during_save, {});
-  if (!overwrite || !outcome.error.isEmpty()) {
-    if (!outcome.error.isEmpty()) m_dialogs.ShowError(outcome.error);
-    for (const std::vector<std::string>& run : runs) AppendRun(run);
-    return false;
+void ProtocolWindow::StartSave() {
+  SetWork(FileWork::kSaving);
+  // The text stays as it is until the save is done: the worker reads it meanwhile.
+  m_save.Start(m_protocol_path(), m_editor->Lines().Text(), m_encoding, m_file,
+               [this](SaveResult result) { TakeSaveResult(std::move(result)); });
+}
+
+void ProtocolWindow::TakeSaveResult(SaveResult result) {
+  SetWork(FileWork::kNone);
+  if (result.saved) {
+    // The text is now the file's; undoing an edit makes it edited again.
+    m_editor->SetModified(false);
+    AppendFileText(result.others);
+    m_file = result.file;
   }
-  // The text is now the file's; undoing an edit makes it edited again.
-  m_editor->SetModified(false);
-  // The file goes on with what others appended; the runs of this program among it show as
-  // mirrored runs do.
-  std::vector<std::string> run_blocks;
-  for (const std::vector<std::string>& run : runs) run_blocks.push_back(RunBlock(run));
-  const std::string others =
-      ForeignAppends(kept + std::string(ByteView(outcome.appended)), run_blocks);
-  AppendFileText(ShownText(others, encoding));
-  for (const std::vector<std::string>& run : runs) AppendRun(run);
-  TakeFileState(static_cast<qint64>(bytes.size()) + outcome.appended.size(), outcome.fingerprint);
-  return true;
+  for (const std::vector<std::string>& run : result.runs_meanwhile) AppendRun(run);
+  auto waiting = std::exchange(m_after_save, {});
+  for (auto& [context, then] : waiting)
+    if (result.saved && context) then();
+  emit SaveEnded(result.saved);
 }
 
-bool ProtocolWindow::SaveIfConfirmed() {
-  if (m_saving) return false;
-  if (!IsEdited()) return true;
-  const SaveAnswer answer = m_dialogs.AskSave();
-  if (answer == SaveAnswer::kSave) return SaveFile();
-  // Without an answer the program is ending: the window stays with its edits, which are kept.
-  return answer == SaveAnswer::kDiscard;
+EditsDecision ProtocolWindow::DecideAboutEdits(bool ending, QObject* context,
+                                               std::function<void()> then) {
+  if (m_work == FileWork::kSaving) {
+    m_after_save.emplace_back(context, std::move(then));
+    return EditsDecision::kAfterSave;
+  }
+  if (!isVisible() || !IsEdited()) return EditsDecision::kGoOn;
+  switch (m_dialogs.AskSave()) {
+    case SaveAnswer::kSave:
+      m_after_save.emplace_back(context, std::move(then));
+      StartSave();
+      return EditsDecision::kAfterSave;
+    case SaveAnswer::kDiscard:
+      // Discarded edits go with the window.
+      if (ending) hide();
+      return EditsDecision::kGoOn;
+    case SaveAnswer::kNone:
+      // The program is ending: the window stays with its edits, which are kept.
+      return ending ? EditsDecision::kGoOn : EditsDecision::kStay;
+  }
+  return EditsDecision::kStay;
 }
 
 void ProtocolWindow::ToggleFromCommand() {
-  if (m_saving) return;
-  if (!isVisible()) {
-    show();
-  } else if (SaveIfConfirmed()) {
-    hide();
-  }
+  if (!isVisible()) return show();
+  if (DecideAboutEdits(false, this, [this] { hide(); }) == EditsDecision::kGoOn) hide();
 }
 
-bool ProtocolWindow::ConfirmDiscardOrSave() {
-  if (m_saving) return false;
-  if (!isVisible() || !IsEdited()) return true;
-  const SaveAnswer answer = m_dialogs.AskSave();
-  if (answer == SaveAnswer::kSave) return SaveFile();
-  // Discarded edits go with the window; unanswered ones stay for the end to keep.
-  if (answer == SaveAnswer::kDiscard) hide();
-  return true;
+void ProtocolWindow::CloseOnEscape() { close(); }
+
+EditsDecision ProtocolWindow::ConfirmDiscardOrSave(QObject* context, std::function<void()> then) {
+  return DecideAboutEdits(true, context, std::move(then));
 }
 
 std::optional<QByteArray> ProtocolWindow::UnsavedEdits() const {
   if (!isVisible() || !IsEdited()) return std::nullopt;
   return TextBytes();
+}
+
+void ProtocolWindow::FinishFileWork() {
+  m_loading.Cancel();
+  m_save.Complete();
 }
 
 bool ProtocolWindow::event(QEvent* event) {
@@ -317,13 +271,12 @@ void ProtocolWindow::hideEvent(QHideEvent* event) {
 }
 
 void ProtocolWindow::closeEvent(QCloseEvent* event) {
-  if (SaveIfConfirmed()) {
+  // The window closes once a save went through.
+  if (DecideAboutEdits(false, this, [this] { hide(); }) == EditsDecision::kGoOn) {
     event->accept();
   } else {
     event->ignore();
   }
 }
-
-void ProtocolWindow::CloseOnEscape() { close(); }
 
 }  // namespace kronvik

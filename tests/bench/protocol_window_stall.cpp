@@ -118,13 +118,20 @@ int main(int argc, char** argv) {
     window.AppendRun({"1. 10:00:00  START", "00:00.01,000  STOP"});
     QCoreApplication::processEvents();
   });
-  Measure("save", [&window] { window.ConfirmDiscardOrSave(); });
+  Measure("save", [&window] {
+    QSignalSpy ended(&window, &ProtocolWindow::SaveEnded);
+    if (window.ConfirmDiscardOrSave(&window, [] {}) == EditsDecision::kAfterSave)
+      ended.wait(600000);
+  });
   Measure("export", [&path, &prompts] {
     QTimer::singleShot(0, [] {
       if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
         static_cast<QDialog*>(dialog)->accept();
     });
-    ExportCsvWithDialog(nullptr, path, prompts);
+    CsvExportDialog export_dialog(prompts);
+    QSignalSpy ended(&export_dialog, &CsvExportDialog::Ended);
+    export_dialog.Start(nullptr, path);
+    ended.wait(600000);
   });
   for (const QString& error : prompts.errors) std::printf("error: %s\n", qPrintable(error));
   return prompts.errors.isEmpty() ? 0 : 1;

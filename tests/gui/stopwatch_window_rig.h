@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/stopwatch_app.h"
+#include "app/stopwatch_assembly.h"
 #include "app/stopwatch_window.h"
 #include "core/clock/counter_clock.h"
 #include "recording_prompts.h"
@@ -27,7 +27,7 @@ class StopwatchWindowRig {
   // A new stopwatch in place of the last one, which saves its settings as it goes.
   StopwatchWindow& Make(const QStringList& arguments = {}) {
     m_app.reset();
-    m_app = std::make_unique<StopwatchApp>(
+    m_app = std::make_unique<StopwatchAssembly>(
         arguments, StartedProgramFiles(m_folder.filePath("kronvik")), m_clock, m_store, m_dialogs);
     m_window = &m_app->Window();
     return *m_window;
@@ -37,7 +37,7 @@ class StopwatchWindowRig {
   FakeClock m_clock;
   FakeSettingsStore m_store;
   RecordingPrompts m_dialogs;
-  std::unique_ptr<StopwatchApp> m_app;
+  std::unique_ptr<StopwatchAssembly> m_app;
   StopwatchWindow* m_window = nullptr;  // m_app's
 };
 

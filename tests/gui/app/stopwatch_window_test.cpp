@@ -145,7 +145,8 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QTest::keyClick(m_window, Qt::Key_Return);
     m_window->Model().SetCountDownPreset(5000);
     m_app.reset();
-    QCOMPARE(m_store.writes().size(), size_t(17));
+    // The seventeen values of the main window, after the protocol window's four.
+    QCOMPARE(m_store.writes().size(), size_t(4 + 17));
     QCOMPARE(m_store.values().at("Leader"), FakeSettingsStore::Value(1234));
     QFile protocol(m_folder.filePath("Protocol.txt"));
     QVERIFY(protocol.open(QIODevice::ReadOnly));
@@ -183,8 +184,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
   }
 
   void theProtocolWindowFollowsRunsAndLeavesEnterToTheTimer() {
-    ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_app->ProtocolPath(); });
-    m_app->SetProtocolWindow(&protocol);
+    ProtocolWindow& protocol = m_app->Protocol();
     QTest::keyClick(m_window, Qt::Key_Return);
     QTest::keyClick(m_window, Qt::Key_Return);  // the first run makes the file
     QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
@@ -208,7 +208,6 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(m_dialogs.questions, 1);
     QVERIFY(!protocol.isVisible());
-    m_app->SetProtocolWindow(nullptr);
   }
 
   void zoomDoublesTheLayoutInPlaceAndTogglesBack() {
@@ -259,13 +258,13 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
   // stays open with them.
   void failedSaveAtTheEndKeepsTheWindowOpen() {
     QVERIFY(QDir(m_folder.path()).mkdir("Protocol.txt"));  // no file can be written there
-    ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_app->ProtocolPath(); });
-    m_app->SetProtocolWindow(&protocol);
+    ProtocolWindow& protocol = m_app->Protocol();
     QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(!protocol.IsLoading());
     QTest::keyClicks(protocol.findChild<TextArea*>("ProtocolText"), "x");
     m_dialogs.answer = SaveAnswer::kSave;
     QVERIFY(!m_window->close());
+    QTRY_VERIFY(!protocol.IsSaving());  // the file is written off the interface thread
     QVERIFY(m_window->isVisible());
     QVERIFY(protocol.IsEdited());
     QCOMPARE(m_dialogs.errors.size(), 2);  // the file cannot be shown, nor written
@@ -273,7 +272,6 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     m_dialogs.answer = SaveAnswer::kDiscard;
     QVERIFY(m_window->close());
     QCOMPARE(m_dialogs.questions, 2);
-    m_app->SetProtocolWindow(nullptr);
     QVERIFY(QDir(m_folder.path()).rmdir("Protocol.txt"));
   }
 
@@ -309,6 +307,11 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     const MainMenu& m = m_window->Popup();
     int dialogs = 0;
     bool offered_meanwhile = true;
+    bool second_checked = false;
+    const auto offered = [&m] {
+      emit m.menu->aboutToShow();
+      return m.export_csv_action->isEnabled();
+    };
     std::function<void()> answer = [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (!dialog) return QTimer::singleShot(10, answer);
@@ -325,18 +328,19 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
             ++dialogs;
             second->reject();
           }
+          second_checked = true;
         });
         m.export_csv_action->trigger();
       });
     };
     QTimer::singleShot(0, answer);
     m.export_csv_action->trigger();
+    // The export is written in the background; the menu offers it again once it is done.
+    QTRY_VERIFY_WITH_TIMEOUT(second_checked && offered(), 20000);
     QCOMPARE(dialogs, 1);
     QVERIFY(!offered_meanwhile);
     QVERIFY(m_dialogs.errors.isEmpty());
     QVERIFY(QFileInfo(m_folder.filePath("runs.csv")).size() > 0);
-    emit m.menu->aboutToShow();
-    QVERIFY(m.export_csv_action->isEnabled());
     QVERIFY(QFile::remove(m_folder.filePath("runs.csv")));
   }
 
@@ -395,8 +399,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
 
   void protocolWindowKeysReachItsTextUnlessTheTimerTakesThem() {
     QTest::qWait(300);  // the program's activation settles first
-    ProtocolWindow protocol(m_store, m_dialogs, [this] { return m_app->ProtocolPath(); });
-    m_app->SetProtocolWindow(&protocol);
+    ProtocolWindow& protocol = m_app->Protocol();
     QTest::keyClick(m_window, Qt::Key_Return);
     QTest::keyClick(m_window, Qt::Key_Return);
     QTest::keyClick(m_window, Qt::Key_Return);  // a file to show, the timer ready
@@ -416,7 +419,6 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(memo->PlainText().startsWith("0 "));
     QCOMPARE(Entries(m_window->Widgets().split_list).last(), QString("LAP 1 = 1,000"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    m_app->SetProtocolWindow(nullptr);
   }
 
   void precisionOneHidesCellOneAndTicksSlower() {

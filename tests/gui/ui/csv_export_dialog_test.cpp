@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -35,6 +36,15 @@ class CsvExportDialogTest : public QObject {
 
   QString Path(const QString& name) const { return m_dir->filePath(name); }
 
+  // Runs the export as the menu does and waits for it to end: whether the file was written.
+  bool Export(const QString& protocol_path) {
+    CsvExportDialog export_dialog(m_dialogs);
+    QSignalSpy ended(&export_dialog, &CsvExportDialog::Ended);
+    export_dialog.Start(&m_owner, protocol_path);
+    if (!export_dialog.Running()) return false;
+    return ended.wait(20000) && ended.first().first().toBool();
+  }
+
  private slots:
   void init() {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -56,7 +66,7 @@ class CsvExportDialogTest : public QObject {
       proposed = dialog->selectedFiles().value(0);
       static_cast<QDialog*>(dialog)->accept();  // the save dialog's own checks run
     });
-    QVERIFY(ExportCsvWithDialog(&m_owner, Path("Protocol.txt"), m_dialogs));
+    QVERIFY(Export(Path("Protocol.txt")));
     QCOMPARE(proposed, Path("Protocol.csv"));
     QFile csv(Path("Protocol.csv"));
     QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -66,7 +76,7 @@ class CsvExportDialogTest : public QObject {
 
   void cancelWritesNothing() {
     WhenTheDialogShows([](QFileDialog* dialog) { dialog->reject(); });
-    QVERIFY(!ExportCsvWithDialog(&m_owner, Path("Protocol.txt"), m_dialogs));
+    QVERIFY(!Export(Path("Protocol.txt")));
     QVERIFY(!QFile::exists(Path("Protocol.csv")));
     QVERIFY(m_dialogs.errors.isEmpty());
   }
@@ -76,7 +86,7 @@ class CsvExportDialogTest : public QObject {
       dialog->selectFile(Path("other.csv"));
       static_cast<QDialog*>(dialog)->accept();  // the save dialog's own checks run
     });
-    QVERIFY(!ExportCsvWithDialog(&m_owner, Path("missing.txt"), m_dialogs));
+    QVERIFY(!Export(Path("missing.txt")));
     QCOMPARE(m_dialogs.errors.size(), 1);
     QVERIFY2(m_dialogs.errors[0].startsWith("Cannot read the protocol file"),
              qPrintable(m_dialogs.errors[0]));

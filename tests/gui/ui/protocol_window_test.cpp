@@ -101,6 +101,39 @@ class ProtocolWindowTest : public QObject {
     QVERIFY(AppendRunToProtocol(QFile::encodeName(m_path).toStdString(), entries));
     m_window->AppendRun(entries);
   }
+  // A save runs off the interface thread: it ends in the event loop.
+  void WaitForSave() {
+    if (!m_window->IsSaving()) return;
+    QSignalSpy ended(m_window.get(), &ProtocolWindow::SaveEnded);
+    QVERIFY(ended.wait(20000));
+  }
+  // The user's ways to close the window, and a save each may start.
+  void Close() {
+    m_window->close();
+    WaitForSave();
+  }
+  void CloseOnEscape() {
+    m_window->CloseOnEscape();
+    WaitForSave();
+  }
+  void ToggleFromCommand() {
+    m_window->ToggleFromCommand();
+    WaitForSave();
+  }
+  // What the program's end or an export may do: go on now or once a save went through.
+  bool ConfirmDiscardOrSave() {
+    bool went_through = false;
+    QSignalSpy ended(m_window.get(), &ProtocolWindow::SaveEnded);
+    switch (m_window->ConfirmDiscardOrSave(this, [&went_through] { went_through = true; })) {
+      case EditsDecision::kGoOn:
+        return true;
+      case EditsDecision::kStay:
+        return false;
+      case EditsDecision::kAfterSave:
+        break;
+    }
+    return ended.wait(20000) && went_through;
+  }
   void NewWindow() {
     m_window = std::make_unique<ProtocolWindow>(m_store, m_dialogs, [this] { return m_path; });
   }
@@ -118,7 +151,7 @@ class ProtocolWindowTest : public QObject {
 
   void showingLoadsTheFileWithTheCaretAtTheEnd() {
     QCOMPARE(m_window->windowTitle(), QString());
-    m_window->ToggleFromCommand();
+    ToggleFromCommand();
     WaitForText();
     QVERIFY(m_window->isVisible());
     QCOMPARE(
@@ -151,9 +184,9 @@ class ProtocolWindowTest : public QObject {
       Type("x");
       QCOMPARE(Panel("EditedMark"), "E");
       if (row.by_escape) {
-        m_window->CloseOnEscape();  // the key router's call on Esc's release
+        CloseOnEscape();  // the key router's call on Esc's release
       } else {
-        m_window->close();
+        Close();
       }
       QCOMPARE(m_dialogs.questions, 1);
       QCOMPARE(m_window->isVisible(), row.stays_open);
@@ -170,7 +203,7 @@ class ProtocolWindowTest : public QObject {
     QTest::keyClick(Editor(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(Editor(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Panel("EditedMark"), QString());
-    m_window->close();
+    Close();
     QCOMPARE(m_dialogs.questions, 0);
     QVERIFY(!m_window->isVisible());
   }
@@ -189,7 +222,7 @@ class ProtocolWindowTest : public QObject {
     QScrollBar* bar = Editor()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
-    m_window->close();
+    Close();
     QCOMPARE(m_dialogs.questions, 0);
   }
 
@@ -200,7 +233,7 @@ class ProtocolWindowTest : public QObject {
     m_window->AppendRun({"3. START", "STOP"});
     QCOMPARE(Panel("EditedMark"), "E");
     QVERIFY(Editor()->PlainText().endsWith("STOP\n\nx\n3. START\nSTOP\n"));
-    m_window->close();
+    Close();
     QCOMPARE(m_dialogs.questions, 1);
     QCOMPARE(FileBytes(), kTwoRuns + "x\r\n3. START\r\nSTOP\r\n");
   }
@@ -230,7 +263,7 @@ class ProtocolWindowTest : public QObject {
     // A run after the load is mirrored as usual and saved with the edit.
     FinishRun({"40003. START", "STOP"});
     Type("x");
-    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(FileBytes().count("40003. START"), 1);
     QVERIFY(FileBytes().endsWith("STOP\r\n\r\n\r\n40003. START\r\nSTOP\r\nx"));
   }
@@ -243,9 +276,9 @@ class ProtocolWindowTest : public QObject {
       m_window->show();
       QSignalSpy loaded(m_window.get(), &ProtocolWindow::TextLoaded);
       if (by_command) {
-        m_window->ToggleFromCommand();
+        ToggleFromCommand();
       } else {
-        m_window->close();
+        Close();
       }
       QVERIFY(!m_window->isVisible());
       QVERIFY(!m_window->IsLoading());
@@ -270,13 +303,13 @@ class ProtocolWindowTest : public QObject {
     Show();
     Type("x");
     QTimer::singleShot(0, [this] { FinishRun({"40001. START", "STOP"}); });
-    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(FileBytes(), runs + "x" + "40001. START\r\nSTOP\r\n\r\n");
     QVERIFY(Editor()->PlainText().endsWith("STOP\n\nx\n40001. START\nSTOP\n"));
     QCOMPARE(Panel("EditedMark"), QString());
     // The next save knows the run is in the file already.
     Type("y");
-    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(FileBytes().count("40001. START"), 1);
     QVERIFY(FileBytes().endsWith("x\r\n40001. START\r\nSTOP\r\ny"));
   }
@@ -289,7 +322,7 @@ class ProtocolWindowTest : public QObject {
     AppendToFile(other);
     FinishRun({"4. 10:05:00  START", "00:02.00,000  STOP"});
     Type("x");
-    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(m_dialogs.overwrite_questions, 0);
     const QByteArray saved = FileBytes();
     QVERIFY2(saved.endsWith("00:02.00,000  STOP\r\nx" + other), saved.constData());
@@ -299,7 +332,7 @@ class ProtocolWindowTest : public QObject {
     QVERIFY(Editor()->PlainText().endsWith("STOP\nx1. 11:00:00  START\n00:09.00,000  STOP\n\n"));
     QCOMPARE(Panel("EditedMark"), QString());
     Type("y");
-    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(FileBytes(), saved + "y");
   }
 
@@ -319,18 +352,43 @@ class ProtocolWindowTest : public QObject {
       change();
       const QByteArray changed = FileBytes();
       m_dialogs.overwrite = false;
-      QVERIFY(!m_window->ConfirmDiscardOrSave());
+      QVERIFY(!ConfirmDiscardOrSave());
       QCOMPARE(m_dialogs.overwrite_questions, 1);
       QVERIFY(m_window->isVisible());
       QCOMPARE(Panel("EditedMark"), "E");
       QCOMPARE(FileBytes(), changed);
       QVERIFY(m_dialogs.errors.isEmpty());
       m_dialogs.overwrite = true;
-      m_window->close();
+      Close();
       QCOMPARE(m_dialogs.overwrite_questions, 2);
       QVERIFY(!m_window->isVisible());
       QCOMPARE(FileBytes(), kTwoRuns + "x");
     }
+  }
+
+  // While a save is written the text is read-only, and Ctrl+P and the program's end wait for
+  // the save rather than ask again or drop it.
+  void commandsAndTheEndWaitForTheSaveUnderWay() {
+    WriteFile(ManyRuns());
+    Show();
+    Type("x");
+    QSignalSpy ended(m_window.get(), &ProtocolWindow::SaveEnded);
+    m_window->ToggleFromCommand();
+    QVERIFY(m_window->IsSaving());
+    QVERIFY(Editor()->IsReadOnly());
+    m_window->ToggleFromCommand();
+    QCOMPARE(m_dialogs.questions, 1);
+    QVERIFY(ended.wait(20000));
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(FileBytes().endsWith("STOP\r\n\r\nx"));
+
+    Show();
+    Type("y");
+    m_window->ToggleFromCommand();
+    QVERIFY(m_window->IsSaving());
+    m_window.reset();
+    QVERIFY(FileBytes().endsWith("STOP\r\n\r\nxy"));
+    QCOMPARE(m_dialogs.questions, 2);
   }
 
   void caretPositionIsColumnColonLine() {
@@ -351,34 +409,34 @@ class ProtocolWindowTest : public QObject {
   }
 
   void hidingByCommandOffersToSaveEdits() {
-    m_window->ToggleFromCommand();
-    m_window->ToggleFromCommand();
+    ToggleFromCommand();
+    ToggleFromCommand();
     QCOMPARE(m_dialogs.questions, 0);
     QVERIFY(!m_window->isVisible());
 
-    m_window->ToggleFromCommand();
+    ToggleFromCommand();
     WaitForText();
     Type("x");
     m_dialogs.answer = SaveAnswer::kDiscard;
-    m_window->ToggleFromCommand();
+    ToggleFromCommand();
     QCOMPARE(m_dialogs.questions, 1);
     QVERIFY(!m_window->isVisible());
     QCOMPARE(FileBytes(), kTwoRuns);
-    QVERIFY(m_window->ConfirmDiscardOrSave());  // discarded edits of a hidden window: no question
+    QVERIFY(ConfirmDiscardOrSave());  // discarded edits of a hidden window: no question
     QCOMPARE(m_dialogs.questions, 1);
 
-    m_window->ToggleFromCommand();  // the showing reloads the file
+    ToggleFromCommand();  // the showing reloads the file
     WaitForText();
     QVERIFY(Editor()->PlainText().endsWith("STOP\n\n"));
     Type("y");
     m_dialogs.answer = SaveAnswer::kSave;
-    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(m_dialogs.questions, 2);
     QCOMPARE(FileBytes(), kTwoRuns + "y");
 
     Type("z");  // discarded at the end: gone with the window, nothing to keep
     m_dialogs.answer = SaveAnswer::kDiscard;
-    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QVERIFY(ConfirmDiscardOrSave());
     QVERIFY(!m_window->isVisible());
     QVERIFY(!m_window->UnsavedEdits());
     QCOMPARE(FileBytes(), kTwoRuns + "y");
@@ -389,9 +447,9 @@ class ProtocolWindowTest : public QObject {
     Type("more text than the disk takes");
     {
       FileSizeLimit limit(kTwoRuns.size());
-      m_window->close();
-      QVERIFY(!m_window->ConfirmDiscardOrSave());
-      m_window->ToggleFromCommand();
+      Close();
+      QVERIFY(!ConfirmDiscardOrSave());
+      ToggleFromCommand();
     }
     QCOMPARE(m_dialogs.questions, 3);
     QVERIFY(m_window->isVisible());
@@ -408,7 +466,7 @@ class ProtocolWindowTest : public QObject {
   void onlyARegularFileIsShownOrSaved() {
     m_path = m_dir.filePath("fifo");
     QVERIFY(mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0);
-    m_window->ToggleFromCommand();
+    ToggleFromCommand();
     WaitForText();
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_dialogs.errors.size(), 1);
@@ -417,7 +475,7 @@ class ProtocolWindowTest : public QObject {
              qPrintable(m_dialogs.errors.first()));
     QCOMPARE(Editor()->PlainText(), QString());
     Type("x");
-    m_window->close();
+    Close();
     QCOMPARE(m_dialogs.questions, 1);
     QCOMPARE(m_dialogs.errors.size(), 2);
     QVERIFY(m_window->isVisible());
@@ -448,7 +506,7 @@ class ProtocolWindowTest : public QObject {
       Show();
       QCOMPARE(Editor()->PlainText().section('\n', 0, 0), Utf16(row.shown));
       Editor()->InsertText(Utf16(row.typed));  // typed: key clicks take ASCII only
-      m_window->close();
+      Close();
       QCOMPARE(FileBytes(), row.saved);
     }
   }
@@ -464,7 +522,7 @@ class ProtocolWindowTest : public QObject {
     Type("x");
     {
       UnprivilegedFiles as_user;
-      m_window->close();
+      Close();
     }
     QFile::setPermissions(m_dir.path(), folder | QFile::WriteOwner);
     QVERIFY(m_dialogs.errors.isEmpty());
@@ -476,17 +534,17 @@ class ProtocolWindowTest : public QObject {
   void savedTextIsNoLongerEdited() {
     Show();
     Type("x");
-    QVERIFY(m_window->ConfirmDiscardOrSave());
+    QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(m_dialogs.questions, 1);
     QCOMPARE(Panel("EditedMark"), QString());
-    m_window->close();
+    Close();
     QCOMPARE(m_dialogs.questions, 1);
     QCOMPARE(FileBytes(), kTwoRuns + "x");
   }
 
   void unreadableFileIsReportedAndTheWindowShownUnchanged() {
     m_path = m_dir.filePath("missing.txt");
-    m_window->ToggleFromCommand();
+    ToggleFromCommand();
     WaitForText();
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_dialogs.errors.size(), 1);

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "app/companion_windows.h"
 #include "app/protocol_file.h"
 #include "app/serial_trigger.h"
 #include "app/settings_binding.h"
@@ -17,31 +16,34 @@ namespace kronvik {
 
 class CounterClock;
 class PickerDialogs;
+class ProtocolWindow;
+class SettingsPanel;
 class SettingsStore;
 class StopwatchCommands;
 class UserPrompts;
 
-// The stopwatch window with everything it works with, built and wired in start-up order over
-// the clock, the settings store and the boxes it is given: the protocol file, the hardware
-// trigger, the commands and the settings, then the About box, the settings panel and the help
-// window. When it goes, the settings are saved first.
-class StopwatchApp {
+// Builds the stopwatch window and everything it works with, wires them and owns them: the
+// protocol file, the hardware trigger, the settings, the commands, then the About box, the
+// settings panel, the help window and the protocol window, in start-up order. When it goes, the
+// protocol window stores its geometry first, then the settings are saved and the port closed.
+class StopwatchAssembly {
  public:
   // arguments: the command line without the program name. The clock, the store and the prompts
   // outlive the stopwatch.
-  StopwatchApp(const QStringList& arguments, const ProgramFiles& files, CounterClock& clock,
-               SettingsStore& store, UserPrompts& prompts);
-  ~StopwatchApp();
-  StopwatchApp(const StopwatchApp&) = delete;
-  StopwatchApp& operator=(const StopwatchApp&) = delete;
+  StopwatchAssembly(const QStringList& arguments, const ProgramFiles& files, CounterClock& clock,
+                    SettingsStore& store, UserPrompts& prompts);
+  ~StopwatchAssembly();
+  StopwatchAssembly(const StopwatchAssembly&) = delete;
+  StopwatchAssembly& operator=(const StopwatchAssembly&) = delete;
 
   StopwatchWindow& Window() { return m_window; }
   StopwatchCommands& Commands() { return *m_commands; }
   SettingsPanel& Panel() { return *m_panel; }
+  ProtocolWindow& Protocol() { return *m_protocol_window; }
   // The protocol file runs are written to: the configured one, else the default.
   QString ProtocolPath() const { return m_protocol.Path(); }
-  // The protocol window is built after the stopwatch and goes before it; null detaches it.
-  void SetProtocolWindow(ProtocolWindow* window);
+  // Waits for the file work under way (a save of the protocol window, an export): for the end.
+  void FinishFileWork();
   // The ticks stop first, so none comes while an error box of the save is open.
   void SaveSettings();
 
@@ -49,13 +51,13 @@ class StopwatchApp {
   void BuildHardwareMenu();
   void BuildAboutBox();
   void BuildSettingsPanel();
+  void BuildProtocolWindow(SettingsStore& store);
   // The settings, then the serial port closed.
   void SaveState();
 
   ProgramFiles m_files;
   UserPrompts& m_prompts;
   Switches m_switches;
-  CompanionWindows m_companions;
   ProtocolFile m_protocol;
   StopwatchWindow m_window;
   SerialTrigger m_trigger;
@@ -63,6 +65,7 @@ class StopwatchApp {
   std::unique_ptr<StopwatchCommands> m_commands;
   std::unique_ptr<PickerDialogs> m_panel_dialogs;
   std::unique_ptr<SettingsPanel> m_panel;
+  std::unique_ptr<ProtocolWindow> m_protocol_window;
 };
 
 }  // namespace kronvik

@@ -1,4 +1,4 @@
-#include "app/stopwatch_app.h"
+#include "app/stopwatch_assembly.h"
 
 #include <QTimer>
 
@@ -28,21 +28,22 @@ std::vector<std::string> ToStdStrings(const QStringList& list) {
 
 }  // namespace
 
-StopwatchApp::StopwatchApp(const QStringList& arguments, const ProgramFiles& files,
-                           CounterClock& clock, SettingsStore& store, UserPrompts& prompts)
+StopwatchAssembly::StopwatchAssembly(const QStringList& arguments, const ProgramFiles& files,
+                                     CounterClock& clock, SettingsStore& store,
+                                     UserPrompts& prompts)
     : m_files(files),
       m_prompts(prompts),
       // The switches fix the clock format for the whole process.
       m_switches(ParseSwitches(ToStdStrings(arguments))),
-      m_protocol(DefaultProtocolPathFor(files), m_companions),
-      m_window(m_switches, clock, m_protocol, m_companions),
+      m_protocol(DefaultProtocolPathFor(files)),
+      m_window(m_switches, clock, m_protocol),
       m_trigger(m_window.Model(), files.PortMapFile(),
                 [this](const QString& error) { m_prompts.ShowError(error); }),
       m_settings(store, prompts, m_window, m_trigger, m_protocol) {
   // The serial ports are probed and listed before the settings choose one of them.
   BuildHardwareMenu();
-  m_commands = std::make_unique<StopwatchCommands>(m_window, m_settings, m_protocol, m_files,
-                                                   m_companions, m_prompts);
+  m_commands =
+      std::make_unique<StopwatchCommands>(m_window, m_settings, m_protocol, m_files, m_prompts);
   m_settings.Restore();
   m_window.ShowFirstState();
   m_window.WatchActivation();
@@ -50,23 +51,23 @@ StopwatchApp::StopwatchApp(const QStringList& arguments, const ProgramFiles& fil
   m_commands->RegisterHotKeys();
   BuildAboutBox();
   BuildSettingsPanel();
-  m_companions.help = new HelpWindow(&m_window);
+  m_commands->SetHelp(new HelpWindow(&m_window));
+  BuildProtocolWindow(store);
 }
 
-StopwatchApp::~StopwatchApp() {
+StopwatchAssembly::~StopwatchAssembly() {
+  m_protocol_window.reset();
   SaveState();
-  // The window outlives the panel and the commands; it must not reach them while it goes.
-  m_companions = {};
 }
 
-void StopwatchApp::BuildHardwareMenu() {
+void StopwatchAssembly::BuildHardwareMenu() {
   // A DSR edge may have changed the run.
   QObject::connect(&m_trigger, &SerialTrigger::Triggered, &m_window, &StopwatchWindow::RenderModel);
   m_trigger.BuildHardwareMenu();
   m_window.BuildMenu(m_trigger.HardwareMenu());
 }
 
-void StopwatchApp::BuildAboutBox() {
+void StopwatchAssembly::BuildAboutBox() {
   auto* about = new AboutDialog(&m_window);
   QObject::connect(about, &AboutDialog::Closed, &m_window, [this] {
     m_window.Translucency().Opaque();
@@ -74,10 +75,10 @@ void StopwatchApp::BuildAboutBox() {
   });
   QObject::connect(about, &AboutDialog::HelpRequested, m_commands.get(),
                    &StopwatchCommands::ShowHelp);
-  m_companions.about = about;
+  m_commands->SetAbout(about);
 }
 
-void StopwatchApp::BuildSettingsPanel() {
+void StopwatchAssembly::BuildSettingsPanel() {
   // A top-level window owned by the main window, below it.
   m_panel_dialogs = std::make_unique<QtPickerDialogs>();
   m_panel = std::make_unique<SettingsPanel>(&m_window, m_window.Face(), m_switches.rounding,
@@ -85,21 +86,30 @@ void StopwatchApp::BuildSettingsPanel() {
   QObject::connect(m_panel.get(), &SettingsPanel::Closing, &m_window, [this] {
     if (m_window.Look().Transparency()) m_window.Translucency().Opaque();
   });
-  m_companions.panel = m_panel.get();
+  m_window.SetPanel(m_panel.get());
+  m_commands->SetPanel(m_panel.get());
 }
 
-void StopwatchApp::SetProtocolWindow(ProtocolWindow* window) {
-  m_companions.protocol = window;
-  m_commands->RouteKeysOf(window);
-  if (window) m_window.ShareKeysWith(*window);
+void StopwatchAssembly::BuildProtocolWindow(SettingsStore& store) {
+  m_protocol_window =
+      std::make_unique<ProtocolWindow>(store, m_prompts, [this] { return m_protocol.Path(); });
+  QObject::connect(&m_protocol, &ProtocolFile::RunWritten, m_protocol_window.get(),
+                   &ProtocolWindow::AppendRun);
+  m_window.SetProtocolWindow(m_protocol_window.get());
+  m_commands->SetProtocolWindow(m_protocol_window.get());
 }
 
-void StopwatchApp::SaveSettings() {
+void StopwatchAssembly::FinishFileWork() {
+  m_protocol_window->FinishFileWork();
+  m_commands->FinishExport();
+}
+
+void StopwatchAssembly::SaveSettings() {
   m_window.TickTimer()->stop();
   m_settings.Save();
 }
 
-void StopwatchApp::SaveState() {
+void StopwatchAssembly::SaveState() {
   SaveSettings();
   m_trigger.Close();
 }

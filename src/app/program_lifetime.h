@@ -13,20 +13,19 @@
 namespace kronvik {
 
 class PrecisionClock;
-class ProtocolWindow;
 class QtSettingsStore;
-class StopwatchApp;
+class StopwatchAssembly;
 
-// The program on the desktop: its boxes, the end by a signal, the settings store, the clock,
-// the stopwatch and the protocol window. They are built in this order and go in reverse, so the
-// protocol window stores its geometry before the stopwatch stores the rest, and the store
-// outlives both.
-class Application {
+// The program from its first window to its end: owns what outlives the windows (the boxes,
+// the end by a signal, the settings store, the clock) and the stopwatch with its windows, runs
+// the event loop and ends the program, also without a display. Built in this order and gone in
+// reverse, so the store outlives the stopwatch.
+class ProgramLifetime {
  public:
   // arguments: the command line without the program name; program_path: the path the program
   // was started by.
-  Application(const QStringList& arguments, const QString& program_path);
-  ~Application();
+  ProgramLifetime(const QStringList& arguments, const QString& program_path);
+  ~ProgramLifetime();
 
   // Shows the stopwatch and runs the event loop until the window closes or a signal ends it;
   // then ends the program. Returns the exit code.
@@ -46,8 +45,7 @@ class Application {
   TerminationSignals m_termination;
   std::unique_ptr<QtSettingsStore> m_store;
   std::unique_ptr<PrecisionClock> m_clock;
-  std::unique_ptr<StopwatchApp> m_stopwatch;
-  std::unique_ptr<ProtocolWindow> m_protocol_window;
+  std::unique_ptr<StopwatchAssembly> m_stopwatch;
 };
 
 }  // namespace kronvik

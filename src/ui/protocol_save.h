@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/protocol/content_fingerprint.h"
+#include "core/protocol/utf8_text.h"
+#include "ui/background_task.h"
+#include "ui/protocol_text_file.h"
+
+class QSaveFile;
+
+namespace kronvik {
+
+class UserPrompts;
+
+// What the protocol window knows of its file: where the part its text was made from ends, the
+// fingerprint of that part, and the blocks of the runs this program appended since, which the
+// text shows already.
+struct ProtocolFileState {
+  qint64 read_end = 0;
+  ContentFingerprint fingerprint;
+  std::vector<std::string> own_runs;
+};
+
+// How a save ended.
+struct SaveResult {
+  bool saved = false;
+  // Saved: what others appended to the file after the text's bytes, as shown text, and what is
+  // known of the file now.
+  std::string others;
+  ProtocolFileState file;
+  // The runs this program finished while the save was under way, to be mirrored now.
+  std::vector<std::vector<std::string>> runs_meanwhile;
+};
+
+// Writes the protocol window's text over the protocol file, keeping what others appended since
+// the text was read, and asking before it overwrites a part of the file that another program
+// changed. The long steps run off the interface thread; the short last one, which adds the runs
+// appended meanwhile and puts the new file in place, runs on it, where runs are appended, so
+// none can slip in between.
+class ProtocolSave : public QObject {
+  Q_OBJECT
+
+ public:
+  using Done = std::function<void(SaveResult)>;
+
+  // dialogs outlive the save.
+  explicit ProtocolSave(UserPrompts& dialogs, QObject* parent = nullptr);
+  ~ProtocolSave() override;
+
+  // Starts the save of text (shown text, line feeds) in encoding over the file at path; text
+  // must stay as it is until done has run. A failure is shown in the error box.
+  void Start(const QString& path, const std::string& text, TextEncoding encoding,
+             const ProtocolFileState& file, Done done);
+  bool Running() const { return static_cast<bool>(m_done); }
+  // A run this program finished while the save is under way: it is in the file already.
+  void HoldRun(const std::vector<std::string>& entries) { m_runs_meanwhile.push_back(entries); }
+  // Waits for the save under way and ends it on this thread: for the program's end.
+  void Complete();
+
+ private:
+  // The text as the file's bytes with what others appended kept after it, and what became of
+  // the file since it was read.
+  struct Plan {
+    QByteArray bytes;
+    std::string kept;
+    ProtocolChanges changes;
+  };
+  // How the new file was written beside the old one.
+  struct Written {
+    SaveStep step = SaveStep::kFailed;
+    QString error;
+    ContentFingerprint fingerprint;
+  };
+
+  void OnPlanned(Plan plan);
+  void OnWritten(Written written);
+  void End(bool saved, const QString& error);
+
+  UserPrompts& m_dialogs;
+  QString m_path;
+  TextEncoding m_encoding = TextEncoding::kUtf8;
+  Plan m_plan;
+  std::unique_ptr<QSaveFile> m_file;
+  SaveResult m_result;
+  std::vector<std::vector<std::string>> m_runs_meanwhile;
+  Done m_done;
+  BackgroundTask<Plan> m_planning;
+  BackgroundTask<Written> m_writing;
+};
+
+}  // namespace kronvik
