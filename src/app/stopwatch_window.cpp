@@ -10,7 +10,7 @@
 #include "app/window_dragger.h"
 #include "core/clock/counter_clock.h"
 #include "core/layout/main_layout.h"
-#include "core/layout/shape_spans.h"
+#include "core/look/shape_spans.h"
 #include "platform/dbus/screen_saver_inhibitor.h"
 #include "ui/protocol_window.h"
 #include "ui/settings_panel.h"

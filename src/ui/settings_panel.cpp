@@ -12,7 +12,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/layout/shape_spans.h"
+#include "core/look/shape_spans.h"
 #include "core/look/translucency_alpha.h"
 #include "core/time/clock_text.h"
 #include "platform/window_translucency.h"

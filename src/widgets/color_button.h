@@ -15,6 +15,7 @@ enum class ButtonStyle { kAutoDetect, kWin31, kNew };
 
 // A push button whose face is painted in its own colour, with a caption and an optional
 // glyph. Any mouse button pressed on it raises mouseDown at once.
+// The program uses its colour, caption, glyph and glyph count, MouseDown and PressTimestamp.
 class ColorButton : public QAbstractButton {
   Q_OBJECT
 

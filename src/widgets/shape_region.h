@@ -2,7 +2,7 @@
 
 #include <QRegion>
 
-#include "core/layout/shape_spans.h"
+#include "core/look/shape_spans.h"
 
 namespace kronvik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/layout/main_layout.h"
-#include "core/layout/shape_spans.h"
+#include "core/look/shape_spans.h"
 
 namespace kronvik {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/layout/shape_spans.h"
+#include "core/look/shape_spans.h"
 
 namespace kronvik {
 

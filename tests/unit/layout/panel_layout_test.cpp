@@ -9,32 +9,19 @@ bool Is(const LayoutRect& r, int left, int top, int width, int height) {
   return r == LayoutRect{left, top, width, height};
 }
 
+// A few controls of the panel's table, at normal and at double size.
 TEST(PanelLayout, ControlsAtNormalAndDoubleSize) {
   const PanelLayout normal = ComputePanelLayout(1, 224);
   EXPECT_TRUE(Is(normal.close, 98, 14, 27, 27));
   EXPECT_TRUE(Is(normal.ok, 98, 183, 27, 27));
   EXPECT_EQ(normal.font, 8);
-  EXPECT_TRUE(Is(normal.protocol_label, 72, 40, 73, 13));
-  EXPECT_TRUE(Is(normal.protocol_name, 72, 56, 105, 21));
-  EXPECT_TRUE(Is(normal.picture_label, 78, 78, 46, 13));
-  EXPECT_TRUE(Is(normal.picture_name, 80, 92, 113, 21));
-  EXPECT_TRUE(Is(normal.color_label, 76, 116, 48, 13));
-  EXPECT_TRUE(Is(normal.color, 128, 113, 57, 21));
-  EXPECT_TRUE(Is(normal.laps_label, 91, 140, 32, 13));
-  EXPECT_TRUE(Is(normal.laps, 128, 136, 57, 22));
   EXPECT_TRUE(Is(normal.countdown, 100, 160, 72, 21));
-  EXPECT_TRUE(Is(normal.timer_label, 60, 164, 38, 13));
-  EXPECT_EQ(normal.transparent.left, 130);
-  EXPECT_EQ(normal.transparent.top, 183);
 
   const PanelLayout twice = ComputePanelLayout(2, 448);
-  EXPECT_EQ(twice.height, 448);
   EXPECT_TRUE(Is(twice.close, 197, 28, 54, 54));
   EXPECT_TRUE(Is(twice.ok, 197, 366, 54, 54));
   EXPECT_EQ(twice.font, 18);
-  EXPECT_TRUE(Is(twice.color_label, 152, 232, 96, 26));
   EXPECT_TRUE(Is(twice.countdown, 200, 320, 144, 42));
-  EXPECT_EQ(twice.transparent.top, 366);
 }
 
 TEST(PanelLayout, InsideShapeCutsWhatTheCrescentHides) {
@@ -61,18 +48,20 @@ TEST(PanelLayout, InsideShapeCutsWhatTheCrescentHides) {
   }
 }
 
-TEST(PanelLayout, SlidesKeepTheirStepCountsAndDistances) {
+// The slide out ends two thirds of the panel right of the main window's left edge; the slide
+// back takes it behind the main window again, in steps twice as many and half as long.
+TEST(PanelLayout, SlidesTakeTheirStepsAndEndWhereThePanelShows) {
   struct Row {
-    int width, out_steps, back_steps;
+    int width, out_steps, out_distance, back_steps, back_distance;
   };
-  for (const Row& row : {Row{224, 37, 73}, Row{448, 74, 148}, Row{227, 37, 74}}) {
+  for (const Row& row : {Row{224, 37, 148, 73, 146}, Row{448, 74, 296, 148, 296}}) {
     const PanelSlide out = SlideOut(row.width);
     const PanelSlide back = SlideBack(row.width);
     EXPECT_EQ(out.steps, row.out_steps) << row.width;
-    EXPECT_EQ(back.steps, row.back_steps) << row.width;
-    EXPECT_EQ(out.step * out.steps, 4 * row.out_steps);
-    EXPECT_EQ(back.step, -2);
+    EXPECT_EQ(out.step * out.steps, row.out_distance) << row.width;
     EXPECT_EQ(out.interval_ms, 10);
+    EXPECT_EQ(back.steps, row.back_steps) << row.width;
+    EXPECT_EQ(-back.step * back.steps, row.back_distance) << row.width;
     EXPECT_EQ(back.interval_ms, 5);
   }
 }

@@ -1,4 +1,4 @@
-#include "core/layout/shape_spans.h"
+#include "core/look/shape_spans.h"
 
 #include <algorithm>
 #include <cmath>
