@@ -9,7 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils x11-xserver-utils pulseaudio pulseaudio-utils
   # a private session bus for the screen saver test, and the fake desktop portal on one
-  dbus-daemon python3-dbus python3-gi
+  dbus-daemon dbus-bin python3-dbus python3-gi
+  # what a screen reader reads: the accessibility bus and registry, and pyatspi to read them
+  at-spi2-core python3-pyatspi
   # a headless Wayland compositor with XWayland and its screenshots, for the window's shape there
   sway swaybg xwayland grim
   # the Debian package and the checks of what an installation puts on the desktop
