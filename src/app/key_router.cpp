@@ -45,6 +45,8 @@ bool KeyRouter::Press(QObject* receiver, QKeyEvent& key, KeyScope scope, bool ov
   if (!command && scope == KeyScope::kStopwatchWindows &&
       std::find(m_run_controls.begin(), m_run_controls.end(), receiver) != m_run_controls.end())
     command = m_bindings.Find(BareKeyCode(key), KeyScope::kRunControls);
+  if (!command && scope == KeyScope::kStopwatchWindows && InProtocolWindow(receiver))
+    command = m_bindings.Find(KeyShortcutCode(key), KeyScope::kProtocolWindowPress);
   if (scope == KeyScope::kDesktop) {
     // The popup keeps its own keys; a hot key held acts once, and its repeats go nowhere.
     if (!command) return false;

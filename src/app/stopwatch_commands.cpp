@@ -143,6 +143,15 @@ void StopwatchCommands::Run(Command command) {
     case Command::kCloseProtocolWindow:
       if (m_protocol_window) m_protocol_window->CloseOnEscape();
       return;
+    case Command::kFindInProtocol:
+      if (m_protocol_window) m_protocol_window->OpenFind();
+      return;
+    case Command::kFindNext:
+      if (m_protocol_window) m_protocol_window->FindNext();
+      return;
+    case Command::kFindPrevious:
+      if (m_protocol_window) m_protocol_window->FindPrevious();
+      return;
   }
 }
 

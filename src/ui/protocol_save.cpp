@@ -29,16 +29,15 @@ ProtocolSave::ProtocolSave(UserPrompts& dialogs, QObject* parent)
 
 ProtocolSave::~ProtocolSave() { Complete(); }
 
-void ProtocolSave::Start(const QString& path, const std::string& text, TextEncoding encoding,
+void ProtocolSave::Start(const QString& path, const TextLines& text, TextEncoding encoding,
                          const ProtocolFileState& file, Done done) {
   m_path = path;
-  m_encoding = encoding;
   m_done = std::move(done);
   m_runs_meanwhile.clear();
   m_planning.Start(
       [&text, path, encoding, file](std::stop_token) {
         Plan plan;
-        std::string bytes = FileBytesOfShownText(text, encoding);
+        std::string bytes = FileBytesOfText(text, encoding);
         plan.changes = ReadProtocolChanges(path, file.read_end, file.fingerprint);
         plan.kept = KeptAppends(plan.changes, file.own_runs);
         bytes += plan.kept;
@@ -78,8 +77,8 @@ void ProtocolSave::OnWritten(Written written) {
   // mirrored runs do.
   std::vector<std::string> run_blocks;
   for (const std::vector<std::string>& run : m_runs_meanwhile) run_blocks.push_back(RunBlock(run));
-  m_result.others = ShownText(
-      ForeignAppends(m_plan.kept + std::string(ByteView(appended)), run_blocks), m_encoding);
+  m_result.others =
+      ShowBytes(ForeignAppends(m_plan.kept + std::string(ByteView(appended)), run_blocks));
   written.fingerprint.Add(ByteView(appended));
   m_result.file = {m_plan.bytes.size() + appended.size(), written.fingerprint, {}};
   End(true, {});

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/protocol/content_fingerprint.h"
+#include "core/protocol/shown_text.h"
 #include "core/protocol/utf8_text.h"
+#include "core/text/text_lines.h"
 #include "ui/background_task.h"
 #include "ui/protocol_text_file.h"
 
@@ -32,9 +34,9 @@ struct ProtocolFileState {
 // How a save ended.
 struct SaveResult {
   bool saved = false;
-  // Saved: what others appended to the file after the text's bytes, as shown text, and what is
-  // known of the file now.
-  std::string others;
+  // Saved: what others appended to the file after the text's bytes, as shown text in the
+  // encoding of its own bytes, and what is known of the file now.
+  ShownText others;
   ProtocolFileState file;
   // The runs this program finished while the save was under way, to be mirrored now.
   std::vector<std::vector<std::string>> runs_meanwhile;
@@ -55,9 +57,10 @@ class ProtocolSave : public QObject {
   explicit ProtocolSave(UserPrompts& dialogs, QObject* parent = nullptr);
   ~ProtocolSave() override;
 
-  // Starts the save of text (shown text, line feeds) in encoding over the file at path; text
-  // must stay as it is until done has run. A failure is shown in the error box.
-  void Start(const QString& path, const std::string& text, TextEncoding encoding,
+  // Starts the save of text (shown text, line feeds; typed text in encoding, the rest as it was
+  // read) over the file at path; text must stay as it is until done has run. A failure is shown
+  // in the error box.
+  void Start(const QString& path, const TextLines& text, TextEncoding encoding,
              const ProtocolFileState& file, Done done);
   bool Running() const { return static_cast<bool>(m_done); }
   // A run this program finished while the save is under way: it is in the file already.
@@ -86,7 +89,6 @@ class ProtocolSave : public QObject {
 
   UserPrompts& m_dialogs;
   QString m_path;
-  TextEncoding m_encoding = TextEncoding::kUtf8;
   Plan m_plan;
   std::unique_ptr<QSaveFile> m_file;
   SaveResult m_result;

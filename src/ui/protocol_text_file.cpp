@@ -87,23 +87,23 @@ ProtocolText ReadProtocolText(const QString& path, const std::stop_token& stop) 
   QByteArray bytes = ReadFrom(path, 0, stop, result.error);
   if (!result.error.isEmpty() || stop.stop_requested()) return result;
   result.end = bytes.size();
-  result.encoding = EncodingOf(ByteView(bytes));
   result.fingerprint.Add(ByteView(bytes));
-  std::string text = ShownText(ByteView(bytes), result.encoding);
+  ShownText shown = ShowBytes(ByteView(bytes));
   bytes.clear();
-  result.text = TextLines(std::move(text));
+  result.encoding = shown.encoding;
+  result.text = TextLines(std::move(shown.text), OriginOf(shown.encoding));
   return result;
 }
 
-ProtocolText ReadProtocolTail(const QString& path, qint64 offset, TextEncoding encoding,
-                              ContentFingerprint before) {
+ProtocolText ReadProtocolTail(const QString& path, qint64 offset, ContentFingerprint before) {
   ProtocolText result;
-  result.encoding = encoding;
   const QByteArray bytes = ReadFrom(path, offset, {}, result.error);
   result.end = offset + bytes.size();
   result.fingerprint = before;
   result.fingerprint.Add(ByteView(bytes));
-  result.text = TextLines(ShownText(ByteView(bytes), encoding));
+  ShownText shown = ShowBytes(ByteView(bytes));
+  result.encoding = shown.encoding;
+  result.text = TextLines(std::move(shown.text), OriginOf(shown.encoding));
   return result;
 }
 

@@ -14,8 +14,9 @@ class QSaveFile;
 namespace kronvik {
 
 struct ProtocolText {
-  // As the window shows it (ShownText).
+  // As the window shows it (ShowBytes), each stretch with the encoding it was read in.
   TextLines text;
+  // Of these bytes.
   TextEncoding encoding = TextEncoding::kUtf8;
   // Where in the file the bytes of text end.
   qint64 end = 0;
@@ -31,10 +32,9 @@ struct ProtocolText {
 // must use.
 ProtocolText ReadProtocolText(const QString& path, const std::stop_token& stop = {});
 
-// What was appended to the file past offset, as shown text of encoding; before is the fingerprint
-// of the bytes up to offset.
-ProtocolText ReadProtocolTail(const QString& path, qint64 offset, TextEncoding encoding,
-                              ContentFingerprint before);
+// What was appended to the file past offset, as shown text in the encoding its own bytes have,
+// so that they are saved as they came; before is the fingerprint of the bytes up to offset.
+ProtocolText ReadProtocolTail(const QString& path, qint64 offset, ContentFingerprint before);
 
 // What became of the protocol file since its first read_end bytes were read.
 struct ProtocolChanges {

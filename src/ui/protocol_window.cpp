@@ -4,13 +4,16 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/protocol/protocol_writer.h"
 #include "core/protocol/shown_text.h"
 #include "core/settings/protocol_window_geometry.h"
 #include "ui/protocol_text_file.h"
+#include "widgets/find_bar.h"
 #include "widgets/text_area.h"
 
 namespace kronvik {
@@ -20,12 +23,14 @@ constexpr int kWindowPointSize = 8;
 constexpr int kEditorPointSize = 10;
 constexpr int kEditedPanelWidth = 20;
 constexpr int kCaretPanelWidth = 50;
+constexpr char kWidestCaretPosition[] = "65535:9999999";
+constexpr int kPanelPadding = 4;
 
 // Appends lines to text the way a line list does: a text ending in a line end (or an empty
 // text) gains the line and a line end, any other text gains a line end and the line.
-std::string AppendedLines(const std::string& text, const std::vector<std::string>& lines) {
+std::string AppendedLines(const TextLines& text, const std::vector<std::string>& lines) {
   std::string appended;
-  bool open = !text.empty() && text.back() != '\n';
+  bool open = text.Size() > 0 && text.At(text.Size() - 1) != '\n';
   for (const std::string& line : lines) {
     appended += open ? '\n' + line : line + '\n';
     open = appended.back() != '\n';
@@ -44,6 +49,7 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
       m_dialogs(dialogs),
       m_protocol_path(std::move(protocol_path)),
       m_editor(new TextArea(this)),
+      m_find_bar(new FindBar(*m_editor, this)),
       m_edited_panel(new QLabel(this)),
       m_caret_panel(new QLabel(this)),
       m_loading(this),
@@ -63,14 +69,27 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
   m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(m_editor, &TextArea::CaretMoved, this, &ProtocolWindow::UpdateStatus);
   connect(m_editor, &TextArea::ModificationChanged, this, &ProtocolWindow::UpdateStatus);
-  setCentralWidget(m_editor);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(m_editor, 1);
+  layout->addWidget(m_find_bar);
+  setCentralWidget(central);
 
   statusBar()->setObjectName("StatusBar");
   m_edited_panel->setObjectName("EditedMark");
   m_edited_panel->setFixedWidth(kEditedPanelWidth);
   m_edited_panel->setAlignment(Qt::AlignCenter);
   m_caret_panel->setObjectName("CaretPosition");
-  m_caret_panel->setFixedWidth(kCaretPanelWidth);
+  // Wide enough for the widest column and a line of seven digits.
+  m_caret_panel->setFixedWidth(std::max(
+      kCaretPanelWidth, m_caret_panel->fontMetrics().horizontalAdvance(kWidestCaretPosition) +
+                            2 * m_caret_panel->margin() + m_caret_panel->contentsMargins().left() +
+                            m_caret_panel->contentsMargins().right() + kPanelPadding));
+  // Read out as words: the panels' own texts say little to a listener.
+  m_edited_panel->setAccessibleName(tr("Not edited"));
+  m_caret_panel->setAccessibleName(tr("Caret position"));
   statusBar()->addWidget(m_edited_panel);
   statusBar()->addWidget(m_caret_panel);
 
@@ -124,9 +143,9 @@ void ProtocolWindow::TakeLoadedText(ProtocolText loaded) {
   m_editor->SetText(std::move(loaded.text));
   // Runs that finished while the file was read.
   const ProtocolText appended =
-      ReadProtocolTail(m_protocol_path(), m_file.read_end, m_encoding, m_file.fingerprint);
+      ReadProtocolTail(m_protocol_path(), m_file.read_end, m_file.fingerprint);
   if (appended.error.isEmpty()) {
-    AppendFileText(appended.text.Text());
+    AppendFileText(appended.text.Text(), appended.encoding);
     TakeFileState(appended.end, appended.fingerprint);
   }
   FinishLoad();
@@ -148,7 +167,9 @@ void ProtocolWindow::CancelLoad() {
   statusBar()->clearMessage();
 }
 
-void ProtocolWindow::AppendFileText(std::string_view text) { m_editor->AppendUnrecorded(text); }
+void ProtocolWindow::AppendFileText(std::string_view text, TextEncoding encoding) {
+  m_editor->AppendUnrecorded(text, OriginOf(encoding));
+}
 
 void ProtocolWindow::TakeFileState(qint64 end, const ContentFingerprint& fingerprint) {
   m_file = {end, fingerprint, {}};
@@ -158,10 +179,12 @@ void ProtocolWindow::ScrollToEnd() { m_editor->MoveCaretToEnd(); }
 
 void ProtocolWindow::UpdateStatus() {
   m_edited_panel->setText(IsEdited() ? "E" : "");
+  m_edited_panel->setAccessibleName(IsEdited() ? tr("Edited") : tr("Not edited"));
   const QPoint place = m_editor->SelectionEndPlace();
   // The column is shown in 16 bits.
   const auto column = static_cast<quint16>(place.x() + 1);
   m_caret_panel->setText(QString("%1:%2").arg(column).arg(place.y() + 1));
+  m_caret_panel->setAccessibleName(tr("Column %1, line %2").arg(column).arg(place.y() + 1));
 }
 
 void ProtocolWindow::AppendRun(const std::vector<std::string>& entries) {
@@ -177,19 +200,20 @@ void ProtocolWindow::AppendRun(const std::vector<std::string>& entries) {
   m_file.own_runs.push_back(RunBlock(entries));
   std::vector<std::string> lines = {{}};
   lines.insert(lines.end(), entries.begin(), entries.end());
-  AppendFileText(AppendedLines(m_editor->Lines().Text(), lines));
+  // The file has the entries' own UTF-8 bytes.
+  AppendFileText(AppendedLines(m_editor->Lines(), lines), TextEncoding::kUtf8);
   ScrollToEnd();
 }
 
 QByteArray ProtocolWindow::TextBytes() const {
-  const std::string bytes = FileBytesOfShownText(m_editor->Lines().Text(), m_encoding);
+  const std::string bytes = FileBytesOfText(m_editor->Lines(), m_encoding);
   return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
 void ProtocolWindow::StartSave() {
   SetWork(FileWork::kSaving);
   // The text stays as it is until the save is done: the worker reads it meanwhile.
-  m_save.Start(m_protocol_path(), m_editor->Lines().Text(), m_encoding, m_file,
+  m_save.Start(m_protocol_path(), m_editor->Lines(), m_encoding, m_file,
                [this](SaveResult result) { TakeSaveResult(std::move(result)); });
 }
 
@@ -198,7 +222,7 @@ void ProtocolWindow::TakeSaveResult(SaveResult result) {
   if (result.saved) {
     // The text is now the file's; undoing an edit makes it edited again.
     m_editor->SetModified(false);
-    AppendFileText(result.others);
+    AppendFileText(result.others.text, result.others.encoding);
     m_file = result.file;
   }
   for (const std::vector<std::string>& run : result.runs_meanwhile) AppendRun(run);
@@ -236,7 +260,16 @@ void ProtocolWindow::ToggleFromCommand() {
   if (DecideAboutEdits(false, this, [this] { hide(); }) == EditsDecision::kGoOn) hide();
 }
 
-void ProtocolWindow::CloseOnEscape() { close(); }
+void ProtocolWindow::CloseOnEscape() {
+  if (m_find_bar->IsOpen()) return m_find_bar->Close();
+  close();
+}
+
+void ProtocolWindow::OpenFind() { m_find_bar->Open(); }
+
+void ProtocolWindow::FindNext() { m_find_bar->FindNext(); }
+
+void ProtocolWindow::FindPrevious() { m_find_bar->FindPrevious(); }
 
 EditsDecision ProtocolWindow::ConfirmDiscardOrSave(QObject* context, std::function<void()> then) {
   return DecideAboutEdits(true, context, std::move(then));

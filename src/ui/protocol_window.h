@@ -19,6 +19,7 @@ class QLabel;
 
 namespace kronvik {
 
+class FindBar;
 class TextArea;
 
 // What a caller may do about the protocol window's edits.
@@ -55,8 +56,13 @@ class ProtocolWindow : public QMainWindow {
   // is offered for saving first, and the window hides once it is saved. A failed save keeps the
   // window open.
   void ToggleFromCommand();
-  // Esc was released in the window: it closes.
+  // Esc was released in the window: an open find bar closes, else the window.
   void CloseOnEscape();
+  // Ctrl+F, F3 and Shift+F3: the find bar opens, finds the next place after the caret, or the
+  // one before it.
+  void OpenFind();
+  void FindNext();
+  void FindPrevious();
   // At program end and before an export: while visible with an edited text, asks whether to
   // save it; discarded edits go with the window, and unanswered ones (the program is ending)
   // stay to be kept. kAfterSave while a save is under way: then runs on context once it went
@@ -105,8 +111,8 @@ class ProtocolWindow : public QMainWindow {
   void SetWork(FileWork work);
   // The text now holds the file's first end bytes, of that fingerprint, and nothing appended since.
   void TakeFileState(qint64 end, const ContentFingerprint& fingerprint);
-  // Adds shown text at the end as no edit of the user's.
-  void AppendFileText(std::string_view text);
+  // Adds shown text at the end as no edit of the user's; its bytes were read in encoding.
+  void AppendFileText(std::string_view text, TextEncoding encoding);
   // Panel 0: "E" while edited; panel 1: column:line of the caret.
   void UpdateStatus();
 
@@ -123,9 +129,10 @@ class ProtocolWindow : public QMainWindow {
   UserPrompts& m_dialogs;
   std::function<QString()> m_protocol_path;
   TextArea* m_editor = nullptr;
+  FindBar* m_find_bar = nullptr;
   QLabel* m_edited_panel = nullptr;
   QLabel* m_caret_panel = nullptr;
-  // The encoding of the file as loaded; the text is written back in it.
+  // The encoding of the file as loaded; what the user types is written in it.
   TextEncoding m_encoding = TextEncoding::kUtf8;
   ProtocolFileState m_file;
   FileWork m_work = FileWork::kNone;

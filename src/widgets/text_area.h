@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -11,15 +13,17 @@
 
 #include "core/text/edit_history.h"
 #include "core/text/text_lines.h"
+#include "widgets/line_layout.h"
 #include "widgets/text_key.h"
 #include "widgets/text_places.h"
 
 namespace kronvik {
 
-// An editable plain text without wrapping, for texts of any size: it holds the text's UTF-8
-// bytes and where each line starts, and lays out only the lines in view. A plain text editor
-// keeps some hundred bytes per line, many times a protocol's own size. The vertical scroll bar
-// counts lines; the view follows the caret sideways.
+// An editable plain text without wrapping, for texts of any size, that behaves as Qt's plain
+// text editor does. It holds the text as pieces of UTF-8 (TextLines), lays out only the lines
+// in view and of a long line only what is in view, and takes its steps by the size of the edit,
+// never by the size of the text. The vertical scroll bar counts lines; the view follows the
+// caret sideways. Screen readers read it as an editable text (TextAreaAccessible).
 class TextArea : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -33,9 +37,10 @@ class TextArea : public QAbstractScrollArea {
   void SetText(TextLines lines);
   // Puts text where the caret is, over the selection, as typing does.
   void InsertText(const QString& text);
-  // Adds text (UTF-8, line feeds) at the end as no edit of the user's: it leaves the modified
-  // mark and the steps to undo as they are. A caret at the end stays at the end.
-  void AppendUnrecorded(std::string_view text);
+  // Adds text (UTF-8, line feeds) at the end as no edit of the user's, given by origin: it
+  // leaves the modified mark and the steps to undo as they are. A caret at the end stays at the
+  // end.
+  void AppendUnrecorded(std::string_view text, TextOrigin origin);
 
   bool IsModified() const { return m_history.IsModified(); }
   void SetModified(bool modified);
@@ -46,16 +51,33 @@ class TextArea : public QAbstractScrollArea {
   // Shows the end of the text with the caret there.
   void MoveCaretToEnd();
   bool IsCaretAtEnd() const { return m_caret == m_lines.Size() && m_anchor == m_caret; }
+  // Selects the bytes from..to with the caret at to, and shows them.
+  void Select(std::size_t from, std::size_t to);
+  // The selection as byte offsets, the first before the second; the caret twice when nothing is
+  // selected.
+  std::pair<std::size_t, std::size_t> Selection() const;
   // The column (UTF-16 units) and the line, both from 0, of the end of the selection: the caret
   // when nothing is selected.
   QPoint SelectionEndPlace() const;
   QString SelectedText() const;
-  // The caret's place, for input methods.
+  // The caret and the selection's other end as UTF-16 places of the whole text, as a
+  // QTextCursor counts them.
+  qsizetype CursorPosition() const;
+  qsizetype AnchorPosition() const;
+  // Where the character at offset stands in the viewport; the offset nearest to a point of it.
+  QRect CharacterRect(std::size_t offset) const;
+  std::size_t OffsetAt(QPoint point) const;
+  // Replaces the bytes from..to as the user's edit, the caret after the new text; for screen
+  // readers and input methods.
+  void ReplaceRange(std::size_t from, std::size_t to, const QString& text);
+
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
   void CaretMoved();
   void ModificationChanged();
+  // The text changed, by an edit or an append.
+  void TextChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -75,20 +97,28 @@ class TextArea : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  std::pair<std::size_t, std::size_t> Selection() const;
   TextPlaces Places() const;
-  std::size_t OffsetAt(QPoint point) const;
-  std::size_t Target(TextMotion motion);
-  int LineHeight() const;
+  qreal TextWidth() const;
+  int LineHeight() const { return m_line_height; }
   void TakeFont();
-  int VisibleLines() const;
+  std::size_t TopLine() const;
+  // The lines a page holds, as a plain text editor counts them.
+  int PageLines() const;
+  // Where a line's top stands in the viewport: the margin above the text shows only while the
+  // first line is at the top, as in a plain text editor.
+  qreal RowY(std::size_t line) const;
   QPointF LineTopLeft(std::size_t line) const;
   QRect CaretRect() const;
+  const Preedit* PreeditOn(std::size_t line) const;
 
   // Puts the caret at offset; the anchor follows unless the selection is to be extended.
   void SetCaret(std::size_t offset, bool extend);
   void Move(TextMotion motion, bool extend);
+  // Page Down and Page Up as a plain text editor takes them: the view moves by a page and the
+  // caret keeps its height in the view.
+  void MovePage(bool down, bool extend);
   void Replace(std::size_t from, std::size_t to, std::string_view text);
+  void ReplaceWithPieces(std::size_t from, std::size_t to, const TextPieces& pieces);
   void Delete(TextMotion motion);
   void Undo();
   void Redo();
@@ -96,13 +126,25 @@ class TextArea : public QAbstractScrollArea {
   void Cut();
   void Copy();
   void Paste();
+  void PasteFrom(QClipboard::Mode mode);
   void SelectAll();
+  // What is selected becomes the primary selection, for a middle click anywhere.
+  void OfferSelection();
   // Undo, redo, cut, copy, paste or select all; nothing for any other action.
   void Carry(TextAction action);
   void AfterTextChange(bool was_modified);
+  // Tells screen readers what an edit of the bytes from..to is about to remove, and then what
+  // it put in.
+  QString AnnouncedText(std::size_t from, std::size_t to) const;
+  void AnnounceChange(std::size_t at, const QString& removed, std::size_t inserted_to);
   void EnsureCaretVisible();
+  void SetTopLine(std::size_t line);
   void UpdateScrollRange();
   void RestartBlink();
+  void TakePreedit(const QInputMethodEvent& event);
+  // The part of the caret's line an input method sees, so that a long line is not handed over
+  // whole: its start and end.
+  std::pair<std::size_t, std::size_t> SurroundingRange() const;
 
   TextLines m_lines;
   EditHistory m_history;
@@ -111,7 +153,9 @@ class TextArea : public QAbstractScrollArea {
   // Where up and down aim: the caret's x when it last moved along its line; negative when the
   // caret's own x is to be taken.
   qreal m_goal_x = -1;
-  int m_x_offset = 0;
+  // The caret's height in the view that page steps keep, while they follow each other.
+  std::optional<qreal> m_page_y;
+  qreal m_x_offset = 0;
   int m_line_height = 1;
   bool m_read_only = false;
   bool m_caret_shown = true;
@@ -119,6 +163,10 @@ class TextArea : public QAbstractScrollArea {
   // Where the mouse stands while it drags a selection.
   QPoint m_drag_point;
   QTimer m_drag_scroll;
+  // A press this soon after a double click, near it, is a triple click.
+  QElapsedTimer m_since_double_click;
+  QPoint m_double_click_point;
+  std::optional<Preedit> m_preedit;
 };
 
 }  // namespace kronvik

@@ -27,8 +27,8 @@ constexpr std::array kStandardKeys = {
     StandardTextKey{QKeySequence::Backspace, {kDelete, kPreviousCharacter}},
     StandardTextKey{QKeySequence::DeleteEndOfWord, {kDelete, kNextWord}},
     StandardTextKey{QKeySequence::DeleteStartOfWord, {kDelete, kPreviousWord}},
-    StandardTextKey{QKeySequence::MoveToNextChar, {kMove, kNextCharacter}},
-    StandardTextKey{QKeySequence::MoveToPreviousChar, {kMove, kPreviousCharacter}},
+    StandardTextKey{QKeySequence::MoveToNextChar, {kMove, kRightCharacter}},
+    StandardTextKey{QKeySequence::MoveToPreviousChar, {kMove, kLeftCharacter}},
     StandardTextKey{QKeySequence::MoveToNextWord, {kMove, kNextWord}},
     StandardTextKey{QKeySequence::MoveToPreviousWord, {kMove, kPreviousWord}},
     StandardTextKey{QKeySequence::MoveToNextLine, {kMove, kNextLine}},
@@ -39,8 +39,8 @@ constexpr std::array kStandardKeys = {
     StandardTextKey{QKeySequence::MoveToEndOfDocument, {kMove, kEndOfText}},
     StandardTextKey{QKeySequence::MoveToNextPage, {kMove, kNextPage}},
     StandardTextKey{QKeySequence::MoveToPreviousPage, {kMove, kPreviousPage}},
-    StandardTextKey{QKeySequence::SelectNextChar, {kMove, kNextCharacter, true}},
-    StandardTextKey{QKeySequence::SelectPreviousChar, {kMove, kPreviousCharacter, true}},
+    StandardTextKey{QKeySequence::SelectNextChar, {kMove, kRightCharacter, true}},
+    StandardTextKey{QKeySequence::SelectPreviousChar, {kMove, kLeftCharacter, true}},
     StandardTextKey{QKeySequence::SelectNextWord, {kMove, kNextWord, true}},
     StandardTextKey{QKeySequence::SelectPreviousWord, {kMove, kPreviousWord, true}},
     StandardTextKey{QKeySequence::SelectNextLine, {kMove, kNextLine, true}},
@@ -59,11 +59,31 @@ TextKey TextKeyOf(const QKeyEvent& event) {
   for (const StandardTextKey& standard : kStandardKeys) {
     if (event.matches(standard.key)) return standard.meaning;
   }
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
   // Shift+Backspace deletes as Backspace does.
-  if (event.key() == Qt::Key_Backspace && (event.modifiers() & ~Qt::ShiftModifier) == 0) {
+  if (event.key() == Qt::Key_Backspace && (modifiers & ~Qt::ShiftModifier) == 0) {
     return {kDelete, kPreviousCharacter};
   }
+  // Where Ctrl+Z is taken for something else, Alt+Backspace undoes and Ctrl+Y redoes, on every
+  // platform.
+  if (event.key() == Qt::Key_Backspace && modifiers == Qt::AltModifier) return {kUndo};
+  if (event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) return {kRedo};
   return {};
+}
+
+bool TypesText(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.isEmpty()) return false;
+  const QChar first = text.at(0);
+  // Some keyboards give the shaping characters with Ctrl+Shift.
+  if (first.category() == QChar::Other_Format) return true;
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  // Ctrl with Alt is AltGr on some keyboards, and types.
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+    return false;
+  return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+         (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()) ||
+         first == '\t';
 }
 
 }  // namespace kronvik

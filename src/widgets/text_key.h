@@ -4,11 +4,14 @@ class QKeyEvent;
 
 namespace kronvik {
 
-// Where a caret step goes.
+// Where a caret step goes. The next and previous character are so in the text; left and right,
+// on the screen.
 enum class TextMotion {
   kNone,
   kNextCharacter,
   kPreviousCharacter,
+  kLeftCharacter,
+  kRightCharacter,
   kNextWord,
   kPreviousWord,
   kNextLine,
@@ -33,5 +36,10 @@ struct TextKey {
 };
 
 TextKey TextKeyOf(const QKeyEvent& event);
+
+// The key types its text into a plain text editor: what Qt's own editors take, including the
+// characters that shape others (ZWJ, ZWNJ, direction marks), private use characters, characters
+// beyond 16 bits and the tab; not Ctrl with a key, unless the text is such a shaping character.
+bool TypesText(const QKeyEvent& event);
 
 }  // namespace kronvik

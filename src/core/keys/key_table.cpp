@@ -35,6 +35,9 @@ constexpr std::array kKeys = {
     KeyRow{.command = kPause, .key = kKeyPause, .scope = kRunControls},
     // Its press may first have closed the calendar.
     KeyRow{.command = kCloseProtocolWindow, .key = kKeyEscape, .scope = kProtocolWindowRelease},
+    KeyRow{.command = kFindInProtocol, .key = kCtrl + 'F', .scope = kProtocolWindowPress},
+    KeyRow{.command = kFindNext, .key = kKeyF3, .scope = kProtocolWindowPress},
+    KeyRow{.command = kFindPrevious, .key = kShift + kKeyF3, .scope = kProtocolWindowPress},
     KeyRow{.command = kStartStopReset,
            .key = kCtrl + kShift + kKeyF12,
            .scope = kDesktop,

@@ -24,9 +24,12 @@ enum class Command {
   kAbout,
   kPause,                // pause and continue
   kCloseProtocolWindow,  // the protocol window, or what it has open, closes
+  kFindInProtocol,       // the protocol window's find bar opens
+  kFindNext,             // the protocol window finds what its find bar holds, after the caret
+  kFindPrevious,         // or before it
 };
 
-inline constexpr int kCommandCount = static_cast<int>(Command::kCloseProtocolWindow) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::kFindPrevious) + 1;
 
 // Where a key acts.
 enum class KeyScope {
@@ -37,6 +40,9 @@ enum class KeyScope {
   kRunControls,
   // In the protocol window, when the key is released.
   kProtocolWindowRelease,
+  // In the protocol window while it is active, after the stopwatch windows' keys: looked up
+  // before the focused control sees the key.
+  kProtocolWindowPress,
   // Anywhere on the desktop, whichever program is active: the system-wide hot keys.
   kDesktop,
 };

@@ -20,6 +20,7 @@ inline constexpr ShortcutCode kKeyEscape = 27;
 inline constexpr ShortcutCode kKeySpace = 32;
 inline constexpr ShortcutCode kKeyNumpad0 = 96;
 inline constexpr ShortcutCode kKeyF1 = 112;
+inline constexpr ShortcutCode kKeyF3 = 114;
 inline constexpr ShortcutCode kKeyF8 = 119;
 inline constexpr ShortcutCode kKeyF11 = 122;
 inline constexpr ShortcutCode kKeyF12 = 123;

@@ -2,32 +2,44 @@
 
 #include <algorithm>
 
-#include "core/text/text_lines.h"
-
 namespace kronvik {
 namespace {
 
-std::string WithCrLf(std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+constexpr TextOrigin kReadAsUtf8 = 1;
+constexpr TextOrigin kReadAsLatin1 = 2;
+
+void AppendWithCrLf(std::string_view text, std::string& bytes) {
   for (const char c : text) {
     if (c == '\n') bytes.push_back('\r');
     bytes.push_back(c);
   }
-  return bytes;
 }
 
 }  // namespace
 
-std::string ShownText(std::string_view bytes, TextEncoding encoding) {
-  if (encoding == TextEncoding::kLatin1) return WithLineFeeds(Latin1ToUtf8(bytes));
-  if (IsValidUtf8(bytes)) return WithLineFeeds(bytes);
-  return WithLineFeeds(WithReplacementCharacters(bytes));
+ShownText ShowBytes(std::string_view bytes) {
+  const TextEncoding encoding = EncodingOf(bytes);
+  if (encoding == TextEncoding::kLatin1) return {WithLineFeeds(Latin1ToUtf8(bytes)), encoding};
+  return {WithLineFeeds(bytes), encoding};
 }
 
-std::string FileBytesOfShownText(std::string_view text, TextEncoding encoding) {
-  if (encoding == TextEncoding::kLatin1) return WithCrLf(Utf8ToLatin1(text));
-  return WithCrLf(text);
+TextOrigin OriginOf(TextEncoding encoding) {
+  return encoding == TextEncoding::kLatin1 ? kReadAsLatin1 : kReadAsUtf8;
+}
+
+std::string FileBytesOfText(const TextLines& text, TextEncoding typed_encoding) {
+  std::string bytes;
+  bytes.reserve(text.Size() + text.LineCount());
+  text.Visit(0, text.Size(), [&bytes, typed_encoding](std::string_view part, TextOrigin origin) {
+    const bool latin1 =
+        origin == kTyped ? typed_encoding == TextEncoding::kLatin1 : origin == kReadAsLatin1;
+    if (latin1) {
+      AppendWithCrLf(Utf8ToLatin1(part), bytes);
+    } else {
+      AppendWithCrLf(part, bytes);
+    }
+  });
+  return bytes;
 }
 
 }  // namespace kronvik

@@ -50,23 +50,6 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string WithReplacementCharacters(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const size_t length = WellFormedLength(bytes, i);
-    if (length == 0) {
-      text += "\xEF\xBF\xBD";
-      ++i;
-    } else {
-      text.append(bytes.substr(i, length));
-      i += length;
-    }
-  }
-  return text;
-}
-
 std::string Latin1ToUtf8(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size() * 2);

@@ -8,9 +8,6 @@ namespace kronvik {
 // Whether bytes are well-formed UTF-8: no overlong forms, surrogates or values past U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);
 
-// bytes as well-formed UTF-8: a byte that starts no well-formed sequence becomes U+FFFD.
-std::string WithReplacementCharacters(std::string_view bytes);
-
 // Latin-1 bytes as UTF-8.
 std::string Latin1ToUtf8(std::string_view bytes);
 // UTF-8 text as Latin-1 bytes. A character Latin-1 cannot hold stays in UTF-8, so that nothing

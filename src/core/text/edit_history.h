@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,12 +11,17 @@
 namespace kronvik {
 
 // The steps that take back and do again the edits of a text, and whether the text differs from
-// the one last marked unmodified (the file's).
+// the one last marked unmodified (the file's). A step keeps what it removed and put in as
+// pieces of the text, so that taking back an edit of any size copies no bytes.
 class EditHistory {
  public:
-  // Replaces the bytes from..to of lines with text, as one step. A character typed where the
-  // previous typing ended joins that step, so that one undo takes back a word.
+  // Replaces the bytes from..to of lines with text, as one step. Characters typed one after
+  // the other where the typing ended, and a character deleted after another one by Backspace or
+  // Delete, join that step, as in a plain text editor: one undo takes back a typed word or a row
+  // of deletions. A line break starts a step of its own.
   void Replace(TextLines& lines, std::size_t from, std::size_t to, std::string_view text);
+  // The same with pieces lines gave before (a paste of text copied from it): a step of its own.
+  void Replace(TextLines& lines, std::size_t from, std::size_t to, const TextPieces& text);
   // Take back the last step done, or do again the last one taken back; each gives where the
   // caret goes, none when there is no such step.
   std::optional<std::size_t> Undo(TextLines& lines);
@@ -33,10 +37,12 @@ class EditHistory {
  private:
   struct Step {
     std::size_t at = 0;
-    std::string removed;
-    std::string inserted;
+    TextPieces removed;
+    TextPieces inserted;
   };
-  bool JoinsLastStep(std::size_t from, std::size_t to, std::string_view text) const;
+  void AddStep(Step step);
+  // Joins the edit to the last step when it goes on with it; false when it starts a new one.
+  bool JoinLastStep(TextLines& lines, std::size_t from, std::size_t to, std::string_view text);
 
   static constexpr std::size_t kNoStepLeadsThere = SIZE_MAX;
   std::vector<Step> m_steps;

@@ -6,21 +6,47 @@
 namespace kronvik {
 namespace {
 
-constexpr std::size_t kRoomDivisor = 32;
-constexpr std::size_t kLeastRoom = 4096;
+// Typing and small pastes share buffers of this size, so that their pieces go on in one buffer
+// and a typed word stays one piece.
+constexpr std::size_t kBufferRoom = 64 * 1024;
+constexpr std::size_t kBuffersLookedAt = 4;
 
-// Where the lines after each line feed in text start, text standing at offset.
-std::vector<std::size_t> StartsAfterLineFeeds(std::string_view text, std::size_t offset) {
-  std::vector<std::size_t> starts;
-  starts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
-  for (std::size_t at = text.find('\n'); at != std::string_view::npos;
-       at = text.find('\n', at + 1)) {
-    starts.push_back(offset + at + 1);
-  }
-  return starts;
+bool GoesOn(const Piece& first, const Piece& then) {
+  return first.buffer == then.buffer && first.start + first.length == then.start;
 }
 
 }  // namespace
+
+std::size_t TextPieces::Size() const {
+  std::size_t size = 0;
+  for (const Piece& piece : pieces) size += piece.length;
+  return size;
+}
+
+std::size_t TextPieces::LineFeeds() const {
+  std::size_t line_feeds = 0;
+  for (const Piece& piece : pieces) line_feeds += piece.line_feeds;
+  return line_feeds;
+}
+
+void TextPieces::Append(const TextPieces& more) {
+  for (const Piece& piece : more.pieces) {
+    if (!pieces.empty() && GoesOn(pieces.back(), piece)) {
+      Piece& last = pieces.back();
+      last.length += piece.length;
+      last.line_feeds += piece.line_feeds;
+      last.utf16 += piece.utf16;
+    } else {
+      pieces.push_back(piece);
+    }
+  }
+}
+
+void TextPieces::Prepend(const TextPieces& more) {
+  TextPieces joined = more;
+  joined.Append(*this);
+  *this = std::move(joined);
+}
 
 std::string WithLineFeeds(std::string_view text) {
   std::string lines;
@@ -36,43 +62,123 @@ std::string WithLineFeeds(std::string_view text) {
   return lines;
 }
 
-TextLines::TextLines(std::string text) : m_text(std::move(text)) {
-  // Room for the runs and typing to come, so that the text and the index are not copied whole
-  // as soon as they grow: reserved here, on the thread that reads the file.
-  const auto line_feeds = static_cast<std::size_t>(std::count(m_text.begin(), m_text.end(), '\n'));
-  m_text.reserve(m_text.size() + m_text.size() / kRoomDivisor + kLeastRoom);
-  m_starts.reserve(line_feeds + 1 + line_feeds / kRoomDivisor + kLeastRoom);
-  for (std::size_t at = m_text.find('\n'); at != std::string::npos;
-       at = m_text.find('\n', at + 1)) {
-    m_starts.push_back(at + 1);
-  }
+TextLines::TextLines(std::string text, TextOrigin origin) {
+  if (text.empty()) return;
+  const std::size_t size = text.size();
+  m_buffers->emplace_back(std::move(text), origin);
+  m_pieces.Insert(0, {MeasuredPiece(*m_buffers, 0, 0, size)}, *m_buffers);
+}
+
+std::size_t TextLines::LineStart(std::size_t line) const {
+  if (line == 0) return 0;
+  const PieceTree::Place place = m_pieces.AtLineFeed(line - 1, *m_buffers);
+  return place.before.bytes + place.into + 1;
 }
 
 std::size_t TextLines::LineEnd(std::size_t line) const {
-  return line + 1 < m_starts.size() ? m_starts[line + 1] - 1 : m_text.size();
-}
-
-std::string_view TextLines::Line(std::size_t line) const {
-  return std::string_view(m_text).substr(m_starts[line], LineEnd(line) - m_starts[line]);
+  if (line + 1 >= LineCount()) return Size();
+  const PieceTree::Place place = m_pieces.AtLineFeed(line, *m_buffers);
+  return place.before.bytes + place.into;
 }
 
 std::size_t TextLines::LineOf(std::size_t offset) const {
-  const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), offset);
-  return static_cast<std::size_t>(after - m_starts.begin()) - 1;
+  const PieceTree::Place place = m_pieces.AtOffset(offset);
+  if (place.piece.length == 0) return 0;
+  const TextBuffer& buffer = (*m_buffers)[place.piece.buffer];
+  return place.before.line_feeds + buffer.LineFeedsBefore(place.piece.start + place.into) -
+         buffer.LineFeedsBefore(place.piece.start);
 }
 
-void TextLines::Replace(std::size_t from, std::size_t to, std::string_view text) {
-  // The lines that started within the replaced bytes go; those after them move.
-  const auto first = std::upper_bound(m_starts.begin(), m_starts.end(), from);
-  const auto last = std::upper_bound(first, m_starts.end(), to);
-  const auto kept = m_starts.erase(first, last);
-  const std::vector<std::size_t> added = StartsAfterLineFeeds(text, from);
-  const auto moved =
-      m_starts.insert(kept, added.begin(), added.end()) + static_cast<std::ptrdiff_t>(added.size());
-  const std::size_t removed = to - from;
-  for (auto start = moved; start != m_starts.end(); ++start)
-    *start = *start - removed + text.size();
-  m_text.replace(from, removed, text);
+std::size_t TextLines::Utf16Before(std::size_t offset) const {
+  const PieceTree::Place place = m_pieces.AtOffset(offset);
+  if (place.piece.length == 0) return 0;
+  const TextBuffer& buffer = (*m_buffers)[place.piece.buffer];
+  return place.before.utf16 + buffer.Utf16Before(place.piece.start + place.into) -
+         buffer.Utf16Before(place.piece.start);
+}
+
+std::size_t TextLines::OffsetOfUtf16(std::size_t units) const {
+  const PieceTree::Place place = m_pieces.AtUtf16(units, *m_buffers);
+  return place.before.bytes + place.into;
+}
+
+std::string TextLines::Slice(std::size_t from, std::size_t to) const {
+  std::string bytes;
+  bytes.reserve(to > from ? to - from : 0);
+  Visit(from, to, [&bytes](std::string_view part, TextOrigin) { bytes.append(part); });
+  return bytes;
+}
+
+char TextLines::At(std::size_t offset) const {
+  const PieceTree::Place place = m_pieces.AtOffset(offset);
+  return (*m_buffers)[place.piece.buffer].Bytes(place.piece.start + place.into, 1)[0];
+}
+
+void TextLines::Visit(std::size_t from, std::size_t to, const Visitor& visit) const {
+  m_pieces.Visit(from, to, [this, &visit](const Piece& piece, std::size_t first, std::size_t last) {
+    const TextBuffer& buffer = (*m_buffers)[piece.buffer];
+    visit(buffer.Bytes(piece.start + first, last - first), buffer.Origin());
+  });
+}
+
+TextPieces TextLines::Pieces(std::size_t from, std::size_t to) const {
+  TextPieces pieces;
+  m_pieces.Visit(
+      from, to, [this, &pieces](const Piece& piece, std::size_t first, std::size_t last) {
+        pieces.pieces.push_back(
+            first == 0 && last == piece.length
+                ? piece
+                : MeasuredPiece(*m_buffers, piece.buffer, piece.start + first, last - first));
+      });
+  return pieces;
+}
+
+TextLines TextLines::Part(std::size_t from, std::size_t to) const {
+  TextLines part;
+  part.m_buffers = m_buffers;
+  part.Put(0, Pieces(from, to));
+  return part;
+}
+
+void TextLines::Replace(std::size_t from, std::size_t to, std::string_view text,
+                        TextOrigin origin) {
+  Take(from, to);
+  Put(from, text, origin);
+}
+
+TextPieces TextLines::Take(std::size_t from, std::size_t to) {
+  if (from >= to) return {};
+  return {m_pieces.Remove(from, to, *m_buffers)};
+}
+
+std::uint32_t TextLines::BufferWithRoom(std::size_t bytes, TextOrigin origin) {
+  // The newest buffers are looked at: typing goes on in one of them while runs are appended to
+  // another.
+  TextBuffers& buffers = *m_buffers;
+  const std::size_t newest =
+      buffers.size() > kBuffersLookedAt ? buffers.size() - kBuffersLookedAt : 0;
+  for (std::size_t index = buffers.size(); index-- > newest;) {
+    const TextBuffer& buffer = buffers[index];
+    if (buffer.Origin() == origin && buffer.Room() >= bytes)
+      return static_cast<std::uint32_t>(index);
+  }
+  buffers.emplace_back(std::max(bytes, kBufferRoom), origin);
+  return static_cast<std::uint32_t>(buffers.size() - 1);
+}
+
+TextPieces TextLines::Put(std::size_t offset, std::string_view text, TextOrigin origin) {
+  if (text.empty()) return {};
+  const std::uint32_t index = BufferWithRoom(text.size(), origin);
+  TextBuffer& buffer = (*m_buffers)[index];
+  const std::size_t start = buffer.Size();
+  buffer.Append(text);
+  TextPieces put{{MeasuredPiece(*m_buffers, index, start, text.size())}};
+  Put(offset, put);
+  return put;
+}
+
+void TextLines::Put(std::size_t offset, const TextPieces& text) {
+  m_pieces.Insert(offset, text.pieces, *m_buffers);
 }
 
 }  // namespace kronvik

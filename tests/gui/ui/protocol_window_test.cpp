@@ -391,6 +391,15 @@ class ProtocolWindowTest : public QObject {
     QCOMPARE(m_dialogs.questions, 2);
   }
 
+  // Seven digits of lines fit the caret's panel.
+  void caretPanelShowsAMillionLinesWhole() {
+    WriteFile(QByteArray("\r\n").repeated(999999));
+    Show();
+    QCOMPARE(Panel("CaretPosition"), "1:1000000");
+    const auto* panel = m_window->findChild<QLabel*>("CaretPosition");
+    QVERIFY(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width());
+  }
+
   void caretPositionIsColumnColonLine() {
     WriteFile("ab\r\ncd\r\n" + QByteArray(70000, 'z') + "\r\n");
     Show();
@@ -482,7 +491,9 @@ class ProtocolWindowTest : public QObject {
     QVERIFY(QFileInfo(m_path).isFile() == false && QFileInfo(m_path).exists());
   }
 
-  // Lines the user did not touch keep their bytes, whatever the file's encoding.
+  // Lines the user did not touch keep their bytes, whatever the file's encoding; what the user
+  // types is written in the file's encoding, and in a Latin-1 file a character Latin-1 cannot
+  // hold in UTF-8.
   void textKeepsTheBytesOfItsEncoding() {
     struct Row {
       QByteArray file;
@@ -491,12 +502,12 @@ class ProtocolWindowTest : public QObject {
       QByteArray saved;
     };
     const Row rows[] = {
-        // Latin-1 written by another tool; a character beyond Latin-1 is kept as UTF-8
-        {"Zeit f\xFCr L\xE4ufer\r\n", u"Zeit f\u00FCr L\u00E4ufer", u"\u00E9\u20AC",
-         "Zeit f\xFCr L\xE4ufer\r\n\xE9\xE2\x82\xAC"},
+        // Latin-1 written by another tool
+        {"Zeit f\xFCr L\xE4ufer\r\n", u"Zeit f\u00FCr L\u00E4ufer", u"\u00E9\u20AC\U0001F600",
+         "Zeit f\xFCr L\xE4ufer\r\n\xE9\xE2\x82\xAC\xF0\x9F\x98\x80"},
         // UTF-8 with a byte order mark
-        {"\xEF\xBB\xBFL\xC3\xA4ufer\r\n", u"\uFEFFL\u00E4ufer", u"\u00E9",
-         "\xEF\xBB\xBFL\xC3\xA4ufer\r\n\xC3\xA9"},
+        {"\xEF\xBB\xBFL\xC3\xA4ufer\r\n", u"\uFEFFL\u00E4ufer", u"\u00E9\u200C",
+         "\xEF\xBB\xBFL\xC3\xA4ufer\r\n\xC3\xA9\xE2\x80\x8C"},
         // UTF-8 cut short at its end is no UTF-8: the cut byte stays
         {"L\xC3\xA4ufer\r\nZiel \xC3", u"L\u00C3\u00A4ufer", u"x", "L\xC3\xA4ufer\r\nZiel \xC3x"},
     };
@@ -505,10 +516,43 @@ class ProtocolWindowTest : public QObject {
       WriteFile(row.file);
       Show();
       QCOMPARE(Editor()->PlainText().section('\n', 0, 0), Utf16(row.shown));
-      Editor()->InsertText(Utf16(row.typed));  // typed: key clicks take ASCII only
+      // Each character by a key of its own, as a keyboard types it.
+      const QString typed = Utf16(row.typed);
+      for (qsizetype at = 0; at < typed.size(); ++at) {
+        const qsizetype length = typed.at(at).isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, Editor(), Qt::Key_unknown, typed.mid(at, length), {});
+        at += length - 1;
+      }
       Close();
       QCOMPARE(FileBytes(), row.saved);
     }
+  }
+
+  // What another program appends is read on its own: in a UTF-8 file a run appended in Latin-1
+  // (while the file loads, or found at a save) shows its characters and is written back with
+  // its own bytes, never as U+FFFD.
+  void appendedBytesGoBackAsTheyCame() {
+    const QByteArray utf8 = "L\xC3\xA4ufer\r\n";
+    const QByteArray latin1 = "Zeit f\xFCr L\xE4ufer\r\n";
+    WriteFile(kTwoRuns + utf8);
+    const ProtocolText read = ReadProtocolText(m_path);
+    AppendToFile(latin1);
+    const ProtocolText tail = ReadProtocolTail(m_path, read.end, read.fingerprint);
+    QCOMPARE(read.encoding, TextEncoding::kUtf8);
+    QCOMPARE(tail.encoding, TextEncoding::kLatin1);
+    QCOMPARE(QString::fromStdString(tail.text.Text()), u"Zeit f\u00FCr L\u00E4ufer\n"_qs);
+
+    WriteFile(kTwoRuns + utf8);
+    Show();
+    Type("x");
+    AppendToFile(latin1);
+    QVERIFY(ConfirmDiscardOrSave());
+    const QByteArray saved = kTwoRuns + utf8 + "x" + latin1;
+    QCOMPARE(FileBytes(), saved);
+    QVERIFY(Editor()->PlainText().endsWith(u"L\u00E4ufer\nxZeit f\u00FCr L\u00E4ufer\n"_qs));
+    Type("y");
+    QVERIFY(ConfirmDiscardOrSave());
+    QCOMPARE(FileBytes(), saved + "y");
   }
 
   // A shared folder may let the user change the file but not create one beside it.

@@ -86,11 +86,7 @@ class TextAreaTest : public QObject {
          {Key_Right, Key_Right, Key_Right, Key_Right, Key_Down, Key_Down},
          "abcdef\nx\nabcdef",
          {4, 2}},
-        {"Up in the first line and Down in the last",
-         "ab\ncd",
-         {Key_Right, Key_Up},
-         "ab\ncd",
-         {0, 0}},
+        {"Up on the first line stays", "ab\ncd", {Key_Right, Key_Up}, "ab\ncd", {1, 0}},
         {"a selection is typed over",
          u"L\u00E4ufer"_qs,
          {shift(Key_Right), shift(Key_Right), shift(Key_Right), "Z"},
@@ -148,7 +144,7 @@ class TextAreaTest : public QObject {
     QCOMPARE(m_area->PlainText(), "STOP\nab");
     QVERIFY(m_area->IsCaretAtEnd());
     // Lines added as no edit leave the mark and the steps alone.
-    m_area->AppendUnrecorded("\n1. START\n");
+    m_area->AppendUnrecorded("\n1. START\n", 1);
     QVERIFY(m_area->IsModified());
     QVERIFY(m_area->IsCaretAtEnd());
     QTest::keyClick(m_area.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -241,9 +237,10 @@ class TextAreaTest : public QObject {
     QVERIFY(shown > 3);
     QCOMPARE(bar->maximum(), 1001 - shown);
     QCOMPARE(bar->value(), 0);
+    // A page down moves the view by a whole page, and the caret keeps its height in it.
     QTest::keyClick(m_area.get(), Qt::Key_PageDown);
-    QCOMPARE(m_area->SelectionEndPlace(), QPoint(0, shown));
-    QCOMPARE(bar->value(), 1);
+    QCOMPARE(bar->value(), shown);
+    QCOMPARE(m_area->SelectionEndPlace(), QPoint(0, shown + 1));
     m_area->MoveCaretToEnd();
     QCOMPARE(bar->value(), bar->maximum());
     QCOMPARE(m_area->SelectionEndPlace(), QPoint(0, 1000));
@@ -259,6 +256,70 @@ class TextAreaTest : public QObject {
     QVERIFY(caret_x() > 0 && caret_x() < m_area->viewport()->width());
     QTest::keyClick(m_area.get(), Qt::Key_Home);
     QCOMPARE(caret_x(), 4);
+  }
+
+  // A line longer than a segment is laid out in parts; the caret and the mouse find their
+  // places in any part of it, and up and down keep the caret's x across it.
+  void longLineIsEditedAcrossItsSegments() {
+    const int length = 50000;
+    SetText(QString(length, 'x') + "END\nshort");
+    const auto caret_rect = [this] {
+      return m_area->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    QTest::keyClick(m_area.get(), Qt::Key_End);
+    QCOMPARE(m_area->SelectionEndPlace(), QPoint(length + 3, 0));
+    QVERIFY(caret_rect().x() > 0 && caret_rect().x() < m_area->viewport()->width());
+    Press({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up});
+    QCOMPARE(m_area->SelectionEndPlace(), QPoint(length, 0));
+    QTest::mouseClick(m_area->viewport(), Qt::LeftButton, {}, caret_rect().center());
+    QCOMPARE(m_area->SelectionEndPlace(), QPoint(length, 0));
+    QTest::keyClicks(m_area.get(), "!");
+    QVERIFY(m_area->PlainText().startsWith(QString(length, 'x') + "!END\n"));
+    QTest::keyClick(m_area.get(), Qt::Key_Home);
+    QCOMPARE(caret_rect().x(), 4);
+  }
+
+  // Text an input method composes shows where the caret is, as the same text typed would, and
+  // becomes part of the text once, when it is committed.
+  void preeditShowsInPlaceAndCommitsOnce() {
+    QApplication::setCursorFlashTime(0);
+    SetText("xy");
+    m_area->setFocus();
+    QTest::keyClick(m_area.get(), Qt::Key_Right);
+    QInputMethodEvent composing("ab", {{QInputMethodEvent::Cursor, 2, 1}});
+    QApplication::sendEvent(m_area.get(), &composing);
+    QCOMPARE(m_area->PlainText(), "xy");
+    const QImage shown = m_area->viewport()->grab().toImage();
+    QInputMethodEvent commit;
+    commit.setCommitString("ab");
+    QApplication::sendEvent(m_area.get(), &commit);
+    QCOMPARE(m_area->PlainText(), "xaby");
+    QCOMPARE(m_area->CursorPosition(), 3);
+    QCOMPARE(m_area->viewport()->grab().toImage(), shown);
+    QInputMethodEvent nothing_more;
+    QApplication::sendEvent(m_area.get(), &nothing_more);
+    QCOMPARE(m_area->PlainText(), "xaby");
+    QVERIFY(m_area->IsModified());
+  }
+
+  // An input method sees the caret's line and the caret and anchor in it, and may replace a
+  // range around the caret.
+  void inputMethodSeesTheCaretsLineAndReplacesRanges() {
+    SetText(u"START\nL\u00E4ufer \U0001F600 Ziel\nSTOP"_qs);
+    Press({Qt::Key_Down, Qt::Key_End, QKeyCombination(Qt::ShiftModifier, Qt::Key_Left),
+           QKeyCombination(Qt::ShiftModifier, Qt::Key_Left)});
+    const auto query = [this](Qt::InputMethodQuery what) { return m_area->inputMethodQuery(what); };
+    QCOMPARE(query(Qt::ImSurroundingText).toString(), u"L\u00E4ufer \U0001F600 Ziel"_qs);
+    QCOMPARE(query(Qt::ImCursorPosition).toInt(), 12);
+    QCOMPARE(query(Qt::ImAnchorPosition).toInt(), 14);
+    QCOMPARE(query(Qt::ImCurrentSelection).toString(), "el");
+    QTest::keyClick(m_area.get(), Qt::Key_Right);
+    // The emoji before " Ziel" becomes a word; the caret stays after "Ziel".
+    QInputMethodEvent replace;
+    replace.setCommitString("smile", -7, 2);
+    QApplication::sendEvent(m_area.get(), &replace);
+    QCOMPARE(m_area->PlainText(), u"START\nL\u00E4ufer smile Ziel\nSTOP"_qs);
+    QCOMPARE(query(Qt::ImCursorPosition).toInt(), 17);
   }
 
   // The selection shows in the highlight colour, and only on the lines it covers.

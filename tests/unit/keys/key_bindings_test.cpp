@@ -67,8 +67,8 @@ TEST(KeyBindings, KeysSetAtStartUpAndADisabledLapLeavesSpaceToTheControl) {
   EXPECT_EQ(keys.Find(kCtrl + kShift + kKeyF11, KeyScope::kDesktop), std::nullopt);
 }
 
-// The Pause key acts on the run controls only, Esc's release in the protocol window only, the
-// hot keys on the desktop only.
+// The Pause key acts on the run controls only, Esc's release and the find keys in the protocol
+// window only, the hot keys on the desktop only.
 TEST(KeyBindings, KeysActWhereTheirScopeIs) {
   KeyBindings keys;
   keys.AssignStartUpKeys();
@@ -76,6 +76,10 @@ TEST(KeyBindings, KeysActWhereTheirScopeIs) {
   EXPECT_EQ(keys.Find(kKeyPause, KeyScope::kRunControls), kPause);
   EXPECT_EQ(keys.Find(kKeyEscape), kCloseCalendar);
   EXPECT_EQ(keys.Find(kKeyEscape, KeyScope::kProtocolWindowRelease), kCloseProtocolWindow);
+  EXPECT_EQ(keys.Find(kCtrl + 'F'), std::nullopt);
+  EXPECT_EQ(keys.Find(kCtrl + 'F', KeyScope::kProtocolWindowPress), kFindInProtocol);
+  EXPECT_EQ(keys.Find(kKeyF3, KeyScope::kProtocolWindowPress), kFindNext);
+  EXPECT_EQ(keys.Find(kShift + kKeyF3, KeyScope::kProtocolWindowPress), kFindPrevious);
   EXPECT_EQ(keys.Find(kCtrl + kShift + kKeyF12), std::nullopt);
   EXPECT_EQ(keys.Find(kCtrl + kShift + kKeyF12, KeyScope::kDesktop), kStartStopReset);
   EXPECT_EQ(keys.Find(kKeyReturn, KeyScope::kDesktop), std::nullopt);
