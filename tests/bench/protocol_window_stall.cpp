@@ -1,18 +1,24 @@
-// The protocol window beside a 60 MB protocol: the time to open, edit, save and export it, the
-// peak memory meanwhile (VmHWM) and the longest the interface thread stood still (the largest
-// gap between ticks of a 1 ms timer on it). Runs offscreen:
-//   QT_QPA_PLATFORM=offscreen build/tests/bench/protocol_window_stall [megabytes]
+// The protocol window beside a large protocol: the time each step takes, the peak memory
+// meanwhile (VmHWM) and the longest the interface thread stood still (the largest gap between
+// ticks of a 1 ms timer on it). Runs offscreen:
+//   QT_QPA_PLATFORM=offscreen build/tests/bench/protocol_window_stall [megabytes] [line]
+// With "line" the protocol is one line of that many megabytes.
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "recording_prompts.h"
 #include "support/fake_settings_store.h"
@@ -71,9 +77,10 @@ void Measure(const char* what, const std::function<void()>& action) {
   elapsed.start();
   action();
   const qint64 ms = elapsed.elapsed();
-  std::printf("%-8s %6lld ms  peak %5ld MB  longest stall %4lld ms\n", what,
+  std::printf("%-14s %6lld ms  peak %5ld MB  longest stall %5lld ms\n", what,
               static_cast<long long>(ms), PeakKilobytes() / 1024,
               static_cast<long long>(meter.Stop()));
+  std::fflush(stdout);
 }
 
 void WriteProtocol(const QString& path, qint64 bytes) {
@@ -86,6 +93,18 @@ void WriteProtocol(const QString& path, qint64 bytes) {
   }
 }
 
+void WriteOneLine(const QString& path, qint64 bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  const QByteArray piece = QByteArray("START 1 = 09:15:02 ").repeated(1 << 14);
+  while (file.size() < bytes) file.write(piece);
+}
+
+void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(widget, key, modifiers);
+  QCoreApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace kronvik
 
@@ -93,10 +112,16 @@ int main(int argc, char** argv) {
   using namespace kronvik;
   QApplication app(argc, argv);
   const qint64 megabytes = argc > 1 ? std::stoll(argv[1]) : 60;
+  const bool one_line = argc > 2 && std::string(argv[2]) == "line";
   QTemporaryDir dir;
   const QString path = dir.filePath("Protocol.txt");
-  WriteProtocol(path, megabytes << 20);
-  std::printf("protocol of %lld MB\n", static_cast<long long>(QFile(path).size() >> 20));
+  if (one_line) {
+    WriteOneLine(path, megabytes << 20);
+  } else {
+    WriteProtocol(path, megabytes << 20);
+  }
+  std::printf("protocol of %lld MB%s\n", static_cast<long long>(QFile(path).size() >> 20),
+              one_line ? " in one line" : "");
 
   FakeSettingsStore store;
   RecordingPrompts prompts;
@@ -106,17 +131,65 @@ int main(int argc, char** argv) {
     QSignalSpy loaded(&window, &ProtocolWindow::TextLoaded);
     window.show();
     loaded.wait(600000);
+    QCoreApplication::processEvents();
   });
-  // Each key typed at the text's start moves all of it; a mirrored run grows it.
-  Measure("edit", [&window] {
-    auto* editor = window.findChild<TextArea*>("ProtocolText");
-    editor->MoveCaretToStart();
-    for (int key = 0; key < 20; ++key) {
-      editor->InsertText("x");
+  auto* editor = window.findChild<TextArea*>("ProtocolText");
+  editor->setFocus();
+  if (one_line) {
+    Measure("key at start", [editor] {
+      Key(editor, Qt::Key_Home, Qt::ControlModifier);
+      Key(editor, Qt::Key_X);
+    });
+    Measure("key at end", [editor] {
+      Key(editor, Qt::Key_End, Qt::ControlModifier);
+      Key(editor, Qt::Key_X);
+    });
+    Measure("run mirrored", [&window] {
+      window.AppendRun({"1. 10:00:00  START", "00:00.01,000  STOP"});
       QCoreApplication::processEvents();
-    }
+    });
+    return prompts.errors.isEmpty() ? 0 : 1;
+  }
+  Measure("key at start", [editor] {
+    editor->MoveCaretToStart();
+    Key(editor, Qt::Key_X);
+  });
+  // Each key typed at the text's start; a mirrored run grows it.
+  Measure("edit", [&window, editor] {
+    for (int key = 0; key < 20; ++key) Key(editor, Qt::Key_X);
     window.AppendRun({"1. 10:00:00  START", "00:00.01,000  STOP"});
     QCoreApplication::processEvents();
+  });
+  Measure("type over all", [editor] {
+    Key(editor, Qt::Key_A, Qt::ControlModifier);
+    Key(editor, Qt::Key_Y);
+  });
+  Measure("its undo", [editor] { Key(editor, Qt::Key_Backspace, Qt::AltModifier); });
+  Measure("find step", [&window, editor] {
+    // Not in the text: the search goes through all of it, slice by slice.
+    auto* field = window.findChild<QLineEdit*>("FindField");
+    if (field == nullptr) return;
+    editor->MoveCaretToStart();
+    window.OpenFind();
+    field->setText("not in the text");
+    window.FindNext();
+    auto* result = window.findChild<QLabel*>("FindResult");
+    if (!QTest::qWaitFor([result] { return result->text() != "Searching .."; }, 600000))
+      std::printf("the search did not end\n");
+  });
+  Measure("copy all", [editor] {
+    Key(editor, Qt::Key_A, Qt::ControlModifier);
+    Key(editor, Qt::Key_C, Qt::ControlModifier);
+  });
+  Measure("paste all", [editor] {
+    Key(editor, Qt::Key_End, Qt::ControlModifier);
+    Key(editor, Qt::Key_V, Qt::ControlModifier);
+  });
+  // The same text as another program would offer it.
+  QString foreign = QApplication::clipboard()->text();
+  Measure("paste foreign", [editor, &foreign] {
+    QApplication::clipboard()->setText(std::exchange(foreign, {}));
+    Key(editor, Qt::Key_V, Qt::ControlModifier);
   });
   Measure("save", [&window] {
     QSignalSpy ended(&window, &ProtocolWindow::SaveEnded);

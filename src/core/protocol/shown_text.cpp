@@ -20,7 +20,7 @@ void AppendWithCrLf(std::string_view text, std::string& bytes) {
 ShownText ShowBytes(std::string_view bytes) {
   const TextEncoding encoding = EncodingOf(bytes);
   if (encoding == TextEncoding::kLatin1) return {WithLineFeeds(Latin1ToUtf8(bytes)), encoding};
-  return {WithLineFeeds(bytes), encoding};
+  return {WithLineFeeds(std::string(bytes)), encoding};
 }
 
 TextOrigin OriginOf(TextEncoding encoding) {

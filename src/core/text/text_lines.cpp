@@ -48,18 +48,19 @@ void TextPieces::Prepend(const TextPieces& more) {
   *this = std::move(joined);
 }
 
-std::string WithLineFeeds(std::string_view text) {
-  std::string lines;
-  lines.reserve(text.size());
+std::string WithLineFeeds(std::string text) {
+  // In place: a line end only ever gets shorter.
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r') {
-      lines.push_back(text[i]);
+      text[kept++] = text[i];
     } else {
-      lines.push_back('\n');
+      text[kept++] = '\n';
       if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
     }
   }
-  return lines;
+  text.resize(kept);
+  return text;
 }
 
 TextLines::TextLines(std::string text, TextOrigin origin) {

@@ -79,6 +79,6 @@ class TextLines {
 };
 
 // text with each CR LF and each lone CR turned into a line feed, as TextLines takes it.
-std::string WithLineFeeds(std::string_view text);
+std::string WithLineFeeds(std::string text);
 
 }  // namespace kronvik

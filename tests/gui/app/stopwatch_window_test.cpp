@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTableView>
@@ -419,6 +420,53 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(memo->PlainText().startsWith("0 "));
     QCOMPARE(Entries(m_window->Widgets().split_list).last(), QString("LAP 1 = 1,000"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  // Ctrl+F, F3 and Shift+F3 act in the protocol window; in its find field Enter still runs the
+  // timer, and Esc closes the find bar before the window. Ctrl+Z stays the zoom, and the text
+  // undoes with Alt+Backspace and redoes with Ctrl+Y.
+  void protocolWindowFindsAndUndoesBesideTheTimersKeys() {
+    QTest::qWait(300);  // the program's activation settles first
+    ProtocolWindow& protocol = m_app->Protocol();
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_window, Qt::Key_Return);  // a file to show, the timer ready
+    QTest::keyClick(m_window, Qt::Key_P, Qt::ControlModifier);
+    QApplication::setActiveWindow(&protocol);
+    QVERIFY(QTest::qWaitForWindowActive(&protocol));
+    auto* memo = protocol.findChild<TextArea*>("ProtocolText");
+    QTRY_VERIFY(!protocol.IsLoading());
+    memo->SetText(TextLines("START 1\nSTOP\nSTART 2\n"));
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_F, Qt::ControlModifier);
+    auto* field = protocol.findChild<QLineEdit*>("FindField");
+    QVERIFY(field->isVisible());
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, "start");
+    QTest::keyClick(field, Qt::Key_F3);
+    QTRY_COMPARE(memo->SelectedText(), QString("START"));
+    QTest::keyClick(field, Qt::Key_F3);
+    QTRY_COMPARE(memo->SelectionEndPlace(), QPoint(5, 2));
+    QTest::keyClick(field, Qt::Key_F3, Qt::ShiftModifier);
+    QTRY_COMPARE(memo->SelectionEndPlace(), QPoint(5, 0));
+    QTest::keyClick(field, Qt::Key_Return);  // starts the timer
+    QCOMPARE(m_window->Widgets().start_stop_button->text(), QString("STOP"));
+    QCOMPARE(field->text(), QString("start"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!field->isVisible());
+    QVERIFY(protocol.isVisible());
+
+    const int zoom = m_window->width();
+    QTest::keyClicks(memo, "ab");
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(m_window->width() != zoom);
+    QVERIFY(memo->PlainText().startsWith("ab"));
+    QTest::keyClick(memo, Qt::Key_Backspace, Qt::AltModifier);
+    QVERIFY(memo->PlainText().startsWith("START 1"));
+    QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(memo->PlainText().startsWith("ab"));
+    QTest::keyClick(memo, Qt::Key_Escape);
+    QCOMPARE(m_dialogs.questions, 1);
   }
 
   void precisionOneHidesCellOneAndTicksSlower() {
