@@ -87,11 +87,15 @@ ProtocolText ReadProtocolText(const QString& path, const std::stop_token& stop) 
   QByteArray bytes = ReadFrom(path, 0, stop, result.error);
   if (!result.error.isEmpty() || stop.stop_requested()) return result;
   result.end = bytes.size();
-  result.fingerprint.Add(ByteView(bytes));
-  ShownText shown = ShowBytes(ByteView(bytes));
+  // In pieces, so that a stop request is answered at once whatever the file's size.
+  for (qsizetype from = 0; from < bytes.size(); from += kReadPiece) {
+    if (stop.stop_requested()) return result;
+    result.fingerprint.Add(ByteView(bytes).substr(static_cast<std::size_t>(from), kReadPiece));
+  }
+  ShownText shown = ShowBytes(ByteView(bytes), stop);
   bytes.clear();
   result.encoding = shown.encoding;
-  result.text = TextLines(std::move(shown.text), OriginOf(shown.encoding));
+  result.text = TextLines(std::move(shown.text), OriginOf(shown.encoding), stop);
   return result;
 }
 

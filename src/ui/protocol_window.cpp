@@ -62,6 +62,7 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
   setFont(window_font);
 
   m_editor->setObjectName("ProtocolText");
+  m_editor->setAccessibleName(tr("Protocol"));
   QFont editor_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   editor_font.setPointSize(kEditorPointSize);
   m_editor->setFont(editor_font);

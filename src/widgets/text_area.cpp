@@ -68,10 +68,7 @@ void TextArea::SetText(TextLines lines) {
   m_x_offset = 0;
   m_preedit.reset();
   AfterTextChange(was_modified);
-  if (QAccessible::isActive()) {
-    QAccessibleEvent event(this, QAccessible::TextUpdated);
-    QAccessible::updateAccessibility(&event);
-  }
+  AnnounceChange(0, std::nullopt, m_lines.Size());
   SetCaret(0, false);
 }
 
@@ -92,7 +89,7 @@ void TextArea::AppendUnrecorded(std::string_view text, TextOrigin origin) {
   if (m_caret == end) m_caret = m_lines.Size();
   UpdateScrollRange();
   viewport()->update();
-  AnnounceChange(end, {}, m_lines.Size());
+  AnnounceChange(end, QString(), m_lines.Size());
   emit TextChanged();
 }
 
@@ -285,7 +282,7 @@ void TextArea::MovePage(bool down, bool extend) {
 void TextArea::Replace(std::size_t from, std::size_t to, std::string_view text) {
   if (m_read_only) return;
   const bool was_modified = IsModified();
-  const QString removed = AnnouncedText(from, to);
+  const std::optional<QString> removed = AnnouncedText(from, to);
   m_history.Replace(m_lines, from, to, text);
   m_goal_x = -1;
   AfterTextChange(was_modified);
@@ -296,7 +293,7 @@ void TextArea::Replace(std::size_t from, std::size_t to, std::string_view text) 
 void TextArea::ReplaceWithPieces(std::size_t from, std::size_t to, const TextPieces& pieces) {
   if (m_read_only) return;
   const bool was_modified = IsModified();
-  const QString removed = AnnouncedText(from, to);
+  const std::optional<QString> removed = AnnouncedText(from, to);
   m_history.Replace(m_lines, from, to, pieces);
   m_goal_x = -1;
   AfterTextChange(was_modified);
@@ -304,21 +301,28 @@ void TextArea::ReplaceWithPieces(std::size_t from, std::size_t to, const TextPie
   SetCaret(from + pieces.Size(), false);
 }
 
-QString TextArea::AnnouncedText(std::size_t from, std::size_t to) const {
-  if (!QAccessible::isActive() || to - from > kAnnouncedBytes) return {};
+std::optional<QString> TextArea::AnnouncedText(std::size_t from, std::size_t to) const {
+  if (!QAccessible::isActive() || to - from > kAnnouncedBytes) return std::nullopt;
   return Utf16(m_lines.Slice(from, to));
 }
 
-void TextArea::AnnounceChange(std::size_t at, const QString& removed, std::size_t inserted_to) {
+std::optional<QString> TextArea::AnnouncedText(const TextPieces& pieces) const {
+  if (!QAccessible::isActive() || pieces.Size() > kAnnouncedBytes) return std::nullopt;
+  return Utf16(m_lines.BytesOf(pieces));
+}
+
+void TextArea::AnnounceChange(std::size_t at, const std::optional<QString>& removed,
+                              std::size_t inserted_to) {
   if (!QAccessible::isActive()) return;
   const int position = Units(m_lines.Utf16Before(at));
-  if (inserted_to - at > kAnnouncedBytes) {
-    QAccessibleEvent event(this, QAccessible::TextUpdated);
+  if (!removed || inserted_to - at > kAnnouncedBytes) {
+    // Too much to read out: the text is said to have changed, without its characters.
+    QAccessibleTextUpdateEvent event(this, position, QString(), QString());
     QAccessible::updateAccessibility(&event);
     return;
   }
-  if (!removed.isEmpty()) {
-    QAccessibleTextRemoveEvent event(this, position, removed);
+  if (!removed->isEmpty()) {
+    QAccessibleTextRemoveEvent event(this, position, *removed);
     QAccessible::updateAccessibility(&event);
   }
   if (inserted_to > at) {
@@ -336,21 +340,26 @@ void TextArea::Delete(TextMotion motion) {
   Replace(from, to, {});
 }
 
-void TextArea::Undo() { TakeHistoryStep(&EditHistory::Undo); }
+void TextArea::Undo() { TakeHistoryStep(true); }
 
-void TextArea::Redo() { TakeHistoryStep(&EditHistory::Redo); }
+void TextArea::Redo() { TakeHistoryStep(false); }
 
-void TextArea::TakeHistoryStep(std::optional<std::size_t> (EditHistory::*step)(TextLines&)) {
+void TextArea::TakeHistoryStep(bool undo) {
   if (m_read_only) return;
+  const auto change = undo ? m_history.NextUndo() : m_history.NextRedo();
+  if (!change) return;
   const bool was_modified = IsModified();
-  if (const auto caret = (m_history.*step)(m_lines)) {
-    AfterTextChange(was_modified);
-    if (QAccessible::isActive()) {
-      QAccessibleEvent event(this, QAccessible::TextUpdated);
-      QAccessible::updateAccessibility(&event);
-    }
-    SetCaret(*caret, false);
+  const std::size_t at = change->at;
+  const std::size_t put_in = change->put_in->Size();
+  const std::optional<QString> removed = AnnouncedText(*change->taken_out);
+  if (undo) {
+    m_history.Undo(m_lines);
+  } else {
+    m_history.Redo(m_lines);
   }
+  AfterTextChange(was_modified);
+  AnnounceChange(at, removed, at + put_in);
+  SetCaret(at + put_in, false);
 }
 
 void TextArea::Cut() {
@@ -437,19 +446,23 @@ void TextArea::RestartBlink() {
   }
 }
 
-void TextArea::paintEvent(QPaintEvent* /*event*/) {
+void TextArea::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::Text));
   const auto [from, to] = Selection();
   const std::size_t caret_line = m_lines.LineOf(m_caret);
   const bool caret = hasFocus() && m_caret_shown && !m_read_only;
-  const qreal width = viewport()->width();
-  for (std::size_t line = TopLine();
-       line < m_lines.LineCount() && RowY(line) < viewport()->height(); ++line) {
+  // Only the lines and the part of them the event asks for are laid out: the caret's blink
+  // repaints one line.
+  const QRect area = event->rect();
+  for (std::size_t line = TopLine(); line < m_lines.LineCount() && RowY(line) <= area.bottom();
+       ++line) {
+    if (RowY(line) + LineHeight() <= area.top()) continue;
     const LineLayout layout(m_lines, line, font(), TextWidth(), PreeditOn(line));
     const std::size_t end = m_lines.LineEnd(line);
     const bool line_end_selected = from < to && from <= end && to > end;
-    layout.Draw(painter, LineTopLeft(line), from, to, line_end_selected, palette(), 0, width);
+    layout.Draw(painter, LineTopLeft(line), from, to, line_end_selected, palette(), area.left(),
+                area.right() + 1);
     if (caret && line == caret_line) layout.DrawCaret(painter, LineTopLeft(line), m_caret);
   }
 }

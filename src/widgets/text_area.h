@@ -122,7 +122,7 @@ class TextArea : public QAbstractScrollArea {
   void Delete(TextMotion motion);
   void Undo();
   void Redo();
-  void TakeHistoryStep(std::optional<std::size_t> (EditHistory::*step)(TextLines&));
+  void TakeHistoryStep(bool undo);
   void Cut();
   void Copy();
   void Paste();
@@ -133,10 +133,14 @@ class TextArea : public QAbstractScrollArea {
   // Undo, redo, cut, copy, paste or select all; nothing for any other action.
   void Carry(TextAction action);
   void AfterTextChange(bool was_modified);
-  // Tells screen readers what an edit of the bytes from..to is about to remove, and then what
-  // it put in.
-  QString AnnouncedText(std::size_t from, std::size_t to) const;
-  void AnnounceChange(std::size_t at, const QString& removed, std::size_t inserted_to);
+  // What screen readers are told an edit removes: the text of the bytes from..to (or of
+  // pieces); none when they are not listening or it is too much to read out.
+  std::optional<QString> AnnouncedText(std::size_t from, std::size_t to) const;
+  std::optional<QString> AnnouncedText(const TextPieces& pieces) const;
+  // Tells screen readers that at `at` removed went and the bytes up to inserted_to came; without
+  // removed, only that the text changed there.
+  void AnnounceChange(std::size_t at, const std::optional<QString>& removed,
+                      std::size_t inserted_to);
   void EnsureCaretVisible();
   void SetTopLine(std::size_t line);
   void UpdateScrollRange();

@@ -4,6 +4,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <climits>
+#include <mutex>
 
 #include "widgets/text_area.h"
 
@@ -29,11 +30,8 @@ TextAreaAccessible::TextAreaAccessible(TextArea* area)
     : QAccessibleWidget(area, QAccessible::EditableText) {}
 
 void TextAreaAccessible::Install() {
-  static const bool installed = [] {
-    QAccessible::installFactory(TextAreaFactory);
-    return true;
-  }();
-  (void)installed;
+  static std::once_flag once;
+  std::call_once(once, [] { QAccessible::installFactory(TextAreaFactory); });
 }
 
 TextArea* TextAreaAccessible::Area() const { return static_cast<TextArea*>(widget()); }

@@ -1,14 +1,17 @@
 """A protocol of tens of megabytes opened in the protocol window while a run goes on: the
-interface keeps serving, so a lap is timed when it is pressed."""
+interface keeps serving, so a lap is timed when it is pressed, and a protocol of one long line
+holds neither a run nor the program's end."""
+import subprocess
 import time
 import unittest
 
-from harness import Kronvik, clock_ms, wait_for
+from harness import Kronvik, clock_ms, read_settings, wait_for
 
 # One finished run as the program writes it, about 100 bytes.
 RUN = ("START %d = 09:15:02 = Mo. 03.06.2024\r\nLAP 1 = 1,020\r\nLAP 2 = 2,040\r\n"
        "STOP: = 3,060\r\n\r\n")
 MEGABYTES = 60
+LONG_LINE_MEGABYTES = 20
 # How far the recorded lap may lie from the press: the key's way through X and a busy machine.
 TOLERANCE_MS = 100
 
@@ -64,6 +67,29 @@ class LargeProtocol(unittest.TestCase):
                             % (recorded, earliest + TOLERANCE_MS, latest - TOLERANCE_MS))
             # Ending with the large text in the window ends cleanly.
             self.assertEqual(kronvik.terminate(), 0, kronvik.output())
+
+    def test_a_protocol_of_one_long_line_holds_neither_runs_nor_the_end(self):
+        with Kronvik() as kronvik:
+            with open(kronvik.protocol_path, "w", newline="", encoding="ascii") as file:
+                piece = "START 1 = 09:15:02 " * 10000
+                for _ in range(LONG_LINE_MEGABYTES * (1 << 20) // len(piece) + 1):
+                    file.write(piece)
+            kronvik.key("Return")
+            kronvik.key("ctrl+p")
+            self.assertTrue(wait_for(lambda: len(kronvik.windows()) > 1, timeout=30),
+                            "no protocol window")
+            time.sleep(2.0)  # the file is read and its line shown
+            kronvik.key("Return")
+            # The run is written at once, after the long line.
+            self.assertTrue(wait_for(lambda: (lambda tail: len(tail) > 2 and tail[-3].startswith(
+                "STOP: = "))(last_lines(kronvik.protocol_path)), timeout=10),
+                "the run was not written")
+            kronvik.process.terminate()
+            try:
+                self.assertEqual(kronvik.process.wait(2), 0, kronvik.output())
+            except subprocess.TimeoutExpired:
+                self.fail("SIGTERM did not end the program within 2 s")
+            self.assertEqual(read_settings(kronvik.settings_path)["DayCounter"], "1")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
-"""The protocol window's text under a real X server: what the mouse selects becomes the primary
-selection, and the middle button pastes it, as in other X programs."""
+"""The protocol window's text under a real X server: what the mouse or the keyboard selects
+becomes the primary selection, and the middle button pastes it, as in other X programs."""
 import time
 import unittest
 
@@ -28,6 +28,27 @@ class ProtocolText(unittest.TestCase):
             with open(kronvik.protocol_path, "rb") as file:
                 saved = file.read()
             self.assertTrue(saved.startswith(b"START 1 = "), saved)
+            self.assertTrue(saved.endswith(b"\r\n\r\nSTART"), saved)
+
+    def test_the_middle_button_pastes_what_the_keyboard_selected(self):
+        with EndingKronvik() as kronvik:
+            kronvik.run_once()
+            kronvik.key("Return")  # back to READY
+            window = kronvik.open_protocol_window()
+            kronvik.xdotool("windowactivate", "--sync", window)
+            time.sleep(0.3)
+            # "START" at the text's start, selected by the keyboard, then pasted below the last
+            # line.
+            kronvik.xdotool("key", "ctrl+Home", "shift+ctrl+Right", "shift+Left")
+            kronvik.xdotool("mousemove", "--window", window, "100", "300")
+            kronvik.xdotool("click", "2")
+            kronvik.xdotool("key", "Escape")
+            box = kronvik.wait_for_box()
+            kronvik.xdotool("windowactivate", "--sync", box)
+            kronvik.xdotool("key", "Return")
+            self.assertTrue(wait_for(lambda: window not in kronvik.windows()), "the window stays")
+            with open(kronvik.protocol_path, "rb") as file:
+                saved = file.read()
             self.assertTrue(saved.endswith(b"\r\n\r\nSTART"), saved)
 
 

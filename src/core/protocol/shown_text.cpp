@@ -7,6 +7,16 @@ namespace {
 
 constexpr TextOrigin kReadAsUtf8 = 1;
 constexpr TextOrigin kReadAsLatin1 = 2;
+// Bytes are looked at in stretches of this size, so that a stop request is answered at once.
+constexpr std::size_t kStretchBytes = 1 << 20;
+
+// Where the stretch of bytes from `from` ends: about a stretch on, before a byte that starts a
+// character, so that no character is cut.
+std::size_t StretchEnd(std::string_view bytes, std::size_t from) {
+  std::size_t end = std::min(bytes.size(), from + kStretchBytes);
+  while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) ++end;
+  return end;
+}
 
 void AppendWithCrLf(std::string_view text, std::string& bytes) {
   for (const char c : text) {
@@ -17,10 +27,27 @@ void AppendWithCrLf(std::string_view text, std::string& bytes) {
 
 }  // namespace
 
-ShownText ShowBytes(std::string_view bytes) {
-  const TextEncoding encoding = EncodingOf(bytes);
-  if (encoding == TextEncoding::kLatin1) return {WithLineFeeds(Latin1ToUtf8(bytes)), encoding};
-  return {WithLineFeeds(std::string(bytes)), encoding};
+ShownText ShowBytes(std::string_view bytes, const std::stop_token& stop) {
+  ShownText shown;
+  for (std::size_t from = 0; from < bytes.size() && !stop.stop_requested();) {
+    const std::size_t end = StretchEnd(bytes, from);
+    if (EncodingOf(bytes.substr(from, end - from)) == TextEncoding::kLatin1) {
+      shown.encoding = TextEncoding::kLatin1;
+      break;
+    }
+    from = end;
+  }
+  if (shown.encoding == TextEncoding::kUtf8) {
+    shown.text.assign(bytes);
+  } else {
+    shown.text.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t from = 0; from < bytes.size() && !stop.stop_requested();
+         from += kStretchBytes) {
+      shown.text += Latin1ToUtf8(bytes.substr(from, kStretchBytes));
+    }
+  }
+  shown.text = WithLineFeeds(std::move(shown.text), stop);
+  return shown;
 }
 
 TextOrigin OriginOf(TextEncoding encoding) {

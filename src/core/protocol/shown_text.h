@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ struct ShownText {
   std::string text;
   TextEncoding encoding = TextEncoding::kUtf8;
 };
-ShownText ShowBytes(std::string_view bytes);
+// A stop request ends the work early with a text nobody must use.
+ShownText ShowBytes(std::string_view bytes, const std::stop_token& stop = {});
 
 // The origin (TextOrigin) the protocol window gives a stretch of text read from the file in
 // encoding.

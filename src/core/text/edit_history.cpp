@@ -66,6 +66,18 @@ void EditHistory::AddStep(Step step) {
   ++m_done;
 }
 
+std::optional<EditHistory::Change> EditHistory::NextUndo() const {
+  if (!CanUndo()) return std::nullopt;
+  const Step& step = m_steps[m_done - 1];
+  return Change{step.at, &step.inserted, &step.removed};
+}
+
+std::optional<EditHistory::Change> EditHistory::NextRedo() const {
+  if (!CanRedo()) return std::nullopt;
+  const Step& step = m_steps[m_done];
+  return Change{step.at, &step.removed, &step.inserted};
+}
+
 std::optional<std::size_t> EditHistory::Undo(TextLines& lines) {
   if (!CanUndo()) return std::nullopt;
   const Step& step = m_steps[--m_done];

@@ -28,6 +28,15 @@ class EditHistory {
   std::optional<std::size_t> Redo(TextLines& lines);
   bool CanUndo() const { return m_done > 0; }
   bool CanRedo() const { return m_done < m_steps.size(); }
+  // What the next undo (or redo) does: at `at`, the text of taken_out goes and that of put_in
+  // comes; none when there is no such step.
+  struct Change {
+    std::size_t at = 0;
+    const TextPieces* taken_out = nullptr;
+    const TextPieces* put_in = nullptr;
+  };
+  std::optional<Change> NextUndo() const;
+  std::optional<Change> NextRedo() const;
   // Forgets every step; the text stays modified or not.
   void Clear();
 

@@ -8,6 +8,8 @@ namespace {
 
 // Bytes between UTF-16 marks: a measure reads at most this many.
 constexpr std::size_t kMarkStride = 4096;
+// Indexing looks for a stop request after each stretch of this many bytes.
+constexpr std::size_t kStretchBytes = 1 << 20;
 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -29,11 +31,10 @@ TextBuffer::TextBuffer(std::size_t capacity, TextOrigin origin)
   m_bytes.reserve(capacity);
 }
 
-TextBuffer::TextBuffer(std::string bytes, TextOrigin origin)
+TextBuffer::TextBuffer(std::string bytes, TextOrigin origin, const std::stop_token& stop)
     : m_bytes(std::move(bytes)), m_capacity(m_bytes.size()), m_origin(origin) {
-  m_line_feeds.reserve(static_cast<std::size_t>(std::count(m_bytes.begin(), m_bytes.end(), '\n')));
   m_utf16_marks.reserve(m_bytes.size() / kMarkStride + 1);
-  IndexFrom(0);
+  IndexFrom(0, stop);
 }
 
 void TextBuffer::Append(std::string_view bytes) {
@@ -42,14 +43,20 @@ void TextBuffer::Append(std::string_view bytes) {
   IndexFrom(old_size);
 }
 
-void TextBuffer::IndexFrom(std::size_t offset) {
-  for (std::size_t at = m_bytes.find('\n', offset); at != std::string::npos;
-       at = m_bytes.find('\n', at + 1)) {
-    m_line_feeds.push_back(at);
+void TextBuffer::IndexFrom(std::size_t offset, const std::stop_token& stop) {
+  const std::string_view bytes(m_bytes);
+  // A stretch at a time, so that a stop request is answered at once.
+  for (std::size_t from = offset; from < bytes.size(); from += kStretchBytes) {
+    if (stop.stop_requested()) return;
+    const std::string_view stretch = bytes.substr(from, kStretchBytes);
+    for (std::size_t at = stretch.find('\n'); at != std::string_view::npos;
+         at = stretch.find('\n', at + 1)) {
+      m_line_feeds.push_back(from + at);
+    }
   }
-  std::string_view bytes(m_bytes);
-  for (std::size_t mark = m_utf16_marks.size() * kMarkStride; mark <= m_bytes.size();
+  for (std::size_t mark = m_utf16_marks.size() * kMarkStride; mark <= bytes.size();
        mark += kMarkStride) {
+    if (mark % kStretchBytes == 0 && stop.stop_requested()) return;
     const std::size_t previous = mark - kMarkStride;
     m_utf16_marks.push_back(m_utf16_marks.back() + Utf16Units(bytes.substr(previous, kMarkStride)));
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@ class TextBuffer {
  public:
   // An empty buffer that takes capacity bytes before its bytes move.
   TextBuffer(std::size_t capacity, TextOrigin origin);
-  // A buffer of bytes that takes no more.
-  TextBuffer(std::string bytes, TextOrigin origin);
+  // A buffer of bytes that takes no more. A stop request ends the indexing early with a buffer
+  // nobody must use.
+  TextBuffer(std::string bytes, TextOrigin origin, const std::stop_token& stop = {});
 
   std::size_t Size() const { return m_bytes.size(); }
   // How many bytes can still be appended without moving the others.
@@ -42,7 +44,7 @@ class TextBuffer {
   std::size_t OffsetAfterUtf16(std::size_t from, std::size_t units) const;
 
  private:
-  void IndexFrom(std::size_t offset);
+  void IndexFrom(std::size_t offset, const std::stop_token& stop = {});
 
   std::string m_bytes;
   std::size_t m_capacity = 0;

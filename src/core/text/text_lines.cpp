@@ -10,6 +10,8 @@ namespace {
 // and a typed word stays one piece.
 constexpr std::size_t kBufferRoom = 64 * 1024;
 constexpr std::size_t kBuffersLookedAt = 4;
+// A stop request is looked at after this many bytes.
+constexpr std::size_t kStopCheckBytes = 1 << 20;
 
 bool GoesOn(const Piece& first, const Piece& then) {
   return first.buffer == then.buffer && first.start + first.length == then.start;
@@ -48,10 +50,11 @@ void TextPieces::Prepend(const TextPieces& more) {
   *this = std::move(joined);
 }
 
-std::string WithLineFeeds(std::string text) {
+std::string WithLineFeeds(std::string text, const std::stop_token& stop) {
   // In place: a line end only ever gets shorter.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i % kStopCheckBytes == 0 && stop.stop_requested()) return {};
     if (text[i] != '\r') {
       text[kept++] = text[i];
     } else {
@@ -63,10 +66,10 @@ std::string WithLineFeeds(std::string text) {
   return text;
 }
 
-TextLines::TextLines(std::string text, TextOrigin origin) {
+TextLines::TextLines(std::string text, TextOrigin origin, const std::stop_token& stop) {
   if (text.empty()) return;
   const std::size_t size = text.size();
-  m_buffers->emplace_back(std::move(text), origin);
+  m_buffers->emplace_back(std::move(text), origin, stop);
   m_pieces.Insert(0, {MeasuredPiece(*m_buffers, 0, 0, size)}, *m_buffers);
 }
 
@@ -132,6 +135,14 @@ TextPieces TextLines::Pieces(std::size_t from, std::size_t to) const {
                 : MeasuredPiece(*m_buffers, piece.buffer, piece.start + first, last - first));
       });
   return pieces;
+}
+
+std::string TextLines::BytesOf(const TextPieces& pieces) const {
+  std::string bytes;
+  bytes.reserve(pieces.Size());
+  for (const Piece& piece : pieces.pieces)
+    bytes.append((*m_buffers)[piece.buffer].Bytes(piece.start, piece.length));
+  return bytes;
 }
 
 TextLines TextLines::Part(std::size_t from, std::size_t to) const {

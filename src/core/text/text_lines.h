@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,9 @@ struct TextPieces {
 class TextLines {
  public:
   TextLines() = default;
-  explicit TextLines(std::string text, TextOrigin origin = kTyped);
+  // A stop request ends the indexing early with a text nobody must use.
+  explicit TextLines(std::string text, TextOrigin origin = kTyped,
+                     const std::stop_token& stop = {});
 
   std::size_t Size() const { return m_pieces.Total().bytes; }
   // At least one: an empty text is one empty line, and so is the end of a text that ends in a
@@ -58,6 +61,8 @@ class TextLines {
   void Visit(std::size_t from, std::size_t to, const Visitor& visit) const;
   // The bytes from..to as a text of their own, sharing this text's buffers.
   TextLines Part(std::size_t from, std::size_t to) const;
+  // The bytes of pieces this text gave.
+  std::string BytesOf(const TextPieces& pieces) const;
   // The pieces of the bytes from..to, which this text, or another sharing its buffers, can put in.
   TextPieces Pieces(std::size_t from, std::size_t to) const;
   bool SharesBuffers(const TextLines& other) const { return m_buffers == other.m_buffers; }
@@ -78,7 +83,8 @@ class TextLines {
   PieceTree m_pieces;
 };
 
-// text with each CR LF and each lone CR turned into a line feed, as TextLines takes it.
-std::string WithLineFeeds(std::string text);
+// text with each CR LF and each lone CR turned into a line feed, as TextLines takes it. A stop
+// request ends it early with a text nobody must use.
+std::string WithLineFeeds(std::string text, const std::stop_token& stop = {});
 
 }  // namespace kronvik

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
+#include <string>
 #include <vector>
 
 namespace kronvik {
@@ -55,6 +57,15 @@ TEST(ShownTextTest, EveryStretchIsSavedAsItCame) {
   typed_into.Put(typed_into.Size(), "L\xC3\xA4ufer", OriginOf(TextEncoding::kUtf8));
   EXPECT_EQ(FileBytesOfText(typed_into, latin1.encoding),
             "f\xFCr\r\n\xE9 \xE2\x82\xAC\r\nL\xC3\xA4ufer");
+}
+
+// A stop request (the window closes, the program ends) ends the work on a file of any size at
+// once: what it leaves is never used.
+TEST(ShownTextTest, AStopRequestEndsTheWork) {
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_TRUE(ShowBytes(std::string(3 << 20, 'a'), stop.get_token()).text.empty());
+  EXPECT_EQ(ShowBytes("a\r\n", std::stop_source().get_token()).text, "a\n");
 }
 
 }  // namespace

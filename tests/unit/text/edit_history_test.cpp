@@ -40,12 +40,20 @@ class EditHistoryTest : public testing::Test {
 TEST_F(EditHistoryTest, TypingInARowIsOneStepAndUndoRestoresTheText) {
   Type("abc");
   m_history.Replace(m_lines, 0, 4, "START");
+  // What an undo and a redo would change, told before they do it.
+  const auto next = m_history.NextUndo();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->at, 0u);
+  EXPECT_EQ(m_lines.BytesOf(*next->taken_out), "START");
+  EXPECT_EQ(m_lines.BytesOf(*next->put_in), "STOP");
+  EXPECT_FALSE(m_history.NextRedo());
   EXPECT_EQ(m_lines.Text(), "START\nabc");
   EXPECT_EQ(m_history.Undo(m_lines), 4u);
   EXPECT_EQ(m_lines.Text(), "STOP\nabc");
   EXPECT_EQ(m_history.Undo(m_lines), 5u);
   EXPECT_EQ(m_lines.Text(), "STOP\n");
   EXPECT_FALSE(m_history.Undo(m_lines));
+  EXPECT_EQ(m_lines.BytesOf(*m_history.NextRedo()->put_in), "abc");
   EXPECT_EQ(m_history.Redo(m_lines), 8u);
   EXPECT_EQ(m_history.Redo(m_lines), 5u);
   EXPECT_EQ(m_lines.Text(), "START\nabc");
