@@ -1,5 +1,6 @@
 #include "ui/protocol_text_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,16 +20,17 @@
 namespace kronvik {
 namespace {
 
-constexpr char kNotRegular[] = "It is not a regular file.";
+constexpr char kContext[] = "ProtocolTextFile";
+constexpr char kNotRegular[] = QT_TRANSLATE_NOOP("ProtocolTextFile", "It is not a regular file.");
 // Small enough that a stop request is answered at once.
 constexpr qint64 kReadPiece = 4 << 20;
 
 QString OpenError(const QString& path, const QString& reason) {
-  return QString("Cannot open file \"%1\". %2").arg(path, reason);
+  return QCoreApplication::translate(kContext, "Cannot open file \"%1\". %2").arg(path, reason);
 }
 
 QString CreateError(const QString& path, const QString& reason) {
-  return QString("Cannot create file \"%1\". %2").arg(path, reason);
+  return QCoreApplication::translate(kContext, "Cannot create file \"%1\". %2").arg(path, reason);
 }
 
 // Opens the regular file at path for reading, without blocking; error is set when it cannot.
@@ -41,7 +43,7 @@ bool OpenRegular(const QString& path, QFile& file, QString& error) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    error = OpenError(path, kNotRegular);
+    error = OpenError(path, QCoreApplication::translate(kContext, kNotRegular));
     return false;
   }
   if (!file.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
@@ -141,7 +143,7 @@ std::string_view ByteView(const QByteArray& bytes) {
 SaveStep WriteProtocolSave(QSaveFile& file, const QByteArray& bytes, QString& error) {
   const QFileInfo target(file.fileName());
   if (target.exists() && !target.isFile()) {
-    error = CreateError(file.fileName(), kNotRegular);
+    error = CreateError(file.fileName(), QCoreApplication::translate(kContext, kNotRegular));
     return SaveStep::kFailed;
   }
   // Written beside the file and renamed over it, so a failure never leaves a cut file. The data

@@ -124,7 +124,7 @@ void ProtocolWindow::SetWork(FileWork work) {
 void ProtocolWindow::LoadFile() {
   CancelLoad();
   SetWork(FileWork::kLoading);
-  statusBar()->showMessage("Loading ..");
+  statusBar()->showMessage(tr("Loading .."));
   m_editor->SetText({});
   const QString path = m_protocol_path();
   m_loading.Start([path](std::stop_token stop) { return ReadProtocolText(path, stop); },

@@ -1,5 +1,6 @@
 #include "widgets/edit_menu.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace kronvik {
@@ -11,14 +12,15 @@ TextAction ChooseEditCommand(QWidget* parent, const QPoint& global, const EditMe
     bool enabled;
   };
   const Item items[] = {
-      {"&Undo", TextAction::kUndo, state.editable && state.can_undo},
-      {"&Redo", TextAction::kRedo, state.editable && state.can_redo},
+      {QT_TRANSLATE_NOOP("EditMenu", "&Undo"), TextAction::kUndo, state.editable && state.can_undo},
+      {QT_TRANSLATE_NOOP("EditMenu", "&Redo"), TextAction::kRedo, state.editable && state.can_redo},
       {nullptr, TextAction::kType, false},
-      {"Cu&t", TextAction::kCut, state.editable && state.selected},
-      {"&Copy", TextAction::kCopy, state.selected},
-      {"&Paste", TextAction::kPaste, state.editable && state.pastable},
+      {QT_TRANSLATE_NOOP("EditMenu", "Cu&t"), TextAction::kCut, state.editable && state.selected},
+      {QT_TRANSLATE_NOOP("EditMenu", "&Copy"), TextAction::kCopy, state.selected},
+      {QT_TRANSLATE_NOOP("EditMenu", "&Paste"), TextAction::kPaste,
+       state.editable && state.pastable},
       {nullptr, TextAction::kType, false},
-      {"Select All", TextAction::kSelectAll, state.has_text},
+      {QT_TRANSLATE_NOOP("EditMenu", "Select All"), TextAction::kSelectAll, state.has_text},
   };
   QMenu menu(parent);
   for (const Item& item : items) {
@@ -26,7 +28,7 @@ TextAction ChooseEditCommand(QWidget* parent, const QPoint& global, const EditMe
       menu.addSeparator();
       continue;
     }
-    QAction* action = menu.addAction(item.text);
+    QAction* action = menu.addAction(QCoreApplication::translate("EditMenu", item.text));
     action->setEnabled(item.enabled);
     action->setData(static_cast<int>(item.command));
   }

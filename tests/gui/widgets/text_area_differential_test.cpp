@@ -46,6 +46,10 @@ struct Row {
   const char* name;
   QString text;
   std::vector<Step> steps;
+  // Where the text area differs on purpose: why, and the steps that do the same in
+  // QPlainTextEdit.
+  const char* differs_because = nullptr;
+  std::vector<Step> plain_steps;
 };
 
 // Each character typed by a key of its own.
@@ -96,10 +100,10 @@ class TextAreaDifferentialTest : public QObject {
   QString Difference(const Row& row) {
     m_plain->setPlainText(row.text);
     m_area->SetText(TextLines(row.text.toStdString()));
-    for (const Step& step : row.steps) {
-      Apply(m_plain.get(), m_plain->viewport(), step);
-      Apply(m_area.get(), m_area->viewport(), step);
-    }
+    const std::vector<Step>& plain_steps =
+        row.differs_because != nullptr ? row.plain_steps : row.steps;
+    for (const Step& step : plain_steps) Apply(m_plain.get(), m_plain->viewport(), step);
+    for (const Step& step : row.steps) Apply(m_area.get(), m_area->viewport(), step);
     // A click of the next row must not count as a third one.
     if (std::any_of(row.steps.begin(), row.steps.end(),
                     [](const Step& step) { return std::holds_alternative<Clicks>(step); })) {
@@ -114,8 +118,13 @@ class TextAreaDifferentialTest : public QObject {
     const QString area =
         state(m_area->PlainText(), m_area->AnchorPosition(), m_area->CursorPosition());
     const QString plain = state(m_plain->toPlainText(), cursor.anchor(), cursor.position());
-    return area == plain ? QString()
-                         : QString("%1: %2, in QPlainTextEdit %3").arg(row.name, area, plain);
+    return area == plain
+               ? QString()
+               : QString("%1: %2, in QPlainTextEdit %3%4")
+                     .arg(row.name, area, plain,
+                          row.differs_because != nullptr
+                              ? QString(" (differs on purpose: %1)").arg(row.differs_because)
+                              : QString());
   }
 
   std::vector<Row> Rows() {
@@ -125,7 +134,11 @@ class TextAreaDifferentialTest : public QObject {
     QString many_lines;
     for (int line = 1; line <= 60; ++line) many_lines += QString("%1. START\n").arg(line);
     const auto row = [&rows](const char* name, const QString& text, std::vector<Step> steps) {
-      rows.push_back({name, text, std::move(steps)});
+      rows.push_back({name, text, std::move(steps), nullptr, {}});
+    };
+    const auto on_purpose = [&rows](const char* name, const QString& text, std::vector<Step> steps,
+                                    const char* why, std::vector<Step> plain_steps) {
+      rows.push_back({name, text, std::move(steps), why, std::move(plain_steps)});
     };
     const auto then = [](std::vector<Step> first, const std::vector<Step>& more) {
       first.insert(first.end(), more.begin(), more.end());
@@ -201,6 +214,20 @@ class TextAreaDifferentialTest : public QObject {
         then(then({Shift(Key_End)}, TypedText("xy")), {Control(Qt::Key_Z)}));
     row("undo after typing at two places", "abc",
         then(then(TypedText("1"), {Key_End}), then(TypedText("2"), {Control(Qt::Key_Z)})));
+
+    // Ctrl+Z belongs to the zoom in the protocol window, so the text area also takes the
+    // platform's second undo key, which QPlainTextEdit takes on Windows only.
+    const char* zoom_takes_ctrl_z = "Ctrl+Z is the zoom; Alt+Backspace undoes on every platform";
+    on_purpose(
+        "Alt+Backspace undoes typing", "START\n",
+        then(then({Control(Key_End)}, TypedText("abc")), {Key(Qt::AltModifier, Key_Backspace)}),
+        zoom_takes_ctrl_z, then(then({Control(Key_End)}, TypedText("abc")), {Control(Qt::Key_Z)}));
+    on_purpose("Alt+Backspace undoes Backspaces, Ctrl+Y redoes", "START STOP",
+               {Control(Key_End), Key_Backspace, Key_Backspace, Key(Qt::AltModifier, Key_Backspace),
+                Key_Home, Control(Qt::Key_Y)},
+               zoom_takes_ctrl_z,
+               {Control(Key_End), Key_Backspace, Key_Backspace, Control(Qt::Key_Z), Key_Home,
+                Control(Qt::Key_Y)});
 
     row("Ctrl+K deletes to the line's end", "one two\nthree", {Key_Right, Control(Qt::Key_K)});
     row("Insert, then typing", "abc", then({Qt::Key_Insert}, TypedText("x")));
