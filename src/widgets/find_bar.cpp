@@ -1,6 +1,7 @@
 #include "widgets/find_bar.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,11 @@
 #include "widgets/text_area.h"
 
 namespace kronvik {
+namespace {
+
+constexpr int kFieldMinimumCharacters = 12;
+
+}  // namespace
 
 FindBar::FindBar(TextArea& area, QWidget* parent)
     : QWidget(parent),
@@ -30,6 +36,9 @@ FindBar::FindBar(TextArea& area, QWidget* parent)
   next->setObjectName("FindNext");
   m_match_case->setObjectName("MatchCase");
   m_result->setObjectName("FindResult");
+  // What the search says takes the room left and never squeezes the field.
+  m_result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_field->setMinimumWidth(m_field->fontMetrics().averageCharWidth() * kFieldMinimumCharacters);
   auto* close = new QToolButton(this);
   close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   close->setAutoRaise(true);
@@ -40,15 +49,19 @@ FindBar::FindBar(TextArea& area, QWidget* parent)
                           static_cast<QWidget*>(close)}) {
     button->setFocusPolicy(Qt::NoFocus);
   }
-  auto* layout = new QHBoxLayout(this);
+  // Two rows, so that the bar fits the protocol window's narrow default width.
+  auto* layout = new QGridLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  layout->addWidget(label);
-  layout->addWidget(m_field, 1);
-  layout->addWidget(previous);
-  layout->addWidget(next);
-  layout->addWidget(m_match_case);
-  layout->addWidget(m_result);
-  layout->addWidget(close);
+  layout->addWidget(label, 0, 0);
+  layout->addWidget(m_field, 0, 1);
+  layout->addWidget(previous, 0, 2);
+  layout->addWidget(next, 0, 3);
+  layout->addWidget(close, 0, 4);
+  auto* outcome = new QHBoxLayout;
+  outcome->addWidget(m_match_case);
+  outcome->addWidget(m_result, 1);
+  layout->addLayout(outcome, 1, 1, 1, 4);
+  layout->setColumnStretch(1, 1);
   connect(previous, &QPushButton::clicked, this, &FindBar::FindPrevious);
   connect(next, &QPushButton::clicked, this, &FindBar::FindNext);
   connect(close, &QToolButton::clicked, this, &FindBar::Close);
