@@ -63,36 +63,60 @@ int ProgramLifetime::Run() {
 }
 
 void ProgramLifetime::ReportKeptEdits() {
-  const std::vector<std::string> kept =
-      FindKeptEdits(m_stopwatch->ProtocolPath().toStdString(), m_files.data_folder);
-  if (kept.empty()) return;
-  QString message =
-      "Edits of the protocol window that were not saved when the program was ended are kept "
-      "in:\n";
-  for (const std::string& file : kept) message += "\n" + QString::fromStdString(file);
+  const std::string protocol = m_stopwatch->ProtocolPath().toStdString();
+  const std::vector<std::string> edits = FindKeptEdits(protocol, m_files.data_folder);
+  const std::vector<std::string> runs = FindUnwrittenRuns(protocol, m_files.data_folder);
+  if (edits.empty() && runs.empty()) return;
+  QString message;
+  if (!edits.empty()) {
+    message +=
+        "Edits of the protocol window that were not saved when the program was ended are kept "
+        "in:\n";
+    for (const std::string& file : edits) message += "\n" + QString::fromStdString(file);
+  }
+  if (!runs.empty()) {
+    if (!message.isEmpty()) message += "\n\n";
+    message += "Runs the protocol file did not take when the program was ended are kept in:\n";
+    for (const std::string& file : runs) message += "\n" + QString::fromStdString(file);
+  }
   message += "\n\nThis message comes at every start until they are deleted.";
   m_prompts.ShowInformation(message);
 }
 
 void ProgramLifetime::End() {
   g_running = nullptr;
-  // A save under way ends first; edits nobody could answer for are kept beside the protocol
-  // file, once the settings are safe.
+  // A save under way ends first.
   m_stopwatch->FinishFileWork();
-  const std::optional<QByteArray> unsaved = m_stopwatch->Protocol().UnsavedEdits();
-  const QString protocol_path = m_stopwatch->ProtocolPath();
+  KeepWhatIsNotInTheFile();
   m_stopwatch.reset();
-  if (unsaved) KeepUnsavedEdits(protocol_path, *unsaved);
 }
 
 void ProgramLifetime::EndWithoutDisplay() {
   g_running = nullptr;
   m_prompts.EndQuestions();  // a failure goes to the standard error output, not into a box
-  const std::optional<QByteArray> unsaved = m_stopwatch->Protocol().UnsavedEdits();
+  KeepWhatIsNotInTheFile();
   // The serial port stays open: closing it serves the event loop, which needs the display.
   m_stopwatch->SaveSettings();
   m_stopwatch->Protocol().SaveGeometry();
-  if (unsaved) KeepUnsavedEdits(m_stopwatch->ProtocolPath(), *unsaved);
+}
+
+void ProgramLifetime::KeepWhatIsNotInTheFile() {
+  // Before anything else that may fail at the end: the edits nobody could answer for and the
+  // runs the protocol file did not take.
+  const QString protocol_path = m_stopwatch->ProtocolPath();
+  if (const std::optional<QByteArray> unsaved = m_stopwatch->Protocol().UnsavedEdits())
+    KeepUnsavedEdits(protocol_path, *unsaved);
+  ProtocolFile& runs = m_stopwatch->Runs();
+  const int kept = runs.KeptRuns();
+  if (kept == 0) return;
+  const QString rescue = runs.RescueKeptRuns();
+  if (rescue.isEmpty()) {
+    // The last place left: whoever started the program, or the journal, still has them.
+    qWarning("%d run(s) the protocol file did not take could not be kept in a file:\n%s", kept,
+             runs.KeptBlocks().c_str());
+  } else {
+    qWarning("%d run(s) the protocol file did not take are kept in %s.", kept, qPrintable(rescue));
+  }
 }
 
 void ProgramLifetime::KeepUnsavedEdits(const QString& protocol_path,

@@ -38,6 +38,7 @@ class ProgramLifetime {
   // Edits kept from an earlier end are named at every start until the user has dealt with them.
   void ReportKeptEdits();
   void End();
+  void KeepWhatIsNotInTheFile();
   void KeepUnsavedEdits(const QString& protocol_path, const QByteArray& bytes) const;
 
   ProgramFiles m_files;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/stopwatch_commands.h"
+#include "app/stopwatch_texts.h"
 #include "core/layout/main_layout.h"
 #include "platform/window_translucency.h"
 #include "ui/about_dialog.h"
@@ -35,11 +36,12 @@ StopwatchAssembly::StopwatchAssembly(const QStringList& arguments, const Program
       m_prompts(prompts),
       // The switches fix the clock format for the whole process.
       m_switches(ParseSwitches(ToStdStrings(arguments))),
-      m_protocol(DefaultProtocolPathFor(files)),
+      m_protocol(DefaultProtocolPathFor(files), files.data_folder),
       m_window(m_switches, clock, m_protocol),
       m_trigger(m_window.Model(), files.PortMapFile(),
                 [this](const QString& error) { m_prompts.ShowError(error); }),
       m_settings(store, prompts, m_window, m_trigger, m_protocol) {
+  KeepRunsTheFileDoesNotTake();
   // The serial ports are probed and listed before the settings choose one of them.
   BuildHardwareMenu();
   m_commands =
@@ -58,6 +60,14 @@ StopwatchAssembly::StopwatchAssembly(const QStringList& arguments, const Program
 StopwatchAssembly::~StopwatchAssembly() {
   m_protocol_window.reset();
   SaveState();
+}
+
+void StopwatchAssembly::KeepRunsTheFileDoesNotTake() {
+  QObject::connect(&m_protocol, &ProtocolFile::KeptRunsWritten, &m_window,
+                   [this](int runs) { m_window.Model().CountWrittenRuns(runs); });
+  QObject::connect(&m_protocol, &ProtocolFile::RunKept, &m_window, [this](int error) {
+    m_prompts.Warn(RunKeptText(m_protocol.Path(), error, m_protocol.KeptRuns()));
+  });
 }
 
 void StopwatchAssembly::BuildHardwareMenu() {

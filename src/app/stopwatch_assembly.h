@@ -40,6 +40,7 @@ class StopwatchAssembly {
   StopwatchCommands& Commands() { return *m_commands; }
   SettingsPanel& Panel() { return *m_panel; }
   ProtocolWindow& Protocol() { return *m_protocol_window; }
+  ProtocolFile& Runs() { return m_protocol; }
   // The protocol file runs are written to: the configured one, else the default.
   QString ProtocolPath() const { return m_protocol.Path(); }
   // Waits for the file work under way (a save of the protocol window, an export): for the end.
@@ -48,6 +49,8 @@ class StopwatchAssembly {
   void SaveSettings();
 
  private:
+  // A run the protocol file does not take is said at once, kept and counted once written.
+  void KeepRunsTheFileDoesNotTake();
   void BuildHardwareMenu();
   void BuildAboutBox();
   void BuildSettingsPanel();

@@ -56,6 +56,26 @@ void MessageBoxPrompts::ShowError(const QString& message) {
   ShowMessage(QMessageBox::Critical, message.endsWith('.') ? message : message + '.');
 }
 
+void MessageBoxPrompts::Warn(const QString& message) {
+  if (m_ended) {
+    Print(message);
+    return;
+  }
+  if (!m_warning) {
+    QWidget* active = QApplication::activeWindow();
+    m_warning = new QMessageBox(QMessageBox::Warning, m_title, message, QMessageBox::Ok,
+                                active ? active : m_owner.data());
+    m_warning->setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_warning->setAttribute(Qt::WA_DeleteOnClose);
+    // Modeless and without the focus: Enter and the other keys keep working the stopwatch
+    // while it shows, instead of closing the box.
+    m_warning->setWindowModality(Qt::NonModal);
+    m_warning->setAttribute(Qt::WA_ShowWithoutActivating);
+  }
+  m_warning->setText(message);
+  m_warning->show();
+}
+
 void MessageBoxPrompts::ShowInformation(const QString& message) {
   ShowMessage(QMessageBox::Information, message);
 }

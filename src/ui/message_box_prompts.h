@@ -24,6 +24,7 @@ class MessageBoxPrompts : public UserPrompts {
   SaveAnswer AskSave() override;
   bool AskOverwriteChangedFile() override;
   void ShowError(const QString& message) override;
+  void Warn(const QString& message) override;
   void ShowInformation(const QString& message);
 
  private:
@@ -33,6 +34,7 @@ class MessageBoxPrompts : public UserPrompts {
 
   QString m_title;
   QPointer<QWidget> m_owner;
+  QPointer<QMessageBox> m_warning;
   bool m_ended = false;
 };
 

@@ -267,17 +267,27 @@ class Kronvik:
                    XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                    XDG_RUNTIME_DIR=self.root)
         self.env = env
+        self.extra_env = extra_env or {}
         self._others = []
         self.log_path = os.path.join(self.root, "output.log")
-        with open(self.log_path, "wb") as log:
+        self._start(arguments)
+
+    def _start(self, arguments):
+        with open(self.log_path, "ab") as log:
             self.process = subprocess.Popen([self.started, *arguments],
-                                            env={**env, **(extra_env or {})},
+                                            env={**self.env, **self.extra_env},
                                             cwd=self.root, stdout=log, stderr=subprocess.STDOUT)
         try:
             self.window = self._find_window()
         except Exception:
             self.close()  # no X server or program outlives a start that failed
             raise
+
+    def start_again(self, *arguments):
+        """Starts the program anew after it ended, with the same HOME, files and display."""
+        if self.process.poll() is None:
+            raise RuntimeError("kronvik still runs")
+        self._start(arguments)
 
     def xdotool(self, *arguments, timeout=20):
         return subprocess.run(["xdotool", *arguments], env=self.env, check=True, timeout=timeout,

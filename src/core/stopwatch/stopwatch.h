@@ -90,6 +90,8 @@ class Stopwatch {
   void SetCountDownPreset(int32_t ms);
   void SetSoundOn(bool on);
   void SetRunCounter(int count);
+  // Runs the protocol file took only after they finished count for the day now.
+  void CountWrittenRuns(int runs);
   void RestoreBestTime(int32_t value);
   void SetBestVisible(bool visible);
   void SetLapLimit(int limit);
@@ -156,6 +158,8 @@ class Stopwatch {
   int64_t m_elapsed = 0;
   int m_lap_counter = 0;
   int m_run_counter = 0;
+  // Finished runs the protocol file has not taken yet.
+  int m_runs_kept = 0;
   bool m_sound_on = true;
   bool m_timer_enabled = false;
   std::string m_display_text;
