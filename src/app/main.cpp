@@ -9,6 +9,7 @@
 #include "app/program_lifetime.h"
 #include "core/protocol/csv_export_command.h"
 #include "core/settings/info_command.h"
+#include "core/settings/user_home.h"
 #include "platform/dbus/portal_global_shortcuts.h"
 #include "ui/started_program.h"
 
@@ -27,6 +28,8 @@ kronvik::ProgramFacts InfoFacts(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Without HOME the settings would go to "/.config": the password database knows the home.
+  if (qEnvironmentVariableIsEmpty("HOME")) qputenv("HOME", kronvik::UserHomeFolder().c_str());
   const char* argv0 = argc > 0 ? argv[0] : "";
   // --help, --version and the CSV export are commands of their own: no window, so no display
   // needed.

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <optional>
 
 namespace kronvik {
@@ -40,6 +43,14 @@ std::optional<QString> WrittenText(const QString& path, const QString& key) {
   return found;
 }
 
+// Only a regular file is read or written: opening a pipe or a device would hold the program for
+// good (a pipe waits for its other end).
+bool IsRegularOrMissing(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return errno == ENOENT;
+  return S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
 std::unique_ptr<QtSettingsStore> QtSettingsStore::ForProgram(const ProgramFiles& files) {
@@ -72,6 +83,7 @@ bool QtSettingsStore::Exists() const {
 bool QtSettingsStore::Open(bool create) {
   Close();
   if (!create && !Exists()) return false;
+  if (m_format == QSettings::IniFormat && !IsRegularOrMissing(m_location)) return false;
   m_settings = std::make_unique<QSettings>(m_location, m_format);
   // Also creates the missing directories of an INI file.
   if (create && !m_settings->isWritable()) {

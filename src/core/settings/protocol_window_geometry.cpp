@@ -29,7 +29,8 @@ LoadedProtocolWindowGeometry LoadProtocolWindowGeometry(SettingsStore& store) {
 
 std::string SaveProtocolWindowGeometry(SettingsStore& store,
                                        const ProtocolWindowGeometry& geometry) {
-  if (!store.Open(true)) return {};
+  // A store that cannot be opened or made takes not even the first value.
+  if (!store.Open(true)) return SetFailure(kLeftP);
   SettingsWriter write(store);
   write.Integer(kLeftP, geometry.left);
   write.Integer(kTopP, geometry.top);

@@ -2,8 +2,12 @@
 
 namespace kronvik {
 
+std::string SetFailure(std::string_view name) {
+  return "Failed to set data for '" + std::string(name) + "'";
+}
+
 void SettingsWriter::Check(bool written, std::string_view name) {
-  if (!written) m_error = "Failed to set data for '" + std::string(name) + "'";
+  if (!written) m_error = SetFailure(name);
 }
 
 void SettingsWriter::Integer(std::string_view name, int32_t value) {

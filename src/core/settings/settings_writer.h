@@ -8,6 +8,9 @@
 
 namespace kronvik {
 
+// "Failed to set data for '<name>'": the value could not be written.
+std::string SetFailure(std::string_view name);
+
 // Writes values in order and stops at the first one that fails; later writes are skipped.
 class SettingsWriter {
  public:

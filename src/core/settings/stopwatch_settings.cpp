@@ -84,7 +84,8 @@ LoadedStopwatchSettings LoadStopwatchSettings(SettingsStore& store, std::string_
 }
 
 std::string SaveStopwatchSettings(SettingsStore& store, const StopwatchSettings& settings) {
-  if (!store.Open(true)) return {};
+  // A store that cannot be opened or made takes not even the first value.
+  if (!store.Open(true)) return SetFailure(kLeft);
   SettingsWriter write(store);
   write.Integer(kLeft, settings.left);
   write.Integer(kTop, settings.top);

@@ -306,10 +306,11 @@ TEST(SaveStopwatchSettings, FailedWriteStopsTheSaveWithItsMessage) {
   EXPECT_FALSE(store.is_open());
 }
 
-TEST(SaveStopwatchSettings, KeyThatCannotBeCreatedSavesNothingSilently) {
+// Nothing written must not pass for saved: the day counter would be lost unseen.
+TEST(SaveStopwatchSettings, KeyThatCannotBeCreatedIsReportedForItsFirstValue) {
   FakeSettingsStore store;
   store.set_creatable(false);
-  EXPECT_EQ(SaveStopwatchSettings(store, ChangedSettings()), "");
+  EXPECT_EQ(SaveStopwatchSettings(store, ChangedSettings()), "Failed to set data for 'Left'");
   EXPECT_TRUE(store.writes().empty());
 }
 
