@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "ui/protocol_path.h"
+
 namespace kronvik {
 
 ProtocolFile::ProtocolFile(QString default_path, std::string fallback_dir, QObject* parent)
@@ -14,6 +16,10 @@ ProtocolFile::ProtocolFile(QString default_path, std::string fallback_dir, QObje
       m_fallback_dir(std::move(fallback_dir)) {
   m_retry.setInterval(kRetryMs);
   connect(&m_retry, &QTimer::timeout, this, &ProtocolFile::WriteKeptRuns);
+}
+
+void ProtocolFile::Configure(const QString& path) {
+  m_configured_path = ResolvedProtocolPath(path, m_default_path);
 }
 
 bool ProtocolFile::AppendRunToProtocol(const std::vector<std::string>& entries) {

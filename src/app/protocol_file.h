@@ -27,8 +27,8 @@ class ProtocolFile : public QObject, public FinishedRunSink {
   ProtocolFile(QString default_path, std::string fallback_dir, QObject* parent = nullptr);
 
   QString Path() const { return m_configured_path.isEmpty() ? m_default_path : m_configured_path; }
-  // An empty path goes back to the default.
-  void Configure(const QString& path) { m_configured_path = path; }
+  // An empty path goes back to the default; a relative one lies beside the default.
+  void Configure(const QString& path);
 
   // Whether the run is in the file now; a run that is not is kept.
   bool AppendRunToProtocol(const std::vector<std::string>& entries) override;
