@@ -101,8 +101,9 @@ void StopwatchAssembly::BuildSettingsPanel() {
 }
 
 void StopwatchAssembly::BuildProtocolWindow(SettingsStore& store) {
-  m_protocol_window =
-      std::make_unique<ProtocolWindow>(store, m_prompts, [this] { return m_protocol.Path(); });
+  m_protocol_window = std::make_unique<ProtocolWindow>(
+      store, m_prompts, [this] { return m_protocol.Path(); },
+      QString::fromStdString(m_files.data_folder));
   QObject::connect(&m_protocol, &ProtocolFile::RunWritten, m_protocol_window.get(),
                    &ProtocolWindow::AppendRun);
   m_window.SetProtocolWindow(m_protocol_window.get());

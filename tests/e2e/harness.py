@@ -231,12 +231,14 @@ class Kronvik:
 
     def __init__(self, *arguments, window_manager=False, settings=None, exe_name="kronvik",
                  extra_env=None, started_as=None, app_folder="app", x_server=None,
-                 installed=None):
+                 installed=None, as_nobody=False):
         """started_as: a path below the temporary root; the program is started through a
         symbolic link there, and named after it. app_folder: the name of the folder below the
         root that holds the executable. x_server: an XServer to share with another instance;
         it is not closed with this one. installed: an installed kronvik to run where it lies
-        instead of a copy of KRONVIK_BIN."""
+        instead of a copy of KRONVIK_BIN. as_nobody: run as the user nobody, whom file
+        permissions bind (tests run as root); the temporary root becomes theirs."""
+        self.as_nobody = as_nobody
         self.root = tempfile.mkdtemp(prefix="kronvik-e2e-")
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.home, ".config")
@@ -273,8 +275,12 @@ class Kronvik:
         self._start(arguments)
 
     def _start(self, arguments):
+        command = [self.started, *arguments]
+        if self.as_nobody:
+            subprocess.run(["chown", "-R", "nobody:nogroup", self.root], check=True)
+            command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"] + command
         with open(self.log_path, "ab") as log:
-            self.process = subprocess.Popen([self.started, *arguments],
+            self.process = subprocess.Popen(command,
                                             env={**self.env, **self.extra_env},
                                             cwd=self.root, stdout=log, stderr=subprocess.STDOUT)
         try:

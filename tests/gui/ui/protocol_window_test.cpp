@@ -63,6 +63,7 @@ class ProtocolWindowTest : public QObject {
 
  private:
   QTemporaryDir m_dir;
+  QTemporaryDir m_data;  // the program's data folder
   QString m_path;
   FakeSettingsStore m_store;
   RecordingPrompts m_dialogs;
@@ -135,7 +136,8 @@ class ProtocolWindowTest : public QObject {
     return ended.wait(20000) && went_through;
   }
   void NewWindow() {
-    m_window = std::make_unique<ProtocolWindow>(m_store, m_dialogs, [this] { return m_path; });
+    m_window = std::make_unique<ProtocolWindow>(
+        m_store, m_dialogs, [this] { return m_path; }, m_data.path());
   }
 
  private slots:
@@ -304,14 +306,15 @@ class ProtocolWindowTest : public QObject {
     Type("x");
     QTimer::singleShot(0, [this] { FinishRun({"40001. START", "STOP"}); });
     QVERIFY(ConfirmDiscardOrSave());
-    QCOMPARE(FileBytes(), runs + "x" + "40001. START\r\nSTOP\r\n\r\n");
-    QVERIFY(Editor()->PlainText().endsWith("STOP\n\nx\n40001. START\nSTOP\n"));
+    // The run starts on a line of its own after an empty line, as the file writer writes it.
+    QCOMPARE(FileBytes(), runs + "x" + "\r\n\r\n" + "40001. START\r\nSTOP\r\n\r\n");
+    QVERIFY(Editor()->PlainText().endsWith("STOP\n\nx\n\n40001. START\nSTOP\n\n"));
     QCOMPARE(Panel("EditedMark"), QString());
     // The next save knows the run is in the file already.
     Type("y");
     QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(FileBytes().count("40001. START"), 1);
-    QVERIFY(FileBytes().endsWith("x\r\n40001. START\r\nSTOP\r\ny"));
+    QVERIFY(FileBytes().endsWith("x\r\n\r\n40001. START\r\nSTOP\r\n\r\ny"));
   }
 
   // Another copy of the program appends its runs to the same file, between this one's.
@@ -325,11 +328,12 @@ class ProtocolWindowTest : public QObject {
     QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(m_dialogs.overwrite_questions, 0);
     const QByteArray saved = FileBytes();
-    QVERIFY2(saved.endsWith("00:02.00,000  STOP\r\nx" + other), saved.constData());
+    QVERIFY2(saved.endsWith("00:02.00,000  STOP\r\nx\r\n\r\n" + other), saved.constData());
     QCOMPARE(saved.count("3. 10:00:00"), 1);
     QCOMPARE(saved.count("4. 10:05:00"), 1);
     // The text shows the file as saved, so the next save keeps the other run once.
-    QVERIFY(Editor()->PlainText().endsWith("STOP\nx1. 11:00:00  START\n00:09.00,000  STOP\n\n"));
+    QVERIFY(
+        Editor()->PlainText().endsWith("STOP\nx\n\n1. 11:00:00  START\n00:09.00,000  STOP\n\n"));
     QCOMPARE(Panel("EditedMark"), QString());
     Type("y");
     QVERIFY(ConfirmDiscardOrSave());
@@ -518,6 +522,9 @@ class ProtocolWindowTest : public QObject {
     QFile::setPermissions(
         m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
     QFile::setPermissions(m_dir.path(), folder);
+    QFile::setPermissions(m_data.path(), QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
+                                             QFile::ReadOwner | QFile::WriteOwner |
+                                             QFile::ExeOwner);
     Show();
     Type("x");
     {
