@@ -342,6 +342,49 @@ class ProtocolWindowTest : public QObject {
 
   // Another copy saved its own text over the part this window read: saving asks before it
   // loses that change, and keeps the window with its edits when told not to.
+  // A run that finishes while a save is under way shows in the window whatever the save's end:
+  // written, declined (the file was changed meanwhile) or failed.
+  void aRunFinishedDuringASaveShowsWhateverTheSavesEnd() {
+    struct Row {
+      const char* name;
+      bool change_file;  // another program changed what was read: the question comes
+      bool fail;
+    };
+    const Row rows[] = {
+        {"written", false, false}, {"declined", true, false}, {"failed", false, true}};
+    for (const Row& row : rows) {
+      init();
+      Show();
+      Type("x");
+      if (row.change_file) WriteFile("1. 09:15:02  START\r\nrewritten\r\n\r\n");
+      m_dialogs.overwrite = false;
+      const std::vector<std::string> run = {"3. 10:00:00  START", "00:00.01,000  STOP"};
+      // Room for the run, none for the text with it.
+      std::unique_ptr<FileSizeLimit> limit;
+      if (row.fail) limit = std::make_unique<FileSizeLimit>(kTwoRuns.size() + RunBlock(run).size());
+      QTimer::singleShot(0, [this, &run] { FinishRun(run); });
+      QCOMPARE(ConfirmDiscardOrSave(), !row.change_file && !row.fail);
+      limit.reset();
+      QVERIFY2(Editor()->PlainText().contains("3. 10:00:00  START\n00:00.01,000  STOP"), row.name);
+      QCOMPARE(Editor()->PlainText().count("3. 10:00:00  START"), 1);
+    }
+  }
+
+  // A run that lands while the save writes is the file's own end afterwards: the next save
+  // finds nothing changed behind its back and asks nothing.
+  void aRunDuringTheSaveIsNoChangeForTheNextSave() {
+    const QByteArray runs = ManyRuns();
+    WriteFile(runs);
+    Show();
+    Type("x");
+    QTimer::singleShot(0, [this] { FinishRun({"40001. START", "STOP"}); });
+    QVERIFY(ConfirmDiscardOrSave());
+    Type("y");
+    QVERIFY(ConfirmDiscardOrSave());
+    QCOMPARE(m_dialogs.overwrite_questions, 0);
+    QCOMPARE(FileBytes().count("40001. START"), 1);
+  }
+
   void changedReadPartIsOnlyOverwrittenWhenConfirmed() {
     const QByteArray rewritten = "1. 09:15:02  START\r\n00:01.02,345  STOP\r\nnote\r\n";
     const std::function<void()> changes[] = {
