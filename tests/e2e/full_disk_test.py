@@ -12,12 +12,13 @@ RUN_START = b"START "
 
 
 class SmallDisk:
-    """A tmpfs of a few pages, filled up until it takes no byte more."""
+    """A tmpfs of a few pages (size as mount takes it), filled up until it takes no byte more;
+    mode: its folder's permissions."""
 
-    def __init__(self):
+    def __init__(self, size="64k", mode="0777"):
         self.path = tempfile.mkdtemp(prefix="kronvik-full-")
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k,mode=0777", "tmpfs", self.path],
-                       check=True)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%s,mode=%s" % (size, mode), "tmpfs",
+                        self.path], check=True)
         self.filler = os.path.join(self.path, "filler")
 
     def fill(self):

@@ -10,6 +10,7 @@ import time
 import unittest
 
 from ending_test import EndingKronvik
+from full_disk_test import SmallDisk
 from harness import settings_text, wait_for
 
 NOBODY = 65534
@@ -123,25 +124,15 @@ class FullDiskSave(unittest.TestCase):
     beside it, and the disk has no page left for it to grow."""
 
     def setUp(self):
-        self.disk = tempfile.mkdtemp(prefix="kronvik-full-save-")
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k,mode=0755", "tmpfs", self.disk],
-                       check=True)
-        self.addCleanup(lambda: (subprocess.run(["umount", "-l", self.disk]),
-                                 os.rmdir(self.disk)))
-        self.protocol = os.path.join(self.disk, "Protocol.txt")
+        disk = SmallDisk(size="256k", mode="0755")
+        self.addCleanup(disk.close)
+        self.protocol = os.path.join(disk.path, "Protocol.txt")
         # Whole pages of runs: one byte more needs a page the disk no longer has.
         runs = BLOCK * (16 * 4096 // len(BLOCK))
         with open(self.protocol, "wb") as file:
             file.write(runs + b"x" * (16 * 4096 - len(runs)))
         os.chown(self.protocol, NOBODY, NOBODY)
-        filler = os.open(os.path.join(self.disk, "filler"), os.O_WRONLY | os.O_CREAT)
-        try:
-            while os.write(filler, b"x" * 4096):
-                pass
-        except OSError:
-            pass
-        finally:
-            os.close(filler)
+        disk.fill()
         with open(self.protocol, "rb") as file:
             self.before = file.read()
 
