@@ -66,11 +66,12 @@ void ProgramLifetime::ReportKeptEdits() {
   const std::vector<std::string> kept =
       FindKeptEdits(m_stopwatch->ProtocolPath().toStdString(), m_files.data_folder);
   if (kept.empty()) return;
-  QString message =
-      "Edits of the protocol window that were not saved when the program was ended are kept "
-      "in:\n";
-  for (const std::string& file : kept) message += "\n" + QString::fromStdString(file);
-  message += "\n\nThis message comes at every start until they are deleted.";
+  QString files;
+  for (const std::string& file : kept) files += "\n" + QString::fromStdString(file);
+  const QString message =
+      tr("Edits of the protocol window that were not saved when the program was ended are kept "
+         "in:\n%1\n\nThis message comes at every start until they are deleted.")
+          .arg(files);
   m_prompts.ShowInformation(message);
 }
 

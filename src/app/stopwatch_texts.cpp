@@ -2,37 +2,45 @@
 
 namespace kronvik {
 
-QString StartStopText(StartStopCaption caption) {
+QString StopwatchTexts::StartStop(StartStopCaption caption) {
   switch (caption) {
     case StartStopCaption::kStart:
-      return "START";
+      return tr("START");
     case StartStopCaption::kStop:
-      return "STOP";
+      return tr("STOP");
     case StartStopCaption::kReset:
-      return "RESET";
+      return tr("RESET");
   }
   return {};
 }
 
-QString PauseHintText(PauseHint hint) {
-  return hint == PauseHint::kContinue ? QString("Continue") : QString("Pause");
+QString StopwatchTexts::PauseHint(kronvik::PauseHint hint) {
+  return hint == PauseHint::kContinue ? tr("Continue") : tr("Pause");
 }
 
-QString LedHintText(LedHint hint) {
+QString StopwatchTexts::LedHint(kronvik::LedHint hint) {
   switch (hint) {
     case LedHint::kNone:
       return {};
     case LedHint::kCountDownOn:
-      return "CountDown is ON";
+      return LedState(true);
     case LedHint::kCountDownOff:
-      return "CountDown is OFF";
+      return LedState(false);
   }
   return {};
 }
 
-QString LapTimeTip(const std::string& lap_time) {
+QString StopwatchTexts::LedState(bool countdown) {
+  return countdown ? tr("CountDown is ON") : tr("CountDown is OFF");
+}
+
+QString StopwatchTexts::SoundState(bool sound_on) {
+  return sound_on ? tr("Sound on") : tr("Sound off");
+}
+
+QString StopwatchTexts::LapTimeTip(const std::string& lap_time) {
   if (lap_time.empty()) return {};
-  return "Lap time " + QString::fromStdString(lap_time);
+  return tr("Lap time %1").arg(QString::fromStdString(lap_time));
 }
 
 }  // namespace kronvik

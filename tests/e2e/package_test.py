@@ -14,7 +14,8 @@ from harness import BUILD, VERSION, run_without_display
 LINKED_PACKAGES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                    "libqt6multimedia6", "libqt6dbus6", "libxcb1")
 FILES = ["usr/bin/kronvik", "usr/share/applications/kronvik.desktop",
-         "usr/share/doc/kronvik/kronvik.html", "usr/share/doc/kronvik/copyright",
+         "usr/share/doc/kronvik/kronvik.html", "usr/share/doc/kronvik/kronvik.de.html",
+         "usr/share/doc/kronvik/copyright",
          "usr/share/doc/kronvik/changelog.gz", "usr/share/man/man1/kronvik.1.gz"] + [
     "usr/share/icons/hicolor/%dx%d/apps/kronvik.png" % (size, size)
     for size in (16, 22, 24, 32, 48, 64, 128, 256)]

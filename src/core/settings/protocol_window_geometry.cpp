@@ -6,6 +6,11 @@
 namespace kronvik {
 namespace {
 
+// The protocol window takes these messages as text.
+std::string TextOf(const std::optional<UserMessage>& message) {
+  return message ? message->English() : std::string();
+}
+
 constexpr std::string_view kLeftP = "LeftP";
 constexpr std::string_view kTopP = "TopP";
 constexpr std::string_view kWidthP = "WidthP";
@@ -22,7 +27,7 @@ LoadedProtocolWindowGeometry LoadProtocolWindowGeometry(SettingsStore& store) {
   geometry.top = read.Integer(kTopP).value_or(geometry.top);
   geometry.width = read.Integer(kWidthP).value_or(geometry.width);
   geometry.height = read.Integer(kHeightP).value_or(geometry.height);
-  loaded.error = read.Error();
+  loaded.error = TextOf(read.Error());
   store.Close();
   return loaded;
 }
@@ -36,7 +41,7 @@ std::string SaveProtocolWindowGeometry(SettingsStore& store,
   write.Integer(kWidthP, geometry.width);
   write.Integer(kHeightP, geometry.height);
   store.Close();
-  return write.Error();
+  return TextOf(write.Error());
 }
 
 }  // namespace kronvik

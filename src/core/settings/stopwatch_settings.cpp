@@ -83,7 +83,8 @@ LoadedStopwatchSettings LoadStopwatchSettings(SettingsStore& store, std::string_
   return loaded;
 }
 
-std::string SaveStopwatchSettings(SettingsStore& store, const StopwatchSettings& settings) {
+std::optional<UserMessage> SaveStopwatchSettings(SettingsStore& store,
+                                                 const StopwatchSettings& settings) {
   if (!store.Open(true)) return {};
   SettingsWriter write(store);
   write.Integer(kLeft, settings.left);
