@@ -24,7 +24,7 @@
     <name>GlobalHotKeys</name>
     <message>
         <source>Start, stop or reset the stopwatch</source>
-        <translation>Iniciar, detener o reiniciar el cronómetro</translation>
+        <translation>Iniciar, parar o poner a cero el cronómetro</translation>
     </message>
     <message>
         <source>Take a lap</source>
@@ -94,7 +94,7 @@
     <message>
         <source>Reset</source>
         <comment>the stopwatch</comment>
-        <translation>Reiniciar</translation>
+        <translation>Poner a cero</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -234,7 +234,7 @@ Este mensaje aparece en cada inicio hasta que se eliminen.</translation>
     </message>
     <message>
         <source>Press Enter for START/STOP/RESET</source>
-        <translation>Intro para INICIAR/DETENER/REINICIAR</translation>
+        <translation>Intro para INICIAR/PARAR/A CERO</translation>
     </message>
     <message>
         <source>Lap</source>
@@ -286,11 +286,11 @@ Este mensaje aparece en cada inicio hasta que se eliminen.</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation>DETENER</translation>
+        <translation>PARAR</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation>REINICIAR</translation>
+        <translation>A CERO</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -397,7 +397,7 @@ Este mensaje aparece en cada inicio hasta que se eliminen.</translation>
     <name>kronvik::SettingsPanel</name>
     <message>
         <source>Protocol file:  </source>
-        <translation>Archivo de registro:</translation>
+        <translation>Registro:</translation>
     </message>
     <message>
         <source>Picture:   </source>

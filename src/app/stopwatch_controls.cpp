@@ -112,6 +112,16 @@ int EnglishWidth(const QWidget* control, const char* english, int points) {
   return QFontMetrics(font).horizontalAdvance(QString(english));
 }
 
+// The mode's caption fits between the LED and the start button, or in the room the English one
+// takes.
+void PlaceModeCaption(QLabel* caption, const MainLayout& layout) {
+  FitFont(caption, {caption->text()},
+          std::max(layout.start_stop.left - layout.mode_label.left - 2 * layout.factor,
+                   EnglishWidth(caption, kCountDownCaption, layout.start_stop_font)),
+          layout.start_stop_font);
+  PlaceSizedToText(caption, layout.mode_label);
+}
+
 void PlaceBestCaption(QLabel* caption, const LayoutPoint& place, const MainLayout& layout) {
   const int english = EnglishWidth(caption, kBestCaption, layout.lap_font);
   FitFont(caption, {caption->text()}, english + place.left - kBestCaptionLeftmost * layout.factor,
@@ -249,13 +259,7 @@ void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
   FitFont(w.lap_button, {w.lap_button->text()}, layout.lap.width - 2 * kButtonCaptionMargin,
           layout.lap_font);
   w.countdown_led->move(layout.led.left, layout.led.top);
-  // Both of the mode's captions fit between the LED and the start button, or in the room the
-  // English one takes.
-  FitFont(w.mode_caption, {w.countdown_led->LabelOnText(), w.countdown_led->LabelOffText()},
-          std::max(layout.start_stop.left - layout.mode_label.left - 2 * layout.factor,
-                   EnglishWidth(w.mode_caption, kCountDownCaption, layout.start_stop_font)),
-          layout.start_stop_font);
-  PlaceSizedToText(w.mode_caption, layout.mode_label);
+  PlaceModeCaption(w.mode_caption, layout);
   PlaceBestCaption(w.best_caption_shadow, layout.best_shadow, layout);
   PlaceBestCaption(w.best_caption, layout.best, layout);
   Place(w.sound_button, layout.sound);
@@ -280,7 +284,8 @@ void RenderLook(const WindowLook& look, const StopwatchControls& w) {
   w.pause_button->setEnabled(look.PauseEnabled());
 }
 
-void RenderRunState(const StopwatchViewState& view, const StopwatchControls& w) {
+void RenderRunState(const StopwatchViewState& view, const StopwatchControls& w,
+                    const MainLayout& layout) {
   w.start_stop_button->setText(StopwatchTexts::StartStop(view.start_stop_caption));
   w.start_stop_button->SetColor(view.start_stop_color);
 
@@ -308,7 +313,7 @@ void RenderRunState(const StopwatchViewState& view, const StopwatchControls& w) 
   w.countdown_led->setAccessibleName(StopwatchTexts::LedState(view.countdown));
   w.countdown_led->setCursor(view.led_cursor == LedCursor::kHandPoint ? Qt::PointingHandCursor
                                                                       : Qt::ArrowCursor);
-  w.mode_caption->adjustSize();
+  PlaceModeCaption(w.mode_caption, layout);
 }
 
 }  // namespace kronvik

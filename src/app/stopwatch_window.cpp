@@ -128,7 +128,7 @@ void StopwatchWindow::ApplyWindowShape() {
 }
 
 void StopwatchWindow::RenderModel() {
-  RenderRunState(m_model.View(), m_widgets);
+  RenderRunState(m_model.View(), m_widgets, ComputeMainLayout(m_zoom_level, m_format.precision));
   m_bindings.SetEnabled(Command::kLap, m_model.View().lap_enabled);
   m_popup.show_best_action->setChecked(m_model.View().best.Visible());
   m_popup.clear_best_action->setEnabled(m_model.View().best.Visible());
