@@ -102,9 +102,6 @@ void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
 
 void SetTextColor(QLabel* label, const QColor& color) { SetColors(label, color, QColor()); }
 
-// The best time's caption (or its shadow) at its place, where the English one stands: a longer
-// word ends where that one ends and reaches further left, and only where the face ends there
-// does its font give way.
 // The width of an English caption in the control's font at that size.
 int EnglishWidth(const QWidget* control, const char* english, int points) {
   QFont font = control->font();
@@ -122,6 +119,9 @@ void PlaceModeCaption(QLabel* caption, const MainLayout& layout) {
   PlaceSizedToText(caption, layout.mode_label);
 }
 
+// The best time's caption (or its shadow) at its place, where the English one stands: a longer
+// word ends where that one ends and reaches further left, and only where the face ends there
+// does its font give way.
 void PlaceBestCaption(QLabel* caption, const LayoutPoint& place, const MainLayout& layout) {
   const int english = EnglishWidth(caption, kBestCaption, layout.lap_font);
   FitFont(caption, {caption->text()}, english + place.left - kBestCaptionLeftmost * layout.factor,

@@ -173,8 +173,8 @@ void SettingsPanel::ApplyLayout(int zoom_factor, int width) {
     box->setFont(panel_font);
   // Each caption keeps to the part of its place the crescent shows, in a font small enough
   // for all of it: the larger fonts of double size and small roundings would cut it. A caption
-  // aligned to the right may reach left up to the crescent's edge, for a longer word than the
-  // English one.
+  // aligned to the right may reach further left, up to the main window's rim, for a longer word
+  // than the English one.
   for (const auto& [label, place] :
        {std::pair{m_protocol_label, layout.protocol_label},
         std::pair{m_picture_label, layout.picture_label},

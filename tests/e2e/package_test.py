@@ -59,6 +59,8 @@ class DebianPackage(unittest.TestCase):
         for package in LINKED_PACKAGES:
             self.assertIn(package, depends)
         self.assertRegex(depends["libqt6widgets6"], r"\(>= 6\.")
+        # Qt's own texts in the user's language come from the translations package.
+        self.assertEqual(field("Recommends"), "qt6-translations-l10n")
 
     def test_files_and_the_program_unpacked_from_the_package(self):
         listed = {re.sub(r"^\./", "", line.split()[-1])
