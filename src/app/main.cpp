@@ -6,11 +6,13 @@
 #include <system_error>
 #include <vector>
 
+#include "app/program_accessibility.h"
 #include "app/program_lifetime.h"
 #include "core/protocol/csv_export_command.h"
 #include "core/settings/info_command.h"
 #include "core/settings/user_home.h"
 #include "platform/dbus/portal_global_shortcuts.h"
+#include "ui/program_translations.h"
 #include "ui/started_program.h"
 
 namespace {
@@ -46,7 +48,10 @@ int main(int argc, char** argv) {
   // cost less than shared-memory ones with their completion round trips.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 
+  kronvik::InstallApplicationAccessibility();
   QApplication app(argc, argv);
+  const kronvik::ProgramTranslations translations;
+  kronvik::InstallWidgetAccessibility();
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   kronvik::ProgramLifetime program(

@@ -67,19 +67,23 @@ void ProgramLifetime::ReportKeptEdits() {
   const std::vector<std::string> edits = FindKeptEdits(protocol, m_files.data_folder);
   const std::vector<std::string> runs = FindUnwrittenRuns(protocol, m_files.data_folder);
   if (edits.empty() && runs.empty()) return;
-  QString message;
+  const auto listed = [](const std::vector<std::string>& found) {
+    QString files;
+    for (const std::string& file : found) files += "\n" + QString::fromStdString(file);
+    return files;
+  };
+  QStringList parts;
   if (!edits.empty()) {
-    message +=
-        "Edits of the protocol window that were not saved when the program was ended are kept "
-        "in:\n";
-    for (const std::string& file : edits) message += "\n" + QString::fromStdString(file);
+    parts << tr("Edits of the protocol window that were not saved when the program was ended "
+                "are kept in:\n%1")
+                 .arg(listed(edits));
   }
   if (!runs.empty()) {
-    if (!message.isEmpty()) message += "\n\n";
-    message += "Runs the protocol file did not take when the program was ended are kept in:\n";
-    for (const std::string& file : runs) message += "\n" + QString::fromStdString(file);
+    parts << tr("Runs the protocol file did not take when the program was ended are kept in:\n%1")
+                 .arg(listed(runs));
   }
-  message += "\n\nThis message comes at every start until they are deleted.";
+  parts << tr("This message comes at every start until they are deleted.");
+  const QString message = parts.join("\n\n");
   m_prompts.ShowInformation(message);
 }
 

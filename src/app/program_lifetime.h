@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ class StopwatchAssembly;
 // the event loop and ends the program, also without a display. Built in this order and gone in
 // reverse, so the store outlives the stopwatch.
 class ProgramLifetime {
+  Q_DECLARE_TR_FUNCTIONS(ProgramLifetime)
+
  public:
   // arguments: the command line without the program name; program_path: the path the program
   // was started by.

@@ -66,7 +66,7 @@ void StopwatchAssembly::KeepRunsTheFileDoesNotTake() {
   QObject::connect(&m_protocol, &ProtocolFile::KeptRunsWritten, &m_window,
                    [this](int runs) { m_window.Model().CountWrittenRuns(runs); });
   QObject::connect(&m_protocol, &ProtocolFile::RunKept, &m_window, [this](int error) {
-    m_prompts.Warn(RunKeptText(m_protocol.Path(), error, m_protocol.KeptRuns()));
+    m_prompts.Warn(StopwatchTexts::RunKept(m_protocol.Path(), error, m_protocol.KeptRuns()));
   });
 }
 

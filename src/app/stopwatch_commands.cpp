@@ -278,7 +278,7 @@ void StopwatchCommands::RegisterHotKeys() {
   for (const KeyRow& hot_key : HotKeys()) {
     const QKeyCombination key = KeyCombinationOf(hot_key.key);
     portal->Add(key.key(), key.keyboardModifiers(), hot_key.hot_key_id,
-                hot_key.hot_key_description);
+                QCoreApplication::translate(kHotKeyContext, hot_key.hot_key_description));
   }
   portal->SetActive(true);
 }

@@ -128,7 +128,7 @@ void StopwatchWindow::ApplyWindowShape() {
 }
 
 void StopwatchWindow::RenderModel() {
-  RenderRunState(m_model.View(), m_widgets);
+  RenderRunState(m_model.View(), m_widgets, ComputeMainLayout(m_zoom_level, m_format.precision));
   m_bindings.SetEnabled(Command::kLap, m_model.View().lap_enabled);
   m_popup.show_best_action->setChecked(m_model.View().best.Visible());
   m_popup.clear_best_action->setEnabled(m_model.View().best.Visible());
@@ -193,6 +193,8 @@ void StopwatchWindow::PlaySound(std::string_view name) { m_sounds->Play(std::str
 
 void StopwatchWindow::WarningBeep() { QApplication::beep(); }
 
+void StopwatchWindow::ShowWarning() { m_widgets.time_display->Blink(); }
+
 void StopwatchWindow::RestoreApplication() {
   if (isMinimized()) showNormal();
 }
@@ -209,6 +211,10 @@ void StopwatchWindow::ShowDisplayText(const std::string& text) {
   m_widgets.time_display->Show(text);
 }
 
-void StopwatchWindow::StateChanged() { RenderModel(); }
+void StopwatchWindow::StateChanged() {
+  RenderModel();
+  // A command's end is told to a screen reader through the time at once.
+  m_widgets.time_display->SpeakTime();
+}
 
 }  // namespace kronvik

@@ -97,6 +97,7 @@ class StopwatchWindow : public QWidget, private StopwatchView {
   void SetTimerEnabled(bool enabled) override;
   void PlaySound(std::string_view name) override;
   void WarningBeep() override;
+  void ShowWarning() override;
   void RestoreApplication() override;
   void FocusStartButton() override;
   std::string StartStamp() override;

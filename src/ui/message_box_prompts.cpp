@@ -23,7 +23,7 @@ int MessageBoxPrompts::Exec(QMessageBox& box) {
 
 SaveAnswer MessageBoxPrompts::AskSave() {
   if (m_ended) return SaveAnswer::kNone;
-  QMessageBox box(QMessageBox::Question, m_title, "File not saved !\nSave file ?",
+  QMessageBox box(QMessageBox::Question, m_title, tr("File not saved !\nSave file ?"),
                   QMessageBox::Ok | QMessageBox::Cancel);
   const int button = Exec(box);
   // A signal to end the program closes the box without an answer.
@@ -34,8 +34,8 @@ SaveAnswer MessageBoxPrompts::AskSave() {
 bool MessageBoxPrompts::AskOverwriteChangedFile() {
   if (m_ended) return false;
   QMessageBox box(QMessageBox::Warning, m_title,
-                  "The file was changed by another program since it was read.\n"
-                  "Save this text over it? The other program's changes are lost.",
+                  tr("The file was changed by another program since it was read.\n"
+                     "Save this text over it? The other program's changes are lost."),
                   QMessageBox::Save | QMessageBox::Cancel);
   box.setDefaultButton(QMessageBox::Cancel);
   const int button = Exec(box);

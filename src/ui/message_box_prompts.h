@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,8 @@ namespace kronvik {
 // The dialogs as message boxes captioned with the application title. Each box belongs to the
 // program's active window, else to the owner, and stays above the always-on-top main window.
 class MessageBoxPrompts : public UserPrompts {
+  Q_DECLARE_TR_FUNCTIONS(MessageBoxPrompts)
+
  public:
   explicit MessageBoxPrompts(QString title) : m_title(std::move(title)) {}
 

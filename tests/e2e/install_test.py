@@ -88,7 +88,8 @@ class Installed(unittest.TestCase):
         self.assertEqual(checked.stderr.decode(), "")
 
     def test_installed_program_shows_its_window_and_opens_the_installed_help(self):
-        self.assertTrue(os.path.isfile(self.share("doc", "kronvik", "kronvik.html")))
+        for page in ("kronvik.html", "kronvik.de.html"):
+            self.assertTrue(os.path.isfile(self.share("doc", "kronvik", page)), page)
         self.assertFalse(os.path.exists(os.path.join(self.usr, "bin", "kronvik.html")))
         wm_class = desktop_entry(self.share("applications", "kronvik.desktop"))["StartupWMClass"]
         with Kronvik(window_manager=True, installed=self.program) as kronvik:

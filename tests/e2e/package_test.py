@@ -14,7 +14,8 @@ from harness import BUILD, VERSION, run_without_display
 LINKED_PACKAGES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                    "libqt6multimedia6", "libqt6dbus6", "libxcb1")
 FILES = ["usr/bin/kronvik", "usr/share/applications/kronvik.desktop",
-         "usr/share/doc/kronvik/kronvik.html", "usr/share/doc/kronvik/copyright",
+         "usr/share/doc/kronvik/kronvik.html", "usr/share/doc/kronvik/kronvik.de.html",
+         "usr/share/doc/kronvik/copyright",
          "usr/share/doc/kronvik/changelog.gz", "usr/share/man/man1/kronvik.1.gz"] + [
     "usr/share/icons/hicolor/%dx%d/apps/kronvik.png" % (size, size)
     for size in (16, 22, 24, 32, 48, 64, 128, 256)]
@@ -58,6 +59,8 @@ class DebianPackage(unittest.TestCase):
         for package in LINKED_PACKAGES:
             self.assertIn(package, depends)
         self.assertRegex(depends["libqt6widgets6"], r"\(>= 6\.")
+        # Qt's own texts in the user's language come from the translations package.
+        self.assertEqual(field("Recommends"), "qt6-translations-l10n")
 
     def test_files_and_the_program_unpacked_from_the_package(self):
         listed = {re.sub(r"^\./", "", line.split()[-1])

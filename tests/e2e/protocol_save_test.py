@@ -18,14 +18,14 @@ BLOCK = b"START 1 = 10:00:00 = Mo. 01.06.2026\r\nSTOP: = 1,000\r\n\r\n"
 
 
 def save_with_edit(kronvik, text, at_start=False):
-    """Opens the protocol window, adds text at its end (or start) and saves it by hiding the
-    window with Ctrl+P, answering the question with OK. Returns the window."""
+    """Opens the protocol window, adds text at its end (or start) and saves it by closing the
+    window with Esc, answering the question with OK. Returns the window."""
     window = kronvik.open_protocol_window()
     if at_start:
         kronvik.xdotool("windowactivate", "--sync", window)
         kronvik.xdotool("key", "ctrl+Home")
     kronvik.type_into(window, text)
-    kronvik.xdotool("key", "ctrl+p")
+    kronvik.xdotool("key", "Escape")
     box = kronvik.wait_for_box()
     kronvik.xdotool("windowactivate", "--sync", box)
     kronvik.xdotool("key", "Return")

@@ -83,7 +83,8 @@ LoadedStopwatchSettings LoadStopwatchSettings(SettingsStore& store, std::string_
   return loaded;
 }
 
-std::string SaveStopwatchSettings(SettingsStore& store, const StopwatchSettings& settings) {
+std::optional<UserMessage> SaveStopwatchSettings(SettingsStore& store,
+                                                 const StopwatchSettings& settings) {
   // A store that cannot be opened or made takes not even the first value.
   if (!store.Open(true)) return SetFailure(kLeft);
   SettingsWriter write(store);

@@ -244,7 +244,12 @@ void Stopwatch::RefreshDisplay(int32_t value) {
       shown = 0;
     } else if (m_timer_enabled && m_warning && shown <= kWarningMs) {
       m_warning = false;
-      if (m_sound_on) m_outputs.WarningBeep();
+      // Muted, the warning still reaches the user: on the screen.
+      if (m_sound_on) {
+        m_outputs.WarningBeep();
+      } else {
+        m_outputs.ShowWarning();
+      }
       m_outputs.RestoreApplication();
     }
   }

@@ -240,7 +240,7 @@ TEST(CsvExportTest, ProtocolFilesGiveOneRowPerEventWithLapDurations) {
 
     const CsvExportResult result = ExportProtocolCsv(protocol, output);
 
-    EXPECT_EQ(result.error, "");
+    EXPECT_FALSE(result.error);
     EXPECT_EQ(result.runs, c.runs);
     EXPECT_EQ(result.skipped_lines, c.skipped);
     const std::vector<std::string> records = Records(ReadBytes(output));
