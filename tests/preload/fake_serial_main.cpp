@@ -2,8 +2,12 @@
 //   kronvik_fake_serial create PATH
 //   kronvik_fake_serial set PATH DSR 1 [CTS 0 ...]   input lines CTS DSR RI CD in one change;
 //                                                     HELD 0|1, RXQ <bytes>
+//   kronvik_fake_serial set-timed PATH DSR 1 [...]   the same, and prints the moment of the
+//                                                     change: CLOCK_REALTIME in nanoseconds
 //   kronvik_fake_serial get PATH NAME                prints the value of one name of `show`
 //   kronvik_fake_serial show PATH                    prints NAME=VALUE lines
+
+#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +61,7 @@ std::map<std::string, std::string> Show(const FakeSerialFile& file) {
 
 int Usage() {
   std::cerr << "usage: kronvik_fake_serial create|show PATH\n"
-               "       kronvik_fake_serial set PATH NAME VALUE [NAME VALUE...]\n"
+               "       kronvik_fake_serial set|set-timed PATH NAME VALUE [NAME VALUE...]\n"
                "       kronvik_fake_serial get PATH NAME\n";
   return 2;
 }
@@ -83,7 +87,8 @@ int Run(int argc, char** argv) {
     std::cout << found->second << '\n';
     return 0;
   }
-  if (command != "set" || argc % 2 != 1) return Usage();
+  const bool timed = command == "set-timed";
+  if ((command != "set" && !timed) || argc % 2 != 1) return Usage();
   int mask = 0;
   int values = 0;
   for (int i = 3; i + 1 < argc; i += 2) {
@@ -100,7 +105,11 @@ int Run(int argc, char** argv) {
       return Usage();
     }
   }
+  // Read right before the change wakes the program's wait.
+  timespec moment{};
+  clock_gettime(CLOCK_REALTIME, &moment);
   file.SetLines(mask, values);
+  if (timed) std::cout << int64_t{moment.tv_sec} * 1000000000 + moment.tv_nsec << '\n';
   return 0;
 }
 
