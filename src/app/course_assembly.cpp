@@ -255,6 +255,13 @@ void CourseAssembly::Joined(const Preparation& prepared) {
     Changed();
   });
   m_transport.reset(prepared.module.create(TransportOptions(prepared), *m_listener));
+  if (!m_transport) {
+    m_connection.problem = tr("the course transport does not take the broker %1 or cannot keep "
+                              "events in %2")
+                               .arg(QString::fromStdString(m_settings->broker_uri),
+                                    QString::fromStdString(m_persistence_folder));
+    return Changed();
+  }
   CourseStationOutput& output = *this;
   m_station = std::make_unique<CourseStation>(*m_settings, m_utc, m_clock, output);
   m_station->Restore(ReadCourseRecord(*prepared.record));

@@ -5,12 +5,13 @@ down for 10 s during a run while the broker restarts; a finish without a start, 
 delivery and two strangers come along."""
 import calendar
 import os
-import re
+import shutil
+import tempfile
 import time
 import unittest
 
 import course_net
-from harness import XServer, clock_ms, wait_for
+from harness import Kronvik, XServer, clock_ms, settings_text, wait_for
 from hardware_test import FakeSerialKronvik, wait_open
 
 MODULE = os.environ.get("KRONVIK_COURSE_MODULE", "")
@@ -59,6 +60,42 @@ def message_of(line):
     return ";".join(["1", f[3], f[4], f[2], str(utc_ns(f[1])), ms(f[9]),
                      "1" if f[6] == "synchronised" else "0", ms(f[7]), ms(f[8]), f[10],
                      f[11] or "0"])
+
+
+def mapped(kronvik):
+    """The files mapped into the program."""
+    with open("/proc/%d/maps" % kronvik.process.pid, encoding="utf-8") as maps:
+        return maps.read()
+
+
+# A course of a broker nobody runs: the station joins all the same and keeps trying.
+UNREACHABLE_COURSE = ("\n[Course]\nName=race\nRole=start\nStation=start-1\nBroker=127.0.0.1:1\n"
+                      "CaFile=/nonexistent/ca.crt\nPasswordFile=%s\n")
+
+
+@unittest.skipUnless(MODULE, "needs the course transport module")
+class TransportModule(unittest.TestCase):
+    """The MQTT client and TLS are loaded only for a course, and only after the first frame."""
+
+    def test_without_a_course_no_network_library_is_loaded(self):
+        with Kronvik(settings=settings_text(), beside=[MODULE]) as kronvik:
+            time.sleep(1.5)
+            maps = mapped(kronvik)
+            for library in ("kronvik_course_mqtt", "libpaho", "libssl"):
+                self.assertNotIn(library, maps)
+
+    def test_with_a_course_the_module_beside_the_program_is_loaded(self):
+        folder = tempfile.mkdtemp(prefix="kronvik-login-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        login = os.path.join(folder, "login")
+        with open(login, "w") as file:
+            file.write("start-1\nsecret\n")
+        os.chmod(login, 0o600)
+        with Kronvik(settings=settings_text() + UNREACHABLE_COURSE % login,
+                     beside=[MODULE]) as kronvik:
+            self.assertTrue(wait_for(lambda: "kronvik_course_mqtt.so" in mapped(kronvik)))
+            self.assertIn("libpaho-mqttpp3", mapped(kronvik))
+            self.assertEqual(kronvik.terminate(), 0)
 
 
 @unittest.skipUnless(course_net.usable() and MODULE, "needs root, mosquitto and the module")

@@ -57,6 +57,8 @@ class DebianPackage(unittest.TestCase):
                    for item in field("Depends").split(",")}
         for package in LINKED_PACKAGES:
             self.assertIn(package, depends)
+        # The course transport module, which only it links, is scanned too.
+        self.assertIn("libpaho-mqttpp3-1", depends)
         self.assertRegex(depends["libqt6widgets6"], r"\(>= 6\.")
 
     def test_files_and_the_program_unpacked_from_the_package(self):
@@ -66,6 +68,11 @@ class DebianPackage(unittest.TestCase):
             self.assertIn(path, listed)
         self.assertEqual([p for p in listed if p.startswith("usr/bin/") and p != "usr/bin/"],
                          ["usr/bin/kronvik"])
+        # The course transport module, in the program's own library folder (the Release build
+        # for /usr puts it below the architecture's folder).
+        modules = [p for p in listed if p.endswith(".so")]
+        self.assertEqual(len(modules), 1, modules)
+        self.assertRegex(modules[0], r"^usr/lib/([a-z0-9_-]+/)?kronvik/kronvik_course_mqtt\.so$")
         self.assertEqual(len([p for p in listed if p.startswith("usr/share/metainfo/")
                               and p.endswith(".metainfo.xml")]), 1)
 

@@ -49,7 +49,8 @@ class CourseTransport {
   virtual void PublishStatus(const std::string& topic, const std::string& message) = 0;
 };
 
-// The module's one entry point: a new transport that tells `listener`, which outlives it.
+// The module's one entry point: a new transport that tells `listener`, which outlives it; nullptr
+// when the transport cannot be made of these options.
 using CreateCourseTransport = CourseTransport* (*)(const CourseTransportOptions& options,
                                                    CourseTransportListener& listener);
 inline constexpr char kCreateCourseTransportSymbol[] = "KronvikCreateCourseTransport";

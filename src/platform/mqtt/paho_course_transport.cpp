@@ -1,5 +1,6 @@
 #include "platform/mqtt/paho_course_transport.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -162,9 +163,14 @@ void PahoCourseTransport::ConnectFirst(std::stop_token stop) {
 }
 
 void PahoCourseTransport::LinkChanged() {
+  // The links' threads and the first connection's may all tell at once: one at a time, so the
+  // last word is the present state.
+  const std::lock_guard lock(m_link_mutex);
   const bool connected =
       m_publisher->Connected() && m_receiver->Connected() && m_receiver->Subscribed();
-  if (m_connected.exchange(connected) != connected) m_listener.ConnectionChanged(connected);
+  if (connected == m_connected) return;
+  m_connected = connected;
+  m_listener.ConnectionChanged(connected);
 }
 
 void PahoCourseTransport::PublishEvent(const std::string& topic, const std::string& message) {
@@ -188,5 +194,10 @@ void PahoCourseTransport::PublishStatus(const std::string& topic, const std::str
 extern "C" __attribute__((visibility("default"))) kronvik::CourseTransport*
 KronvikCreateCourseTransport(const kronvik::CourseTransportOptions& options,
                              kronvik::CourseTransportListener& listener) {
-  return new kronvik::PahoCourseTransport(options, listener);
+  try {
+    return new kronvik::PahoCourseTransport(options, listener);
+  } catch (const std::exception&) {
+    // A broker address Paho does not take, or a folder it cannot keep events in.
+    return nullptr;
+  }
 }

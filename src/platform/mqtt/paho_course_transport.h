@@ -2,8 +2,8 @@
 
 #include <mqtt/async_client.h>
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -40,7 +40,8 @@ class PahoCourseTransport : public CourseTransport {
   mqtt::connect_options m_connect;
   std::unique_ptr<Link> m_publisher;
   std::unique_ptr<Link> m_receiver;
-  std::atomic<bool> m_connected = false;
+  std::mutex m_link_mutex;
+  bool m_connected = false;
   std::jthread m_connecting;  // joined before the links go
 };
 
