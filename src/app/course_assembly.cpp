@@ -100,10 +100,8 @@ CourseAssembly::CourseAssembly(LoadedCourseSettings loaded, const ProgramFiles& 
                                SerialTrigger& trigger, StopwatchCommands& commands,
                                UserPrompts& prompts)
     : m_settings(std::move(loaded.settings)),
-      m_files(files),
       m_stopwatch_window(window),
       m_trigger(trigger),
-      m_prompts(prompts),
       m_utc(window.Model().Clock(), SystemRealtimeReader()),
       m_record(m_settings ? QFile::encodeName(RecordPath(*m_settings, protocol_path)).toStdString()
                           : std::string()),

@@ -92,10 +92,8 @@ class CourseAssembly : public QObject, private CourseStationOutput {
   void WriteRecord(const std::vector<std::string>& lines) override;
 
   std::optional<CourseSettings> m_settings;
-  ProgramFiles m_files;
   StopwatchWindow& m_stopwatch_window;
   SerialTrigger& m_trigger;
-  UserPrompts& m_prompts;
   UtcMapper m_utc;
   KernelClockState m_clock;
   CourseEdgeFilter m_edges;

@@ -76,10 +76,12 @@ def main():
         start, finish = stations["start-1"], stations["finish-1"]
         published = {"start-1": [], "finish-1": []}
         shown = []
+        edges = []
         for _ in range(runs):
             for name, kronvik in (("start-1", start), ("finish-1", finish)):
                 before = record_size(start)
                 edge = kronvik.timed_dsr(1)
+                edges.append(edge)
                 arrived = monitor.stdout.readline().split()
                 published[name].append(int(arrived[0].replace(".", "")) - edge)
                 if name == "finish-1":
@@ -95,6 +97,12 @@ def main():
         percentiles("edge to event published, start station", published["start-1"])
         percentiles("edge to event published, finish station", published["finish-1"])
         percentiles("edge to run time shown at the start", shown)
+        # One clock for both stations here: what is left is the edges' stamping and mapping.
+        times = [round(float(line.split(";")[7]) * 1e9) for line in
+                 read_record(start).decode().splitlines() if line.startswith("RUN;")]
+        differences = [abs(run - (finish_edge - start_edge)) for run, start_edge, finish_edge in
+                       zip(times, edges[0::2], edges[1::2])]
+        percentiles("|run time - edge difference|", differences)
     finally:
         if monitor:
             monitor.terminate()
