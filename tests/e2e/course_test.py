@@ -4,6 +4,7 @@ station in the other, both real Kronviks with the fake serial device on one Xvfb
 down for 10 s during a run while the broker restarts; a finish without a start, a duplicate
 delivery and two strangers come along."""
 import calendar
+import configparser
 import os
 import shutil
 import tempfile
@@ -188,6 +189,11 @@ class CourseOverTheNetwork(unittest.TestCase):
         finish_protocol = finish.protocol_lines()
         for kronvik in self.stations.values():
             self.assertEqual(kronvik.terminate(), 0)
+            # The program writes its own values at the end and leaves the course's as they were.
+            settings = configparser.ConfigParser(interpolation=None)
+            settings.read(kronvik.settings_path, encoding="utf-8")
+            self.assertEqual(settings["Course"]["Name"], COURSE)
+            self.assertEqual(settings["General"]["Alg"], "2")
 
         for name, kronvik in self.stations.items():
             lines = record(kronvik)
