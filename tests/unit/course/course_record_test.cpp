@@ -7,6 +7,7 @@
 
 #include "core/course/course_csv.h"
 #include "core/course/course_record_file.h"
+#include "core/protocol/csv_export.h"
 #include "course/course_rig.h"
 #include "support/temp_files.h"
 
@@ -114,6 +115,19 @@ TEST(CourseRecord, TheCsvExportTakesTheLatestLineOfEachRun) {
   EXPECT_EQ(count.runs, 2);
   EXPECT_EQ(count.rows, 2);
   EXPECT_EQ(count.skipped_lines, 1);
+}
+
+TEST(CourseRecord, TheProtocolsCsvExportWritesACourseRecordsRuns) {
+  testing_files::TempDir folder;
+  testing_files::WriteBytes(folder.File("Course-race.txt"), kLateRecord);
+  const CsvExportResult result =
+      ExportProtocolCsv(folder.File("Course-race.txt"), folder.File("Course-race.csv"));
+  EXPECT_EQ(result.error, "");
+  EXPECT_EQ(result.runs, 2);
+  EXPECT_EQ(result.skipped_lines, 1);
+  std::string csv;
+  AppendCourseCsv(kLateRecord, csv);
+  EXPECT_EQ(testing_files::ReadBytes(folder.File("Course-race.csv")), csv);
 }
 
 TEST(CourseRecord, AStationStartingAgainReadsItsEventsAndLines) {
