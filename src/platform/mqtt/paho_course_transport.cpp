@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 namespace kronvik {
 namespace {
@@ -77,9 +78,11 @@ class PahoCourseTransport::Link : public mqtt::callback {
   // Once the first subscription is made, every reconnection makes it again.
   bool Subscribed() const { return m_subscribed; }
   void MarkSubscribed() { m_subscribed = true; }
-  void Subscribe() {
+  std::vector<mqtt::token_ptr> Subscribe() {
+    std::vector<mqtt::token_ptr> tokens;
     for (const std::string& filter : m_owner.m_options.subscriptions)
-      m_client.subscribe(filter, kQos);
+      tokens.push_back(m_client.subscribe(filter, kQos));
+    return tokens;
   }
 
  private:
@@ -147,15 +150,20 @@ void PahoCourseTransport::ConnectFirst(std::stop_token stop) {
     bool all = true;
     for (auto& [link, token] : pending) all = Await(token, stop) && all;
     if (all && m_publisher->Connected() && m_receiver->Connected()) {
-      // Subscribed before anything else, so no event of another station passes by unseen.
+      // The broker has the subscriptions before the station counts as joined, so no event
+      // of another station passes by unseen.
+      bool subscribed = true;
       try {
-        m_receiver->Subscribe();
-        m_receiver->MarkSubscribed();
+        for (const mqtt::token_ptr& token : m_receiver->Subscribe())
+          subscribed = Await(token, stop) && subscribed;
       } catch (const std::exception&) {
-        continue;
+        subscribed = false;
       }
-      LinkChanged();
-      return;
+      if (subscribed) {
+        m_receiver->MarkSubscribed();
+        LinkChanged();
+        return;
+      }
     }
     std::unique_lock lock(pause);
     woken.wait_for(lock, stop, kFirstConnectPause, [] { return false; });
