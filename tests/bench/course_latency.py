@@ -80,8 +80,9 @@ def main():
         for _ in range(runs):
             for name, kronvik in (("start-1", start), ("finish-1", finish)):
                 before = record_size(start)
-                edge = kronvik.timed_dsr(1)
-                edges.append(edge)
+                edge_interval = kronvik.timed_dsr(1)
+                edges.append(edge_interval)
+                edge = edge_interval[0]  # never later than the change
                 arrived = monitor.stdout.readline().split()
                 published[name].append(int(arrived[0].replace(".", "")) - edge)
                 if name == "finish-1":
@@ -100,9 +101,10 @@ def main():
         # One clock for both stations here: what is left is the edges' stamping and mapping.
         times = [round(float(line.split(";")[7]) * 1e9) for line in
                  read_record(start).decode().splitlines() if line.startswith("RUN;")]
-        differences = [abs(run - (finish_edge - start_edge)) for run, start_edge, finish_edge in
-                       zip(times, edges[0::2], edges[1::2])]
-        percentiles("|run time - edge difference|", differences)
+        # Each edge is known between two reads of the tool's; outside their span is the error.
+        differences = [max(0, (finish[0] - start[1]) - run, run - (finish[1] - start[0]))
+                       for run, start, finish in zip(times, edges[0::2], edges[1::2])]
+        percentiles("run time off the edges' difference", differences)
     finally:
         if monitor:
             monitor.terminate()

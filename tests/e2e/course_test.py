@@ -54,6 +54,11 @@ def runs(lines):
     return latest
 
 
+def between(start, finish):
+    """The time from one edge to another, each known between two moments: (shortest, longest)."""
+    return finish[0] - start[1], finish[1] - start[0]
+
+
 def message_of(line):
     """The broker message of an EVENT line, as its station published it."""
     f = line.split(";")
@@ -124,7 +129,7 @@ class CourseOverTheNetwork(unittest.TestCase):
             self.net.wait_log(r"kronvik-%s-%s-sub 1 kronvik/%s/\+/events" % (COURSE, name, COURSE))
 
     def edge(self, station):
-        """A pulse on the station's light barrier; the moment its DSR went on."""
+        """A pulse on the station's light barrier; when its DSR went on, as (earliest, latest)."""
         kronvik = self.stations[station]
         moment = kronvik.timed_dsr(1)
         time.sleep(0.05)
@@ -138,14 +143,15 @@ class CourseOverTheNetwork(unittest.TestCase):
 
     def test_runs_over_an_outage_a_broker_restart_and_strangers(self):
         start, finish = self.stations["start-1"], self.stations["finish-1"]
-        expected = {}  # finish (station, number) -> run time in ns from the edges
+        # finish (station, number) -> the run time the edges give, (shortest, longest) in ns
+        expected = {}
 
         # A run.
         s1 = self.edge("start-1")
         self.wait_record("finish-1", lambda lines: ("start-1", 1, "start") in events(lines),
                          "the start arrives")
         time.sleep(0.4)
-        expected[("finish-1", 1)] = self.edge("finish-1") - s1
+        expected[("finish-1", 1)] = between(s1, self.edge("finish-1"))
         # A finish without a start.
         time.sleep(0.3)
         self.edge("finish-1")
@@ -158,7 +164,7 @@ class CourseOverTheNetwork(unittest.TestCase):
         self.net.link(False)
         down = time.time()
         time.sleep(1)
-        expected[("finish-1", 3)] = self.edge("finish-1") - s3
+        expected[("finish-1", 3)] = between(s3, self.edge("finish-1"))
         time.sleep(1)
         s4 = self.edge("start-1")
         time.sleep(1)
@@ -169,7 +175,7 @@ class CourseOverTheNetwork(unittest.TestCase):
                          "the start of the outage arrives")
         self.wait_record("start-1", lambda lines: ("finish-1", 3, "finish") in events(lines),
                          "the finish of the outage arrives")
-        expected[("finish-1", 4)] = self.edge("finish-1") - s4
+        expected[("finish-1", 4)] = between(s4, self.edge("finish-1"))
 
         # A duplicate of the first start, delivered again; a station the broker knows that is
         # not in the course; one it lets write nowhere; and that one in another's name.
@@ -213,7 +219,8 @@ class CourseOverTheNetwork(unittest.TestCase):
                 run = found[finish_id]
                 self.assertEqual(run[0], "RUN", report)
                 run_ns = utc_ns(run[4]) - utc_ns(run[1])
-                self.assertLess(abs(run_ns - edges_ns), MS, report)
+                self.assertGreater(run_ns, edges_ns[0] - MS, report)
+                self.assertLess(run_ns, edges_ns[1] + MS, report)
                 self.assertAlmostEqual(float(run[7]) * 10**9, run_ns, delta=1000)
                 # The machine's clock decides the flag; chronyd is never started here.
                 self.assertEqual(run[9] == "unsynchronised", "unsynchronised" in clock, report)
@@ -227,7 +234,9 @@ class CourseOverTheNetwork(unittest.TestCase):
                  if line.startswith("STOP: = ")]
         self.assertEqual(len(stops), 3, finish_protocol)
         for stop, edges_ns in zip(stops, expected.values()):
-            self.assertLess(abs(stop * MS - edges_ns), 2 * MS, finish_protocol)
+            # The protocol cuts the time to the millisecond.
+            self.assertGreater(stop * MS, edges_ns[0] - 2 * MS, finish_protocol)
+            self.assertLess(stop * MS, edges_ns[1] + MS, finish_protocol)
 
 
 if __name__ == "__main__":

@@ -39,9 +39,11 @@ class FakeSerialKronvik(Kronvik):
         time.sleep(0.25)
 
     def timed_dsr(self, level):
-        """Changes DSR at once and returns the moment of the change, CLOCK_REALTIME in ns."""
-        return int(subprocess.run([TOOL, "set-timed", self.device, "DSR", str(level)], check=True,
-                                  capture_output=True, text=True).stdout)
+        """Changes DSR at once and returns when: CLOCK_REALTIME in ns right before and right
+        after the change."""
+        before, after = subprocess.run([TOOL, "set-timed", self.device, "DSR", str(level)],
+                                       check=True, capture_output=True, text=True).stdout.split()
+        return int(before), int(after)
 
 
 def wait_open(test, kronvik):

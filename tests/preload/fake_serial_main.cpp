@@ -2,8 +2,9 @@
 //   kronvik_fake_serial create PATH
 //   kronvik_fake_serial set PATH DSR 1 [CTS 0 ...]   input lines CTS DSR RI CD in one change;
 //                                                     HELD 0|1, RXQ <bytes>
-//   kronvik_fake_serial set-timed PATH DSR 1 [...]   the same, and prints the moment of the
-//                                                     change: CLOCK_REALTIME in nanoseconds
+//   kronvik_fake_serial set-timed PATH DSR 1 [...]   the same, and prints when the change was
+//                                                     made: CLOCK_REALTIME in nanoseconds read
+//                                                     right before and right after it
 //   kronvik_fake_serial get PATH NAME                prints the value of one name of `show`
 //   kronvik_fake_serial show PATH                    prints NAME=VALUE lines
 
@@ -105,11 +106,16 @@ int Run(int argc, char** argv) {
       return Usage();
     }
   }
-  // Read right before the change wakes the program's wait.
-  timespec moment{};
-  clock_gettime(CLOCK_REALTIME, &moment);
+  // The change lies between the two reads, however long the tool waited for the processor.
+  timespec before{};
+  timespec after{};
+  clock_gettime(CLOCK_REALTIME, &before);
   file.SetLines(mask, values);
-  if (timed) std::cout << int64_t{moment.tv_sec} * 1000000000 + moment.tv_nsec << '\n';
+  clock_gettime(CLOCK_REALTIME, &after);
+  if (timed) {
+    std::cout << int64_t{before.tv_sec} * 1000000000 + before.tv_nsec << ' '
+              << int64_t{after.tv_sec} * 1000000000 + after.tv_nsec << '\n';
+  }
   return 0;
 }
 
