@@ -22,6 +22,10 @@ packages=(
   dpkg-dev file desktop-file-utils appstream man-db lintian
   # the naming and layout checks
   clang-tidy clang-format
+  # course timing: the MQTT client (its CMake files need the C library and OpenSSL's headers
+  # without depending on them), and for its tests a broker, its clients, certificates made with
+  # openssl and network namespaces
+  libpaho-mqttpp-dev libpaho-mqtt-dev libssl-dev mosquitto mosquitto-clients openssl iproute2
 )
 
 # The locales the tests start the program in, besides the C locale.

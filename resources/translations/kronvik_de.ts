@@ -387,6 +387,247 @@ Diesen Text darüber speichern? Die Änderungen des anderen Programms gehen verl
     </message>
 </context>
 <context>
+    <name>kronvik::CourseAssembly</name>
+    <message>
+        <source>Course %1 ..</source>
+        <translation>Kurs %1 ..</translation>
+    </message>
+    <message>
+        <source>Did not finish</source>
+        <translation>Nicht im Ziel</translation>
+    </message>
+    <message>
+        <source>the course transport %1 is not installed</source>
+        <translation>die Kursübertragung %1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the course transport cannot be loaded: %1</source>
+        <translation>die Kursübertragung kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>the course record %1 cannot be read</source>
+        <translation>das Kursprotokoll %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the course transport does not take the broker %1 or cannot keep events in %2</source>
+        <translation>die Kursübertragung nimmt den Broker %1 nicht an oder kann keine Ereignisse in %2 aufbewahren</translation>
+    </message>
+</context>
+<context>
+    <name>kronvik::CourseWindow</name>
+    <message>
+        <source>the course name may hold letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos; only</source>
+        <translation>der Kursname darf nur Buchstaben, Ziffern, &apos;.&apos;, &apos;_&apos; und &apos;-&apos; enthalten</translation>
+    </message>
+    <message>
+        <source>the role is none of start, intermediate and finish</source>
+        <translation>die Rolle ist weder start noch intermediate noch finish</translation>
+    </message>
+    <message>
+        <source>the station name is missing or holds other characters than letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;</source>
+        <translation>der Stationsname fehlt oder enthält andere Zeichen als Buchstaben, Ziffern, &apos;.&apos;, &apos;_&apos; und &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>the list of stations holds a name that is no station name</source>
+        <translation>die Liste der Stationen enthält einen Namen, der kein Stationsname ist</translation>
+    </message>
+    <message>
+        <source>no broker is set</source>
+        <translation>kein Broker angegeben</translation>
+    </message>
+    <message>
+        <source>the broker&apos;s address is no TLS address (ssl://host:port)</source>
+        <translation>die Adresse des Brokers ist keine TLS-Adresse (ssl://host:port)</translation>
+    </message>
+    <message>
+        <source>neither a client certificate with its key nor a password file is set</source>
+        <translation>weder ein Client-Zertifikat mit Schlüssel noch eine Passwortdatei ist angegeben</translation>
+    </message>
+    <message>
+        <source>the error limit or the maximum course time is not a whole number of 0 or more</source>
+        <translation>die Fehlergrenze oder die Höchstzeit auf dem Kurs ist keine ganze Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>%1 may be read by others than its owner; allow only its owner (chmod 600)</source>
+        <translation>%1 darf auch von anderen als dem Eigentümer gelesen werden; erlauben Sie es nur dem Eigentümer (chmod 600)</translation>
+    </message>
+    <message>
+        <source>%1 does not hold a user name on its first line and a password on its second</source>
+        <translation>%1 enthält nicht in der ersten Zeile einen Benutzernamen und in der zweiten ein Passwort</translation>
+    </message>
+    <message>
+        <source>Course %1</source>
+        <translation>Kurs %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish or split</source>
+        <translation>Ziel oder Zwischenzeit</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Error bound (ms)</source>
+        <translation>Fehlergrenze (ms)</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Did not finish</source>
+        <translation>Nicht im Ziel</translation>
+    </message>
+    <message>
+        <source>Marks the oldest start on the course as did not finish</source>
+        <translation>Markiert den ältesten Start auf dem Kurs als nicht im Ziel</translation>
+    </message>
+    <message>
+        <source>Export CSV ..</source>
+        <translation>CSV exportieren ..</translation>
+    </message>
+    <message>
+        <source>Course %1: %2</source>
+        <translation>Kurs %1: %2</translation>
+    </message>
+    <message>
+        <source>Course %1: joining ..</source>
+        <translation>Kurs %1: Verbindung wird aufgebaut ..</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>intermediate</source>
+        <translation>Zwischenstation</translation>
+    </message>
+    <message>
+        <source>finish</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Course %1, station %2 (%3)</source>
+        <translation>Kurs %1, Station %2 (%3)</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>nicht verbunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n event(s) waiting for the broker)</source>
+        <translation>
+            <numerusform>(%n Ereignis wartet auf den Broker)</numerusform>
+            <numerusform>(%n Ereignisse warten auf den Broker)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Broker: %1</source>
+        <translation>Broker: %1</translation>
+    </message>
+    <message>
+        <source>Clock: %1</source>
+        <translation>Uhr: %1</translation>
+    </message>
+    <message>
+        <source>synchronised, error bound %1 ms</source>
+        <translation>synchronisiert, Fehlergrenze %1 ms</translation>
+    </message>
+    <message>
+        <source>not synchronised</source>
+        <translation>nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>nicht gesehen</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>online, clock not synchronised</source>
+        <translation>online, Uhr nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>online, clock error bound %1 ms</source>
+        <translation>online, Fehlergrenze der Uhr %1 ms</translation>
+    </message>
+    <message>
+        <source>Stations: %1</source>
+        <translation>Stationen: %1</translation>
+    </message>
+    <message>
+        <source>Refused events: %1, duplicates dropped: %2, events missing: %3</source>
+        <translation>Abgelehnte Ereignisse: %1, verworfene Duplikate: %2, fehlende Ereignisse: %3</translation>
+    </message>
+    <message>
+        <source>The course record %1 cannot be written.</source>
+        <translation>Das Kursprotokoll %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>on the course</source>
+        <translation>auf der Strecke</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>im Ziel</translation>
+    </message>
+    <message>
+        <source>did not finish (maximum time)</source>
+        <translation>nicht im Ziel (Höchstzeit)</translation>
+    </message>
+    <message>
+        <source>did not finish</source>
+        <translation>nicht im Ziel</translation>
+    </message>
+    <message>
+        <source>finish without a start</source>
+        <translation>Ziel ohne Start</translation>
+    </message>
+    <message>
+        <source>clock not synchronised</source>
+        <translation>Uhr nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>error bound over the limit</source>
+        <translation>Fehlergrenze über dem Limit</translation>
+    </message>
+    <message>
+        <source>split</source>
+        <translation>Zwischenzeit</translation>
+    </message>
+</context>
+<context>
     <name>kronvik::CsvExportDialog</name>
     <message>
         <source>Export CSV</source>

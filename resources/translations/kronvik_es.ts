@@ -387,6 +387,247 @@ Save this text over it? The other program&apos;s changes are lost.</source>
     </message>
 </context>
 <context>
+    <name>kronvik::CourseAssembly</name>
+    <message>
+        <source>Course %1 ..</source>
+        <translation>Recorrido %1 ..</translation>
+    </message>
+    <message>
+        <source>Did not finish</source>
+        <translation>No terminó</translation>
+    </message>
+    <message>
+        <source>the course transport %1 is not installed</source>
+        <translation>el transporte del recorrido %1 no está instalado</translation>
+    </message>
+    <message>
+        <source>the course transport cannot be loaded: %1</source>
+        <translation>el transporte del recorrido no se puede cargar: %1</translation>
+    </message>
+    <message>
+        <source>the course record %1 cannot be read</source>
+        <translation>el registro del recorrido %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>the course transport does not take the broker %1 or cannot keep events in %2</source>
+        <translation>el transporte del recorrido no acepta el broker %1 o no puede guardar eventos en %2</translation>
+    </message>
+</context>
+<context>
+    <name>kronvik::CourseWindow</name>
+    <message>
+        <source>the course name may hold letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos; only</source>
+        <translation>el nombre del recorrido solo puede contener letras, cifras, &apos;.&apos;, &apos;_&apos; y &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>the role is none of start, intermediate and finish</source>
+        <translation>el papel no es start, intermediate ni finish</translation>
+    </message>
+    <message>
+        <source>the station name is missing or holds other characters than letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;</source>
+        <translation>falta el nombre de la estación o contiene caracteres distintos de letras, cifras, &apos;.&apos;, &apos;_&apos; y &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>the list of stations holds a name that is no station name</source>
+        <translation>la lista de estaciones contiene un nombre que no es un nombre de estación</translation>
+    </message>
+    <message>
+        <source>no broker is set</source>
+        <translation>no se ha indicado ningún broker</translation>
+    </message>
+    <message>
+        <source>the broker&apos;s address is no TLS address (ssl://host:port)</source>
+        <translation>la dirección del broker no es una dirección TLS (ssl://host:puerto)</translation>
+    </message>
+    <message>
+        <source>neither a client certificate with its key nor a password file is set</source>
+        <translation>no se ha indicado ni un certificado de cliente con su clave ni un archivo de contraseña</translation>
+    </message>
+    <message>
+        <source>the error limit or the maximum course time is not a whole number of 0 or more</source>
+        <translation>el límite de error o el tiempo máximo del recorrido no es un número entero igual o mayor que 0</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>%1 may be read by others than its owner; allow only its owner (chmod 600)</source>
+        <translation>%1 pueden leerlo otros además de su propietario; permítalo solo a su propietario (chmod 600)</translation>
+    </message>
+    <message>
+        <source>%1 does not hold a user name on its first line and a password on its second</source>
+        <translation>%1 no contiene un nombre de usuario en su primera línea y una contraseña en la segunda</translation>
+    </message>
+    <message>
+        <source>Course %1</source>
+        <translation>Recorrido %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Finish or split</source>
+        <translation>Meta o parcial</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Error bound (ms)</source>
+        <translation>Error máx. (ms)</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Did not finish</source>
+        <translation>No terminó</translation>
+    </message>
+    <message>
+        <source>Marks the oldest start on the course as did not finish</source>
+        <translation>Marca la salida más antigua en el recorrido como no terminada</translation>
+    </message>
+    <message>
+        <source>Export CSV ..</source>
+        <translation>Exportar CSV ..</translation>
+    </message>
+    <message>
+        <source>Course %1: %2</source>
+        <translation>Recorrido %1: %2</translation>
+    </message>
+    <message>
+        <source>Course %1: joining ..</source>
+        <translation>Recorrido %1: conectando ..</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>salida</translation>
+    </message>
+    <message>
+        <source>intermediate</source>
+        <translation>intermedia</translation>
+    </message>
+    <message>
+        <source>finish</source>
+        <translation>meta</translation>
+    </message>
+    <message>
+        <source>Course %1, station %2 (%3)</source>
+        <translation>Recorrido %1, estación %2 (%3)</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>no conectado</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n event(s) waiting for the broker)</source>
+        <translation>
+            <numerusform>(%n evento esperando al broker)</numerusform>
+            <numerusform>(%n eventos esperando al broker)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Broker: %1</source>
+        <translation>Broker: %1</translation>
+    </message>
+    <message>
+        <source>Clock: %1</source>
+        <translation>Reloj: %1</translation>
+    </message>
+    <message>
+        <source>synchronised, error bound %1 ms</source>
+        <translation>sincronizado, error máx. %1 ms</translation>
+    </message>
+    <message>
+        <source>not synchronised</source>
+        <translation>no sincronizado</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>no vista</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>desconectada</translation>
+    </message>
+    <message>
+        <source>online, clock not synchronised</source>
+        <translation>conectada, reloj no sincronizado</translation>
+    </message>
+    <message>
+        <source>online, clock error bound %1 ms</source>
+        <translation>conectada, error máx. del reloj %1 ms</translation>
+    </message>
+    <message>
+        <source>Stations: %1</source>
+        <translation>Estaciones: %1</translation>
+    </message>
+    <message>
+        <source>Refused events: %1, duplicates dropped: %2, events missing: %3</source>
+        <translation>Eventos rechazados: %1, duplicados descartados: %2, eventos que faltan: %3</translation>
+    </message>
+    <message>
+        <source>The course record %1 cannot be written.</source>
+        <translation>El registro del recorrido %1 no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>on the course</source>
+        <translation>en el recorrido</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>did not finish (maximum time)</source>
+        <translation>no terminó (tiempo máximo)</translation>
+    </message>
+    <message>
+        <source>did not finish</source>
+        <translation>no terminó</translation>
+    </message>
+    <message>
+        <source>finish without a start</source>
+        <translation>meta sin salida</translation>
+    </message>
+    <message>
+        <source>clock not synchronised</source>
+        <translation>reloj no sincronizado</translation>
+    </message>
+    <message>
+        <source>error bound over the limit</source>
+        <translation>error máx. por encima del límite</translation>
+    </message>
+    <message>
+        <source>split</source>
+        <translation>parcial</translation>
+    </message>
+</context>
+<context>
     <name>kronvik::CsvExportDialog</name>
     <message>
         <source>Export CSV</source>

@@ -154,13 +154,13 @@ Enregistrer ce texte par-dessus&#xa0;? Les modifications de l’autre programme 
     <message>
         <source>Edits of the protocol window that were not saved when the program was ended are kept in:
 %1</source>
-        <translation>Les modifications de la fenêtre du journal qui n’étaient pas enregistrées à la fermeture du programme sont conservées dans :
+        <translation>Les modifications de la fenêtre du journal qui n’étaient pas enregistrées à la fermeture du programme sont conservées dans&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Runs the protocol file did not take when the program was ended are kept in:
 %1</source>
-        <translation>Les courses que le fichier journal n’a pas pu recevoir à la fermeture du programme sont conservées dans :
+        <translation>Les courses que le fichier journal n’a pas pu recevoir à la fermeture du programme sont conservées dans&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -348,14 +348,14 @@ Enregistrer ce texte par-dessus&#xa0;? Les modifications de l’autre programme 
 
 %n run(s) are kept and written as soon as the file takes them again. Runs still kept when the program ends go to &quot;%1.unwritten&quot;.</source>
         <translation>
-            <numerusform>La course n’a pas pu être écrite dans le fichier journal « %1 » :
+            <numerusform>La course n’a pas pu être écrite dans le fichier journal «&#xa0;%1&#xa0;»&#xa0;:
 %2.
 
-%n course est conservée et sera écrite dès que le fichier l’acceptera de nouveau. Les courses encore conservées à la fermeture du programme vont dans « %1.unwritten ».</numerusform>
-            <numerusform>La course n’a pas pu être écrite dans le fichier journal « %1 » :
+%n course est conservée et sera écrite dès que le fichier l’acceptera de nouveau. Les courses encore conservées à la fermeture du programme vont dans «&#xa0;%1.unwritten&#xa0;».</numerusform>
+            <numerusform>La course n’a pas pu être écrite dans le fichier journal «&#xa0;%1&#xa0;»&#xa0;:
 %2.
 
-%n courses sont conservées et seront écrites dès que le fichier les acceptera de nouveau. Les courses encore conservées à la fermeture du programme vont dans « %1.unwritten ».</numerusform>
+%n courses sont conservées et seront écrites dès que le fichier les acceptera de nouveau. Les courses encore conservées à la fermeture du programme vont dans «&#xa0;%1.unwritten&#xa0;».</numerusform>
         </translation>
     </message>
 </context>
@@ -384,6 +384,247 @@ Enregistrer ce texte par-dessus&#xa0;? Les modifications de l’autre programme 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kronvik::CourseAssembly</name>
+    <message>
+        <source>Course %1 ..</source>
+        <translation>Parcours %1 ..</translation>
+    </message>
+    <message>
+        <source>Did not finish</source>
+        <translation>Abandon</translation>
+    </message>
+    <message>
+        <source>the course transport %1 is not installed</source>
+        <translation>le transport du parcours %1 n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>the course transport cannot be loaded: %1</source>
+        <translation>le transport du parcours ne peut pas être chargé : %1</translation>
+    </message>
+    <message>
+        <source>the course record %1 cannot be read</source>
+        <translation>le relevé du parcours %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the course transport does not take the broker %1 or cannot keep events in %2</source>
+        <translation>le transport du parcours n&apos;accepte pas le broker %1 ou ne peut pas conserver les événements dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>kronvik::CourseWindow</name>
+    <message>
+        <source>the course name may hold letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos; only</source>
+        <translation>le nom du parcours ne peut contenir que des lettres, des chiffres, &apos;.&apos;, &apos;_&apos; et &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>the role is none of start, intermediate and finish</source>
+        <translation>le rôle n&apos;est ni start, ni intermediate, ni finish</translation>
+    </message>
+    <message>
+        <source>the station name is missing or holds other characters than letters, digits, &apos;.&apos;, &apos;_&apos; and &apos;-&apos;</source>
+        <translation>le nom de la station manque ou contient d&apos;autres caractères que des lettres, des chiffres, &apos;.&apos;, &apos;_&apos; et &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>the list of stations holds a name that is no station name</source>
+        <translation>la liste des stations contient un nom qui n&apos;est pas un nom de station</translation>
+    </message>
+    <message>
+        <source>no broker is set</source>
+        <translation>aucun broker n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>the broker&apos;s address is no TLS address (ssl://host:port)</source>
+        <translation>l&apos;adresse du broker n&apos;est pas une adresse TLS (ssl://hôte:port)</translation>
+    </message>
+    <message>
+        <source>neither a client certificate with its key nor a password file is set</source>
+        <translation>ni un certificat client avec sa clé ni un fichier de mot de passe n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>the error limit or the maximum course time is not a whole number of 0 or more</source>
+        <translation>la limite d&apos;erreur ou le temps maximal du parcours n&apos;est pas un nombre entier positif ou nul</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 may be read by others than its owner; allow only its owner (chmod 600)</source>
+        <translation>%1 peut être lu par d&apos;autres que son propriétaire ; ne l&apos;autorisez qu&apos;à son propriétaire (chmod 600)</translation>
+    </message>
+    <message>
+        <source>%1 does not hold a user name on its first line and a password on its second</source>
+        <translation>%1 ne contient pas un nom d&apos;utilisateur sur sa première ligne et un mot de passe sur la deuxième</translation>
+    </message>
+    <message>
+        <source>Course %1</source>
+        <translation>Parcours %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Finish or split</source>
+        <translation>Arrivée ou intermédiaire</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Error bound (ms)</source>
+        <translation>Erreur max. (ms)</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Did not finish</source>
+        <translation>Abandon</translation>
+    </message>
+    <message>
+        <source>Marks the oldest start on the course as did not finish</source>
+        <translation>Marque le plus ancien départ en cours comme abandon</translation>
+    </message>
+    <message>
+        <source>Export CSV ..</source>
+        <translation>Exporter en CSV ..</translation>
+    </message>
+    <message>
+        <source>Course %1: %2</source>
+        <translation>Parcours %1 : %2</translation>
+    </message>
+    <message>
+        <source>Course %1: joining ..</source>
+        <translation>Parcours %1 : connexion ..</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>départ</translation>
+    </message>
+    <message>
+        <source>intermediate</source>
+        <translation>intermédiaire</translation>
+    </message>
+    <message>
+        <source>finish</source>
+        <translation>arrivée</translation>
+    </message>
+    <message>
+        <source>Course %1, station %2 (%3)</source>
+        <translation>Parcours %1, station %2 (%3)</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>non connecté</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n event(s) waiting for the broker)</source>
+        <translation>
+            <numerusform>(%n événement attend le broker)</numerusform>
+            <numerusform>(%n événements attendent le broker)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Broker: %1</source>
+        <translation>Broker : %1</translation>
+    </message>
+    <message>
+        <source>Clock: %1</source>
+        <translation>Horloge : %1</translation>
+    </message>
+    <message>
+        <source>synchronised, error bound %1 ms</source>
+        <translation>synchronisée, erreur max. %1 ms</translation>
+    </message>
+    <message>
+        <source>not synchronised</source>
+        <translation>non synchronisée</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>jamais vue</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>hors ligne</translation>
+    </message>
+    <message>
+        <source>online, clock not synchronised</source>
+        <translation>en ligne, horloge non synchronisée</translation>
+    </message>
+    <message>
+        <source>online, clock error bound %1 ms</source>
+        <translation>en ligne, erreur max. de l&apos;horloge %1 ms</translation>
+    </message>
+    <message>
+        <source>Stations: %1</source>
+        <translation>Stations : %1</translation>
+    </message>
+    <message>
+        <source>Refused events: %1, duplicates dropped: %2, events missing: %3</source>
+        <translation>Événements refusés : %1, doublons écartés : %2, événements manquants : %3</translation>
+    </message>
+    <message>
+        <source>The course record %1 cannot be written.</source>
+        <translation>Le relevé du parcours %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>on the course</source>
+        <translation>en course</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>arrivé</translation>
+    </message>
+    <message>
+        <source>did not finish (maximum time)</source>
+        <translation>abandon (temps maximal)</translation>
+    </message>
+    <message>
+        <source>did not finish</source>
+        <translation>abandon</translation>
+    </message>
+    <message>
+        <source>finish without a start</source>
+        <translation>arrivée sans départ</translation>
+    </message>
+    <message>
+        <source>clock not synchronised</source>
+        <translation>horloge non synchronisée</translation>
+    </message>
+    <message>
+        <source>error bound over the limit</source>
+        <translation>erreur max. au-delà de la limite</translation>
+    </message>
+    <message>
+        <source>split</source>
+        <translation>intermédiaire</translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,25 @@ void SerialTrigger::OpenStoredPort() {
   RenderMenu();
 }
 
+void SerialTrigger::JoinCourse(CourseEdge on_edge, bool stopwatch_follows) {
+  m_course_edge = std::move(on_edge);
+  m_stopwatch_follows = stopwatch_follows;
+}
+
+void SerialTrigger::SetCourseActions(const QList<QAction*>& actions) {
+  m_course_actions = actions;
+  RenderMenu();
+}
+
 void SerialTrigger::OnDsrEvent() {
-  m_target.SetEdgeCount(m_port.EventStamp());
-  m_algorithms.OnDsrEvent(m_port.ModemStatus());
-  m_target.SetEdgeCount(std::nullopt);
+  // Read once: the course and the algorithm see the same word.
+  const uint32_t status = m_port.ModemStatus();
+  if (m_course_edge) m_course_edge(status, m_port.EventStamp());
+  if (m_stopwatch_follows) {
+    m_target.SetEdgeCount(m_port.EventStamp());
+    m_algorithms.OnDsrEvent(status);
+    m_target.SetEdgeCount(std::nullopt);
+  }
   emit Triggered();
 }
 
@@ -113,6 +128,11 @@ void SerialTrigger::RenderMenu() {
     connect(
         action, &QAction::triggered, this, [this, group, value] { Choose(group, value); },
         Qt::QueuedConnection);
+  }
+  // Not the menu's: clearing it leaves them to their owner.
+  if (!m_course_actions.isEmpty()) {
+    m_hardware_menu->addSeparator();
+    m_hardware_menu->addActions(m_course_actions);
   }
 }
 

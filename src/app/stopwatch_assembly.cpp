@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/course_assembly.h"
 #include "app/stopwatch_commands.h"
 #include "app/stopwatch_texts.h"
 #include "core/layout/main_layout.h"
@@ -55,9 +56,12 @@ StopwatchAssembly::StopwatchAssembly(const QStringList& arguments, const Program
   BuildSettingsPanel();
   m_commands->SetHelp(new HelpWindow(&m_window));
   BuildProtocolWindow(store);
+  m_course = JoinConfiguredCourse(store, files, m_protocol.Path(), m_window, m_trigger, *m_commands,
+                                  prompts);
 }
 
 StopwatchAssembly::~StopwatchAssembly() {
+  m_course.reset();
   m_protocol_window.reset();
   SaveState();
 }

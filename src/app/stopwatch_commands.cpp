@@ -148,12 +148,20 @@ void StopwatchCommands::Run(Command command) {
 
 void StopwatchCommands::RunAt(Command command, quint64 timestamp) {
   if (command == Command::kPause) return PauseAt(timestamp);
+  const bool lap = command == Command::kLap;
+  if (!lap && command != Command::kStartStopReset) return Run(command);
   const std::optional<int64_t> count = m_stamps.CountAt(static_cast<uint32_t>(timestamp));
+  StopwatchChange change{
+      .lap = lap, .before = m_model.State(), .splits_before = m_model.SplitCount()};
+  const int64_t moment = count.value_or(m_model.Clock().ReadCounter());
   if (count && m_window.Bindings().Enabled(command)) {
-    if (command == Command::kStartStopReset) return m_model.InvokeStartStopResetAt(*count);
-    if (command == Command::kLap) return m_model.InvokeLapAt(*count);
+    lap ? m_model.InvokeLapAt(*count) : m_model.InvokeStartStopResetAt(*count);
+  } else {
+    Run(command);
   }
-  Run(command);
+  change.after = m_model.State();
+  change.splits_after = m_model.SplitCount();
+  emit RunCommanded(change, moment);
 }
 
 void StopwatchCommands::PauseAt(quint64 timestamp) {

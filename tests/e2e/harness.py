@@ -231,14 +231,17 @@ class Kronvik:
 
     def __init__(self, *arguments, window_manager=False, settings=None, exe_name="kronvik",
                  extra_env=None, started_as=None, app_folder="app", x_server=None,
-                 installed=None, as_nobody=False):
+                 installed=None, as_nobody=False, beside=(), prefix=()):
         """started_as: a path below the temporary root; the program is started through a
         symbolic link there, and named after it. app_folder: the name of the folder below the
         root that holds the executable. x_server: an XServer to share with another instance;
         it is not closed with this one. installed: an installed kronvik to run where it lies
         instead of a copy of KRONVIK_BIN. as_nobody: run as the user nobody, whom file
-        permissions bind (tests run as root); the temporary root becomes theirs."""
+        permissions bind (tests run as root); the temporary root becomes theirs. beside: files
+        copied beside the program, such as a module it loads. prefix: a command the program is
+        started through, such as nsenter."""
         self.as_nobody = as_nobody
+        self.prefix = list(prefix)
         self.root = tempfile.mkdtemp(prefix="kronvik-e2e-")
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.home, ".config")
@@ -250,6 +253,8 @@ class Kronvik:
             os.makedirs(self.app_dir)
             self.exe = os.path.join(self.app_dir, exe_name)
             shutil.copy2(KRONVIK, self.exe)
+            for path in beside:
+                shutil.copy2(path, self.app_dir)
         self.started = self.exe
         if started_as:
             self.started = os.path.join(self.root, started_as)
@@ -275,7 +280,7 @@ class Kronvik:
         self._start(arguments)
 
     def _start(self, arguments):
-        command = [self.started, *arguments]
+        command = [*self.prefix, self.started, *arguments]
         if self.as_nobody:
             subprocess.run(["chown", "-R", "nobody:nogroup", self.root], check=True)
             command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"] + command
@@ -309,7 +314,9 @@ class Kronvik:
         if not found:
             raise RuntimeError("no kronvik window appeared")
         time.sleep(0.3)  # let the first paint land
-        return found[0]
+        # A window that opens with the program (the course window) is not the stopwatch.
+        titled = [window for window in found if self.title(window) == "Kronvik"]
+        return (titled or found)[0]
 
     def other_client(self, title="other"):
         """Starts another X client on the same display and returns its window id."""

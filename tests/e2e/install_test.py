@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import BUILD, Kronvik, wait_for
+from harness import BUILD, Kronvik, settings_text, wait_for
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
@@ -98,6 +98,22 @@ class Installed(unittest.TestCase):
             kronvik.key("F1")
             wait_for(lambda: "Kronvik Help" in kronvik.titles())
             self.assertIn("Kronvik Help", kronvik.titles())
+
+
+    def test_installed_program_loads_the_installed_course_module(self):
+        login = os.path.join(self.root, "login")
+        with open(login, "w") as file:
+            file.write("start-1\nsecret\n")
+        os.chmod(login, 0o600)
+        course = ("\n[Course]\nName=race\nRole=start\nStation=start-1\nBroker=127.0.0.1:1\n"
+                  "CaFile=/nonexistent/ca.crt\nPasswordFile=%s\n" % login)
+        with Kronvik(installed=self.program, settings=settings_text() + course) as kronvik:
+            def module_mapped():
+                with open("/proc/%d/maps" % kronvik.process.pid, encoding="utf-8") as maps:
+                    return any(line.split()[-1].startswith(self.usr + "/lib/") and
+                               line.rstrip().endswith("/kronvik/kronvik_course_mqtt.so")
+                               for line in maps)
+            self.assertTrue(wait_for(module_mapped))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/course/course_csv.h"
 #include "core/protocol/csv_writer.h"
 #include "core/protocol/protocol_reader.h"
 
@@ -103,8 +104,19 @@ std::FILE* OpenOutput(const std::string& path) {
 CsvExportResult WriteCsv(const ProtocolFile& protocol, std::FILE* output, const std::string& name) {
   CsvExportResult result;
   std::string csv;
-  AppendCsvHeader(csv);
   bool written = true;
+  // A course record has rows of its own, and is never as long as a protocol can be.
+  if (IsCourseRecord(protocol.bytes)) {
+    const CourseCsvCount count = AppendCourseCsv(protocol.bytes, csv);
+    written = std::fwrite(csv.data(), 1, csv.size(), output) == csv.size() &&
+              std::fflush(output) == 0 && !std::ferror(output);
+    if (!written) result.error = WriteError(name);
+    result.runs = count.runs;
+    result.rows = count.rows;
+    result.skipped_lines = count.skipped_lines;
+    return result;
+  }
+  AppendCsvHeader(csv);
   const auto flush = [&] {
     written = written && std::fwrite(csv.data(), 1, csv.size(), output) == csv.size();
     csv.clear();

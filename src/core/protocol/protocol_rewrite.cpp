@@ -103,10 +103,14 @@ int CreateBeside(const std::string& path, std::string& name) {
   static std::atomic<unsigned> counter{0};
   const fs::path target(path);
   for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
-    name = (target.parent_path() /
-            ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-             std::to_string(counter++) + ".new"))
-               .string();
+    std::string leaf = ".";
+    leaf += target.filename().string();
+    leaf += '.';
+    leaf += std::to_string(::getpid());
+    leaf += '-';
+    leaf += std::to_string(counter++);
+    leaf += ".new";
+    name = (target.parent_path() / leaf).string();
     const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

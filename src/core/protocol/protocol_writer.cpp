@@ -21,7 +21,7 @@ bool Close(int fd) { return ::close(fd) == 0 || errno == EINTR; }
 
 }  // namespace
 
-AppendOutcome AppendRunBlocks(const std::string& path, std::string_view blocks) {
+AppendOutcome AppendBlocks(const std::string& path, std::string_view blocks) {
   const int fd = OpenLockedProtocol(path, O_WRONLY | O_APPEND | O_CREAT, false);
   if (fd < 0) return {false, errno};
   // The size under the lock: no other copy appends meanwhile.

@@ -19,7 +19,7 @@ RunKeeper::Written RunKeeper::Append(const std::string& path, std::vector<std::s
 
 RunKeeper::Written RunKeeper::Retry(const std::string& path) {
   if (m_kept.empty()) return {};
-  const AppendOutcome outcome = AppendRunBlocks(path, KeptBlocks());
+  const AppendOutcome outcome = AppendBlocks(path, KeptBlocks());
   if (!outcome.written) return {{}, outcome.error};
   return {std::exchange(m_kept, {}), 0};
 }
@@ -28,11 +28,11 @@ std::string RunKeeper::Rescue(const std::string& protocol_path, const std::strin
   if (m_kept.empty()) return {};
   const std::string blocks = KeptBlocks();
   std::string rescue = UnwrittenRunsPath(protocol_path);
-  if (!AppendRunBlocks(rescue, blocks).written) {
+  if (!AppendBlocks(rescue, blocks).written) {
     std::error_code ignored;
     std::filesystem::create_directories(fallback_dir, ignored);
     rescue = UnwrittenRunsPathIn(protocol_path, fallback_dir);
-    if (!AppendRunBlocks(rescue, blocks).written) return {};
+    if (!AppendBlocks(rescue, blocks).written) return {};
   }
   // The end may be a shutdown: the runs are on the disk before the program goes.
   if (const int fd = ::open(rescue.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {

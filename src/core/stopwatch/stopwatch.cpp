@@ -204,6 +204,12 @@ void Stopwatch::InvokeLapAt(int64_t count) {
   InvokeLap();
 }
 
+void Stopwatch::InvokeStartFrom(int64_t count) {
+  if (m_state != RunState::kReady) return;
+  m_latest_command_count = count;
+  InvokeStartStopResetAt(count);
+}
+
 void Stopwatch::TogglePauseAt(int64_t count) {
   StampScope stamp(*this, count);
   TogglePause();

@@ -59,6 +59,9 @@ class Stopwatch {
   void InvokeStartStopResetAt(int64_t count);
   void InvokeLapAt(int64_t count);
   void TogglePauseAt(int64_t count);
+  // In READY only: starts a run that began at `count` even when that lies before the latest
+  // command, as a course's start does that came while the athlete before was still running.
+  void InvokeStartFrom(int64_t count);
   // The clock the commands read, for stamping events on other threads.
   CounterClock& Clock() const { return m_clock; }
 

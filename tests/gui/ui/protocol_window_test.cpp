@@ -99,7 +99,7 @@ class ProtocolWindowTest : public QObject {
   }
   // A run finishing as the stopwatch finishes it: into the file, then mirrored.
   void FinishRun(const std::vector<std::string>& entries) {
-    QVERIFY(AppendRunBlocks(QFile::encodeName(m_path).toStdString(), RunBlock(entries)).written);
+    QVERIFY(AppendBlocks(QFile::encodeName(m_path).toStdString(), RunBlock(entries)).written);
     m_window->AppendRun(entries);
   }
   // A save runs off the interface thread: it ends in the event loop.

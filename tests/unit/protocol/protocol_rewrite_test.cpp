@@ -140,8 +140,7 @@ TEST_F(ProtocolRewriteTest, NoRunOfAnotherCopyIsLostWhileSaving) {
     ::close(stop[1]);
     int run = 1;
     for (pollfd told{stop[0], POLLIN, 0}; ::poll(&told, 1, 0) == 0;) {
-      if (AppendRunBlocks(m_path, RunBlock({"START " + std::to_string(run) + " = x"})).written)
-        ++run;
+      if (AppendBlocks(m_path, RunBlock({"START " + std::to_string(run) + " = x"})).written) ++run;
     }
     const int runs = run - 1;
     [[maybe_unused]] auto written = ::write(count[1], &runs, sizeof runs);

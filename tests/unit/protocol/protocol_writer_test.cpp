@@ -24,7 +24,7 @@ class ProtocolWriterTest : public testing::Test {
   std::string Bytes() const { return testing_files::ReadBytes(m_path); }
   void Store(const std::string& bytes) const { testing_files::WriteBytes(m_path, bytes); }
   AppendOutcome Append(const std::vector<std::string>& run) const {
-    return AppendRunBlocks(m_path, RunBlock(run));
+    return AppendBlocks(m_path, RunBlock(run));
   }
 
   testing_files::TempDir m_temp;
@@ -62,10 +62,10 @@ TEST_F(ProtocolWriterTest, FileThatCannotBeOpenedIsLeftAloneWithTheReason) {
   }
   EXPECT_EQ(Bytes(), "old\r\n\r\n");
 
-  EXPECT_EQ(AppendRunBlocks((m_dir / "missing" / "Protocol.txt").string(), RunBlock(kRun1)).error,
+  EXPECT_EQ(AppendBlocks((m_dir / "missing" / "Protocol.txt").string(), RunBlock(kRun1)).error,
             ENOENT);
   EXPECT_FALSE(fs::exists(m_dir / "missing"));
-  EXPECT_FALSE(AppendRunBlocks("", RunBlock(kRun1)).written);
+  EXPECT_FALSE(AppendBlocks("", RunBlock(kRun1)).written);
 }
 
 // A device or a pipe named as the protocol file would swallow the run or block the program
@@ -75,12 +75,12 @@ TEST_F(ProtocolWriterTest, OnlyARegularFileTakesARun) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, std::string("/dev/null"), m_dir.string()}) {
     SCOPED_TRACE(path);
-    EXPECT_FALSE(AppendRunBlocks(path, RunBlock(kRun1)).written);
+    EXPECT_FALSE(AppendBlocks(path, RunBlock(kRun1)).written);
   }
 }
 
 TEST_F(ProtocolWriterTest, WriteFailureSaysWhy) {
-  EXPECT_EQ(AppendRunBlocks("/dev/full", RunBlock(kRun1)).error, EINVAL);  // not a regular file
+  EXPECT_EQ(AppendBlocks("/dev/full", RunBlock(kRun1)).error, EINVAL);  // not a regular file
 }
 
 // A file size limit fails the write after the first bytes went out, like a disk that fills up.
