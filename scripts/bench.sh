@@ -61,6 +61,7 @@ if [ "$(id -u)" -eq 0 ]; then
     python3 tests/bench/course_latency.py 200
 fi
 KRONVIK_BIN=build/src/app/kronvik WINDOW_MAP_TIME=build/tests/bench/window_map_time \
+  BARE_WINDOW=build/tests/bench/bare_window \
   python3 tests/bench/startup_time.py
 KRONVIK_BIN=build/src/app/kronvik python3 tests/bench/cpu_share.py
 echo "== The protocol window with a 60 MB protocol: open, save, export"

@@ -18,7 +18,6 @@
 #include "core/course/command_event.h"
 #include "core/course/course_message.h"
 #include "core/course/course_record_lines.h"
-#include "core/settings/install_layout.h"
 #include "ui/csv_export_dialog.h"
 #include "ui/qt_course_listener.h"
 #include "ui/time_display.h"
@@ -170,9 +169,7 @@ bool CourseAssembly::eventFilter(QObject* watched, QEvent* event) {
 void CourseAssembly::Join() {
   ShowWindow();
   if (!m_settings || !m_connection.problem.isEmpty()) return;
-  // Beside the program that runs, which may be a copy or link elsewhere, then where it installs.
-  const std::vector<std::string> module_folders = InstallLayout::FromBuild().ModuleFolders(
-      QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+  const std::vector<std::string> module_folders = ProgramModuleFolders();
   m_preparing.Start(
       [settings = *m_settings, module_folders, record = m_record.Path(),
        folder = m_persistence_folder](std::stop_token) {
@@ -186,7 +183,8 @@ CourseAssembly::Preparation CourseAssembly::Prepare(const CourseSettings& settin
                                                     const std::string& record_path,
                                                     const std::string& persistence_folder) {
   Preparation prepared;
-  prepared.module = LoadCourseTransportModule(module_folders);
+  prepared.module =
+      LoadProgramModule(module_folders, kCourseTransportModule, kCreateCourseTransportSymbol);
   prepared.record = ReadCourseRecordFile(record_path);
   if (!settings.password_file.empty()) {
     prepared.password = ReadPrivateFile(settings.password_file, ::geteuid());
@@ -202,8 +200,8 @@ CourseAssembly::Preparation CourseAssembly::Prepare(const CourseSettings& settin
 
 QString CourseAssembly::PreparationProblem(const Preparation& prepared) const {
   if (prepared.module.path.isEmpty())
-    return tr("the course transport %1 is not installed").arg(CourseTransportFileName());
-  if (!prepared.module.create)
+    return tr("the course transport %1 is not installed").arg(prepared.module.file_name);
+  if (!prepared.module.entry)
     return tr("the course transport cannot be loaded: %1").arg(prepared.module.error);
   if (!prepared.record)
     return tr("the course record %1 cannot be read").arg(m_connection.record_path);
@@ -252,7 +250,8 @@ void CourseAssembly::Joined(const Preparation& prepared) {
     m_connection.waiting = std::max(0, m_connection.waiting - 1);
     Changed();
   });
-  m_transport.reset(prepared.module.create(TransportOptions(prepared), *m_listener));
+  m_transport.reset(
+      prepared.module.Entry<CreateCourseTransport>()(TransportOptions(prepared), *m_listener));
   if (!m_transport) {
     m_connection.problem = tr("the course transport does not take the broker %1 or cannot keep "
                               "events in %2")

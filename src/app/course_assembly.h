@@ -24,8 +24,8 @@
 #include "core/course/utc_mapper.h"
 #include "core/settings/program_files.h"
 #include "ui/background_task.h"
-#include "ui/course_transport_module.h"
 #include "ui/course_window.h"
+#include "ui/program_module.h"
 
 class QAction;
 
@@ -65,7 +65,7 @@ class CourseAssembly : public QObject, private CourseStationOutput {
  private:
   // What is read off the interface thread before the station can join.
   struct Preparation {
-    CourseTransportModule module;
+    ProgramModule module;
     std::optional<std::string> record;
     PrivateFile password;
     PrivateFileError key = PrivateFileError::kNone;

@@ -11,6 +11,7 @@
 #include "core/protocol/csv_export_command.h"
 #include "core/settings/info_command.h"
 #include "core/settings/user_home.h"
+#include "platform/dbus/bus_autolaunch_block.h"
 #include "platform/dbus/portal_global_shortcuts.h"
 #include "ui/program_translations.h"
 #include "ui/started_program.h"
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
   // cost less than shared-memory ones with their completion round trips.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 
+  // Qt asks the session bus for screen readers when the window is first shown; where none runs,
+  // the D-Bus library must not start one.
+  kronvik::BusAutolaunchBlock bus_autolaunch_block;
   kronvik::InstallApplicationAccessibility();
   QApplication app(argc, argv);
   const kronvik::ProgramTranslations translations;
@@ -56,5 +60,5 @@ int main(int argc, char** argv) {
   arguments.removeFirst();
   kronvik::ProgramLifetime program(
       arguments, kronvik::StartedProgramPath(argv0, QApplication::applicationFilePath()));
-  return program.Run();
+  return program.Run(bus_autolaunch_block);
 }

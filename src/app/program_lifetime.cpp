@@ -1,5 +1,7 @@
 #include "app/program_lifetime.h"
 
+#include "platform/dbus/bus_autolaunch_block.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -49,12 +51,13 @@ ProgramLifetime::ProgramLifetime(const QStringList& arguments, const QString& pr
 
 ProgramLifetime::~ProgramLifetime() { g_running = nullptr; }
 
-int ProgramLifetime::Run() {
+int ProgramLifetime::Run(BusAutolaunchBlock& bus_autolaunch_block) {
   // A signal handled inside a box before the loop runs has nothing left to end: checked again
   // right before the loop starts.
   int code = 0;
   if (!m_termination.Arrived()) {
     m_stopwatch->Window().show();
+    bus_autolaunch_block.Release();
     ReportKeptEdits();
   }
   if (!m_termination.Arrived()) code = QApplication::exec();

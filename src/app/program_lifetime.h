@@ -13,6 +13,7 @@
 
 namespace kronvik {
 
+class BusAutolaunchBlock;
 class PrecisionClock;
 class QtSettingsStore;
 class StopwatchAssembly;
@@ -31,8 +32,8 @@ class ProgramLifetime {
   ~ProgramLifetime();
 
   // Shows the stopwatch and runs the event loop until the window closes or a signal ends it;
-  // then ends the program. Returns the exit code.
-  int Run();
+  // then ends the program. Returns the exit code. The block holds until the window is shown.
+  int Run(BusAutolaunchBlock& bus_autolaunch_block);
   // Saves the settings and keeps the protocol window's edits without the display, which may be
   // gone, and without any box: for an end that gives the windows no time to close.
   void EndWithoutDisplay();

@@ -11,6 +11,7 @@
 #include "core/layout/main_layout.h"
 #include "platform/window_translucency.h"
 #include "ui/about_dialog.h"
+#include "ui/first_frame_watch.h"
 #include "ui/help_window.h"
 #include "ui/protocol_path.h"
 #include "ui/protocol_window.h"
@@ -50,8 +51,7 @@ StopwatchAssembly::StopwatchAssembly(const QStringList& arguments, const Program
   m_settings.Restore();
   m_window.ShowFirstState();
   m_window.WatchActivation();
-  m_trigger.OpenStoredPort();
-  m_commands->RegisterHotKeys();
+  new FirstFrameWatch(&m_window, [this] { StartAfterFirstFrame(); });
   BuildAboutBox();
   BuildSettingsPanel();
   m_commands->SetHelp(new HelpWindow(&m_window));
@@ -64,6 +64,12 @@ StopwatchAssembly::~StopwatchAssembly() {
   m_course.reset();
   m_protocol_window.reset();
   SaveState();
+}
+
+void StopwatchAssembly::StartAfterFirstFrame() {
+  m_trigger.OpenStoredPort();
+  m_commands->RegisterHotKeys();
+  m_window.StartDesktopServices();
 }
 
 void StopwatchAssembly::KeepRunsTheFileDoesNotTake() {

@@ -53,6 +53,9 @@ class StopwatchAssembly {
  private:
   // A run the protocol file does not take is said at once, kept and counted once written.
   void KeepRunsTheFileDoesNotTake();
+  // What the first frame does not need: the stored serial port opened, the hot keys, the sound
+  // output and the screen saver's hold.
+  void StartAfterFirstFrame();
   void BuildHardwareMenu();
   void BuildAboutBox();
   void BuildSettingsPanel();

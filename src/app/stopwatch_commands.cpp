@@ -17,6 +17,7 @@
 #include "core/layout/panel_layout.h"
 #include "core/stopwatch/stopwatch.h"
 #include "platform/dbus/portal_global_shortcuts.h"
+#include "platform/dbus/session_bus.h"
 #include "platform/global_hot_keys.h"
 #include "ui/about_dialog.h"
 #include "ui/csv_export_dialog.h"
@@ -275,10 +276,11 @@ void StopwatchCommands::RegisterHotKeys() {
     m_hot_keys->Add(key.key(), key.keyboardModifiers());
   }
   m_hot_keys->SetActive(true);
-  if (!PortalGlobalShortcuts::WaylandSession()) return;
+  const auto bus = RunningSessionBus();
+  if (!PortalGlobalShortcuts::WaylandSession() || !bus) return;
   // Under Wayland the X grabs see keys only while an X program has the focus: the desktop's
   // portal takes the keys over once it has bound them.
-  auto* portal = new PortalGlobalShortcuts(QDBusConnection::sessionBus(), this);
+  auto* portal = new PortalGlobalShortcuts(*bus, this);
   connect(portal, &PortalGlobalShortcuts::Pressed, this,
           [this](int index) { OnGlobalHotKey(index, 0); });
   connect(portal, &PortalGlobalShortcuts::Bound, m_hot_keys,

@@ -12,6 +12,7 @@
 #include "core/layout/main_layout.h"
 #include "core/look/shape_spans.h"
 #include "platform/dbus/screen_saver_inhibitor.h"
+#include "platform/dbus/session_bus.h"
 #include "ui/protocol_window.h"
 #include "ui/settings_panel.h"
 #include "ui/sound_player.h"
@@ -84,7 +85,6 @@ void StopwatchWindow::BuildControls() {
   m_tick_timer = new QTimer(this);
   m_tick_timer->setTimerType(Qt::PreciseTimer);
   connect(m_tick_timer, &QTimer::timeout, this, [this] { m_model.OnTick(); });
-  m_screen_saver = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   // A closed-up list leaves its trace on the display.
   connect(m_widgets.split_list, &SplitListBox::ClosedUp, m_widgets.time_display,
           qOverload<>(&QWidget::update));
@@ -135,8 +135,15 @@ void StopwatchWindow::RenderModel() {
   KeepScreenAwake();
 }
 
+void StopwatchWindow::StartDesktopServices() {
+  m_sounds->Start();
+  if (const auto bus = RunningSessionBus()) m_screen_saver = new ScreenSaverInhibitor(*bus, this);
+  KeepScreenAwake();
+}
+
 void StopwatchWindow::KeepScreenAwake() {
-  m_screen_saver->SetWanted(m_model.TimerEnabled() && isVisible() && !isMinimized());
+  if (m_screen_saver)
+    m_screen_saver->SetWanted(m_model.TimerEnabled() && isVisible() && !isMinimized());
 }
 
 void StopwatchWindow::SetPanel(SettingsPanel* panel) {

@@ -13,6 +13,8 @@ import tempfile
 import time
 
 KRONVIK = os.environ.get("KRONVIK_BIN", "kronvik")
+# The sound output, a module the program loads from beside itself once its window is up.
+SOUND_MODULE = os.environ.get("KRONVIK_SOUND_MODULE")
 # The build folder and the project's version, which ctest passes like the executable.
 BUILD = os.environ.get("KRONVIK_BUILD_DIR")
 VERSION = os.environ.get("KRONVIK_VERSION")
@@ -231,7 +233,7 @@ class Kronvik:
 
     def __init__(self, *arguments, window_manager=False, settings=None, exe_name="kronvik",
                  extra_env=None, started_as=None, app_folder="app", x_server=None,
-                 installed=None, as_nobody=False, beside=(), prefix=()):
+                 installed=None, as_nobody=False, beside=(), prefix=(), settle=0.3):
         """started_as: a path below the temporary root; the program is started through a
         symbolic link there, and named after it. app_folder: the name of the folder below the
         root that holds the executable. x_server: an XServer to share with another instance;
@@ -239,7 +241,10 @@ class Kronvik:
         instead of a copy of KRONVIK_BIN. as_nobody: run as the user nobody, whom file
         permissions bind (tests run as root); the temporary root becomes theirs. beside: files
         copied beside the program, such as a module it loads. prefix: a command the program is
-        started through, such as nsenter."""
+        started through, such as nsenter. settle: seconds given to the first paint once the
+        window is mapped; with 0 the window is looked for at short steps and the start returns
+        as soon as it is mapped (self.mapped_at, time.monotonic())."""
+        self.settle = settle
         self.as_nobody = as_nobody
         self.prefix = list(prefix)
         self.root = tempfile.mkdtemp(prefix="kronvik-e2e-")
@@ -253,7 +258,7 @@ class Kronvik:
             os.makedirs(self.app_dir)
             self.exe = os.path.join(self.app_dir, exe_name)
             shutil.copy2(KRONVIK, self.exe)
-            for path in beside:
+            for path in ([SOUND_MODULE] if SOUND_MODULE else []) + list(beside):
                 shutil.copy2(path, self.app_dir)
         self.started = self.exe
         if started_as:
@@ -310,10 +315,11 @@ class Kronvik:
                 raise RuntimeError("kronvik ended early:\n" + self.output())
             return self.windows()
 
-        found = wait_for(shown, timeout=30)
+        found = wait_for(shown, timeout=30, step=0.1 if self.settle else 0.002)
+        self.mapped_at = time.monotonic()
         if not found:
             raise RuntimeError("no kronvik window appeared")
-        time.sleep(0.3)  # let the first paint land
+        time.sleep(self.settle)  # let the first paint land
         # A window that opens with the program (the course window) is not the stopwatch.
         titled = [window for window in found if self.title(window) == "Kronvik"]
         return (titled or found)[0]

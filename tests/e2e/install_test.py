@@ -98,6 +98,8 @@ class Installed(unittest.TestCase):
             kronvik.key("F1")
             wait_for(lambda: "Kronvik Help" in kronvik.titles())
             self.assertIn("Kronvik Help", kronvik.titles())
+            # The sound output comes from the program's own library folder.
+            self.assertTrue(wait_for(lambda: self.module_mapped(kronvik, "kronvik_sound_output")))
 
 
     def test_installed_program_loads_the_installed_course_module(self):
@@ -108,12 +110,12 @@ class Installed(unittest.TestCase):
         course = ("\n[Course]\nName=race\nRole=start\nStation=start-1\nBroker=127.0.0.1:1\n"
                   "CaFile=/nonexistent/ca.crt\nPasswordFile=%s\n" % login)
         with Kronvik(installed=self.program, settings=settings_text() + course) as kronvik:
-            def module_mapped():
-                with open("/proc/%d/maps" % kronvik.process.pid, encoding="utf-8") as maps:
-                    return any(line.split()[-1].startswith(self.usr + "/lib/") and
-                               line.rstrip().endswith("/kronvik/kronvik_course_mqtt.so")
-                               for line in maps)
-            self.assertTrue(wait_for(module_mapped))
+            self.assertTrue(wait_for(lambda: self.module_mapped(kronvik, "kronvik_course_mqtt")))
+
+    def module_mapped(self, kronvik, name):
+        with open("/proc/%d/maps" % kronvik.process.pid, encoding="utf-8") as maps:
+            return any(line.split()[-1].startswith(self.usr + "/lib/") and
+                       line.rstrip().endswith("/kronvik/%s.so" % name) for line in maps)
 
 
 if __name__ == "__main__":

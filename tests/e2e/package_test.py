@@ -58,7 +58,7 @@ class DebianPackage(unittest.TestCase):
                    for item in field("Depends").split(",")}
         for package in LINKED_PACKAGES:
             self.assertIn(package, depends)
-        # The course transport module, which only it links, is scanned too.
+        # The modules, which alone link the MQTT client and Qt Multimedia, are scanned too.
         self.assertIn("libpaho-mqttpp3-1", depends)
         self.assertRegex(depends["libqt6widgets6"], r"\(>= 6\.")
         # Qt's own texts in the user's language come from the translations package.
@@ -71,11 +71,12 @@ class DebianPackage(unittest.TestCase):
             self.assertIn(path, listed)
         self.assertEqual([p for p in listed if p.startswith("usr/bin/") and p != "usr/bin/"],
                          ["usr/bin/kronvik"])
-        # The course transport module, in the program's own library folder (the Release build
-        # for /usr puts it below the architecture's folder).
-        modules = [p for p in listed if p.endswith(".so")]
-        self.assertEqual(len(modules), 1, modules)
-        self.assertRegex(modules[0], r"^usr/lib/([a-z0-9_-]+/)?kronvik/kronvik_course_mqtt\.so$")
+        # The modules (the course transport, the sound output), in the program's own library
+        # folder (the Release build for /usr puts it below the architecture's folder).
+        modules = sorted(p for p in listed if p.endswith(".so"))
+        self.assertEqual(len(modules), 2, modules)
+        for module, name in zip(modules, ("kronvik_course_mqtt", "kronvik_sound_output")):
+            self.assertRegex(module, r"^usr/lib/([a-z0-9_-]+/)?kronvik/%s\.so$" % name)
         self.assertEqual(len([p for p in listed if p.startswith("usr/share/metainfo/")
                               and p.endswith(".metainfo.xml")]), 1)
 
