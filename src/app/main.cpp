@@ -2,12 +2,15 @@
 #include <QFile>
 
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/program_accessibility.h"
 #include "app/program_lifetime.h"
+#include "core/clock/precision_clock.h"
 #include "core/protocol/csv_export_command.h"
 #include "core/settings/info_command.h"
 #include "core/settings/user_home.h"
@@ -52,6 +55,10 @@ int main(int argc, char** argv) {
   // Qt asks the session bus for screen readers when the window is first shown; where none runs,
   // the D-Bus library must not start one.
   kronvik::BusAutolaunchBlock bus_autolaunch_block;
+  // The clock calibrates itself for some milliseconds (then fully in the background): beside the
+  // application's connection to the display, not after it.
+  std::future<std::unique_ptr<kronvik::PrecisionClock>> clock =
+      std::async(std::launch::async, [] { return std::make_unique<kronvik::PrecisionClock>(); });
   kronvik::InstallApplicationAccessibility();
   QApplication app(argc, argv);
   const kronvik::ProgramTranslations translations;
@@ -59,6 +66,7 @@ int main(int argc, char** argv) {
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   kronvik::ProgramLifetime program(
-      arguments, kronvik::StartedProgramPath(argv0, QApplication::applicationFilePath()));
+      arguments, kronvik::StartedProgramPath(argv0, QApplication::applicationFilePath()),
+      clock.get());
   return program.Run(bus_autolaunch_block);
 }

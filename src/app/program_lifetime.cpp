@@ -30,8 +30,9 @@ void EndAtExit() {
 
 }  // namespace
 
-ProgramLifetime::ProgramLifetime(const QStringList& arguments, const QString& program_path)
-    : m_files(StartedProgramFiles(program_path)) {
+ProgramLifetime::ProgramLifetime(const QStringList& arguments, const QString& program_path,
+                                 std::unique_ptr<PrecisionClock> clock)
+    : m_files(StartedProgramFiles(program_path)), m_clock(std::move(clock)) {
   // A signal ends the program the normal way from any state, also from a box of the start-up:
   // the open boxes close without an answer, no new one opens, the settings are saved.
   QObject::connect(&m_termination, &TerminationSignals::Received, [this] {
@@ -40,8 +41,6 @@ ProgramLifetime::ProgramLifetime(const QStringList& arguments, const QString& pr
   });
   QCoreApplication::setApplicationName(QString::fromStdString(m_files.name));
   m_store = QtSettingsStore::ForProgram(m_files);
-  // The clock calibrates itself for some milliseconds here, then fully in the background.
-  m_clock = std::make_unique<PrecisionClock>();
   m_stopwatch =
       std::make_unique<StopwatchAssembly>(arguments, m_files, *m_clock, *m_store, m_prompts);
   m_prompts.SetOwner(&m_stopwatch->Window());

@@ -27,8 +27,10 @@ class ProgramLifetime {
 
  public:
   // arguments: the command line without the program name; program_path: the path the program
-  // was started by.
-  ProgramLifetime(const QStringList& arguments, const QString& program_path);
+  // was started by; clock: the program's clock, made while the application connected to the
+  // display (it calibrates itself for some milliseconds).
+  ProgramLifetime(const QStringList& arguments, const QString& program_path,
+                  std::unique_ptr<PrecisionClock> clock);
   ~ProgramLifetime();
 
   // Shows the stopwatch and runs the event loop until the window closes or a signal ends it;

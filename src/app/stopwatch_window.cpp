@@ -65,7 +65,6 @@ StopwatchWindow::StopwatchWindow(const Switches& switches, CounterClock& clock,
   // The title is not the application's display name, which the platform would append to every
   // window's title.
   setWindowTitle(kTitle);
-  QApplication::setWindowIcon(ProgramIcon());
   // The window keeps the button-face colour until a background gives it its own.
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -136,6 +135,8 @@ void StopwatchWindow::RenderModel() {
 }
 
 void StopwatchWindow::StartDesktopServices() {
+  // Eight pictures the first frame does not show: the desktop shows them in its task list.
+  QApplication::setWindowIcon(ProgramIcon());
   m_sounds->Start();
   if (const auto bus = RunningSessionBus()) m_screen_saver = new ScreenSaverInhibitor(*bus, this);
   KeepScreenAwake();

@@ -66,8 +66,8 @@ class StopwatchWindow : public QWidget, private StopwatchView {
   void BuildMenu(QMenu* hardware);
   void ShowFirstState();
   void WatchActivation() { m_look.Watch(); }
-  // After the first frame: the sound output loads, and the screen is held awake during runs
-  // where the session has a bus.
+  // After the first frame: the program's icon, the sound output loads, and the screen is held
+  // awake during runs where the session has a bus.
   void StartDesktopServices();
 
   // The windows built after this one, once they exist: the panel follows the layout and the
