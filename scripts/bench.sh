@@ -54,7 +54,14 @@ echo "== DSR edge to recorded time, event thread not raised (ordinary user): idl
 edges as_user
 with_busy_loops edges as_user
 
+if [ "$(id -u)" -eq 0 ]; then
+  echo "== Course timing over the loopback of two network namespaces: edge to event and to run shown"
+  KRONVIK_BIN=build/src/app/kronvik KRONVIK_COURSE_MODULE=build/src/app/kronvik_course_mqtt.so \
+    KRONVIK_FAKE_SERIAL_LIB="$preload" KRONVIK_FAKE_SERIAL_TOOL=build/tests/preload/kronvik_fake_serial \
+    python3 tests/bench/course_latency.py 200
+fi
 KRONVIK_BIN=build/src/app/kronvik WINDOW_MAP_TIME=build/tests/bench/window_map_time \
+  BARE_WINDOW=build/tests/bench/bare_window \
   python3 tests/bench/startup_time.py
 KRONVIK_BIN=build/src/app/kronvik python3 tests/bench/cpu_share.py
 echo "== The protocol window with a 60 MB protocol: open, save, export"

@@ -6,6 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libxcb1-dev
+  # the translations: lupdate and lrelease with their CMake functions, and Qt's own texts
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  # the languages the tests run the program in
+  locales
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils x11-xserver-utils pulseaudio pulseaudio-utils
   # a private session bus for the screen saver test, and the fake desktop portal on one
@@ -18,16 +22,36 @@ packages=(
   dpkg-dev file desktop-file-utils appstream man-db lintian
   # the naming and layout checks
   clang-tidy clang-format
+  # course timing: the MQTT client (its CMake files need the C library and OpenSSL's headers
+  # without depending on them), and for its tests a broker, its clients, certificates made with
+  # openssl and network namespaces
+  libpaho-mqttpp-dev libpaho-mqtt-dev libssl-dev mosquitto mosquitto-clients openssl iproute2
 )
+
+# The locales the tests start the program in, besides the C locale.
+locales=(de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8)
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+ungenerated=()
+for locale in "${locales[@]}"; do
+  locale -a | grep -qix "${locale/UTF-8/utf8}" || ungenerated+=("$locale")
+done
+if [ ${#ungenerated[@]} -ne 0 ]; then
+  echo "Generating the locales: ${ungenerated[*]}"
+  for locale in "${ungenerated[@]}"; do
+    $sudo sed -i "s/^# *\($locale UTF-8\)/\1/" /etc/locale.gen
+  done
+  $sudo locale-gen >/dev/null
+fi

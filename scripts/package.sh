@@ -12,7 +12,8 @@ export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DKRONVIK_BUILD_TESTS=OFF -DKRONVIK_WERROR="${KRONVIK_WERROR:-OFF}" \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "${launcher[@]}" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "${launcher[@]}" >/dev/null
 cmake --build build-release -j"$(nproc)"
 rm -f build-release/*.deb
 (cd build-release && cpack -G DEB >/dev/null)

@@ -71,13 +71,17 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
     return QObject::eventFilter(watched, event);
-  const std::optional<KeyScope> scope = ScopeOf(watched);
-  if (!scope) return QObject::eventFilter(watched, event);
   auto& key = *static_cast<QKeyEvent*>(event);
-  if (type == QEvent::KeyRelease) {
-    if (key.isAutoRepeat()) return QObject::eventFilter(watched, event);
+  if (type == QEvent::KeyRelease && !key.isAutoRepeat()) {
+    // Wherever the key went up: a box that opened under a pressed key takes its release, and
+    // the key's next press is a new one all the same.
     m_repeats.Release(static_cast<uint8_t>(key.nativeScanCode()),
                       static_cast<uint32_t>(key.timestamp()));
+  }
+  const std::optional<KeyScope> scope = ScopeOf(watched);
+  if (!scope) return QObject::eventFilter(watched, event);
+  if (type == QEvent::KeyRelease) {
+    if (key.isAutoRepeat()) return QObject::eventFilter(watched, event);
     const auto command =
         InProtocolWindow(watched)
             ? m_bindings.Find(KeyShortcutCode(key), KeyScope::kProtocolWindowRelease)

@@ -2,14 +2,21 @@
 #include <QFile>
 
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "app/program_accessibility.h"
 #include "app/program_lifetime.h"
+#include "core/clock/precision_clock.h"
 #include "core/protocol/csv_export_command.h"
 #include "core/settings/info_command.h"
+#include "core/settings/user_home.h"
+#include "platform/dbus/bus_autolaunch_block.h"
 #include "platform/dbus/portal_global_shortcuts.h"
+#include "ui/program_translations.h"
 #include "ui/started_program.h"
 
 namespace {
@@ -27,6 +34,8 @@ kronvik::ProgramFacts InfoFacts(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Without HOME the settings would go to "/.config": the password database knows the home.
+  if (qEnvironmentVariableIsEmpty("HOME")) qputenv("HOME", kronvik::UserHomeFolder().c_str());
   const char* argv0 = argc > 0 ? argv[0] : "";
   // --help, --version and the CSV export are commands of their own: no window, so no display
   // needed.
@@ -43,10 +52,21 @@ int main(int argc, char** argv) {
   // cost less than shared-memory ones with their completion round trips.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 
+  // Qt asks the session bus for screen readers when the window is first shown; where none runs,
+  // the D-Bus library must not start one.
+  kronvik::BusAutolaunchBlock bus_autolaunch_block;
+  // The clock calibrates itself for some milliseconds (then fully in the background): beside the
+  // application's connection to the display, not after it.
+  std::future<std::unique_ptr<kronvik::PrecisionClock>> clock =
+      std::async(std::launch::async, [] { return std::make_unique<kronvik::PrecisionClock>(); });
+  kronvik::InstallApplicationAccessibility();
   QApplication app(argc, argv);
+  const kronvik::ProgramTranslations translations;
+  kronvik::InstallWidgetAccessibility();
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   kronvik::ProgramLifetime program(
-      arguments, kronvik::StartedProgramPath(argv0, QApplication::applicationFilePath()));
-  return program.Run();
+      arguments, kronvik::StartedProgramPath(argv0, QApplication::applicationFilePath()),
+      clock.get());
+  return program.Run(bus_autolaunch_block);
 }

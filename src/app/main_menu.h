@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -9,6 +11,9 @@ namespace kronvik {
 // The popup menu `menu` and its items. The keys beside the captions come from the key table and
 // are text only: the key router runs them.
 struct MainMenu {
+  Q_DECLARE_TR_FUNCTIONS(MainMenu)
+
+ public:
   QMenu* menu = nullptr;
   QAction* settings_action = nullptr;
   QAction* protocol_action = nullptr;

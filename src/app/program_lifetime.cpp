@@ -1,5 +1,7 @@
 #include "app/program_lifetime.h"
 
+#include "platform/dbus/bus_autolaunch_block.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -28,8 +30,9 @@ void EndAtExit() {
 
 }  // namespace
 
-ProgramLifetime::ProgramLifetime(const QStringList& arguments, const QString& program_path)
-    : m_files(StartedProgramFiles(program_path)) {
+ProgramLifetime::ProgramLifetime(const QStringList& arguments, const QString& program_path,
+                                 std::unique_ptr<PrecisionClock> clock)
+    : m_files(StartedProgramFiles(program_path)), m_clock(std::move(clock)) {
   // A signal ends the program the normal way from any state, also from a box of the start-up:
   // the open boxes close without an answer, no new one opens, the settings are saved.
   QObject::connect(&m_termination, &TerminationSignals::Received, [this] {
@@ -38,8 +41,6 @@ ProgramLifetime::ProgramLifetime(const QStringList& arguments, const QString& pr
   });
   QCoreApplication::setApplicationName(QString::fromStdString(m_files.name));
   m_store = QtSettingsStore::ForProgram(m_files);
-  // The clock calibrates itself for some milliseconds here, then fully in the background.
-  m_clock = std::make_unique<PrecisionClock>();
   m_stopwatch =
       std::make_unique<StopwatchAssembly>(arguments, m_files, *m_clock, *m_store, m_prompts);
   m_prompts.SetOwner(&m_stopwatch->Window());
@@ -49,12 +50,13 @@ ProgramLifetime::ProgramLifetime(const QStringList& arguments, const QString& pr
 
 ProgramLifetime::~ProgramLifetime() { g_running = nullptr; }
 
-int ProgramLifetime::Run() {
+int ProgramLifetime::Run(BusAutolaunchBlock& bus_autolaunch_block) {
   // A signal handled inside a box before the loop runs has nothing left to end: checked again
   // right before the loop starts.
   int code = 0;
   if (!m_termination.Arrived()) {
     m_stopwatch->Window().show();
+    bus_autolaunch_block.Release();
     ReportKeptEdits();
   }
   if (!m_termination.Arrived()) code = QApplication::exec();
@@ -63,36 +65,64 @@ int ProgramLifetime::Run() {
 }
 
 void ProgramLifetime::ReportKeptEdits() {
-  const std::vector<std::string> kept =
-      FindKeptEdits(m_stopwatch->ProtocolPath().toStdString(), m_files.data_folder);
-  if (kept.empty()) return;
-  QString message =
-      "Edits of the protocol window that were not saved when the program was ended are kept "
-      "in:\n";
-  for (const std::string& file : kept) message += "\n" + QString::fromStdString(file);
-  message += "\n\nThis message comes at every start until they are deleted.";
+  const std::string protocol = m_stopwatch->ProtocolPath().toStdString();
+  const std::vector<std::string> edits = FindKeptEdits(protocol, m_files.data_folder);
+  const std::vector<std::string> runs = FindUnwrittenRuns(protocol, m_files.data_folder);
+  if (edits.empty() && runs.empty()) return;
+  const auto listed = [](const std::vector<std::string>& found) {
+    QString files;
+    for (const std::string& file : found) files += "\n" + QString::fromStdString(file);
+    return files;
+  };
+  QStringList parts;
+  if (!edits.empty()) {
+    parts << tr("Edits of the protocol window that were not saved when the program was ended "
+                "are kept in:\n%1")
+                 .arg(listed(edits));
+  }
+  if (!runs.empty()) {
+    parts << tr("Runs the protocol file did not take when the program was ended are kept in:\n%1")
+                 .arg(listed(runs));
+  }
+  parts << tr("This message comes at every start until they are deleted.");
+  const QString message = parts.join("\n\n");
   m_prompts.ShowInformation(message);
 }
 
 void ProgramLifetime::End() {
   g_running = nullptr;
-  // A save under way ends first; edits nobody could answer for are kept beside the protocol
-  // file, once the settings are safe.
+  // A save under way ends first.
   m_stopwatch->FinishFileWork();
-  const std::optional<QByteArray> unsaved = m_stopwatch->Protocol().UnsavedEdits();
-  const QString protocol_path = m_stopwatch->ProtocolPath();
+  KeepWhatIsNotInTheFile();
   m_stopwatch.reset();
-  if (unsaved) KeepUnsavedEdits(protocol_path, *unsaved);
 }
 
 void ProgramLifetime::EndWithoutDisplay() {
   g_running = nullptr;
   m_prompts.EndQuestions();  // a failure goes to the standard error output, not into a box
-  const std::optional<QByteArray> unsaved = m_stopwatch->Protocol().UnsavedEdits();
+  KeepWhatIsNotInTheFile();
   // The serial port stays open: closing it serves the event loop, which needs the display.
   m_stopwatch->SaveSettings();
   m_stopwatch->Protocol().SaveGeometry();
-  if (unsaved) KeepUnsavedEdits(m_stopwatch->ProtocolPath(), *unsaved);
+}
+
+void ProgramLifetime::KeepWhatIsNotInTheFile() {
+  // Before anything else that may fail at the end: the edits nobody could answer for and the
+  // runs the protocol file did not take.
+  const QString protocol_path = m_stopwatch->ProtocolPath();
+  if (const std::optional<QByteArray> unsaved = m_stopwatch->Protocol().UnsavedEdits())
+    KeepUnsavedEdits(protocol_path, *unsaved);
+  ProtocolFile& runs = m_stopwatch->Runs();
+  const int kept = runs.KeptRuns();
+  if (kept == 0) return;
+  const QString rescue = runs.RescueKeptRuns();
+  if (rescue.isEmpty()) {
+    // The last place left: whoever started the program, or the journal, still has them.
+    qWarning("%d run(s) the protocol file did not take could not be kept in a file:\n%s", kept,
+             runs.KeptBlocks().c_str());
+  } else {
+    qWarning("%d run(s) the protocol file did not take are kept in %s.", kept, qPrintable(rescue));
+  }
 }
 
 void ProgramLifetime::KeepUnsavedEdits(const QString& protocol_path,

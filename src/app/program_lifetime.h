@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,7 @@
 
 namespace kronvik {
 
+class BusAutolaunchBlock;
 class PrecisionClock;
 class QtSettingsStore;
 class StopwatchAssembly;
@@ -21,15 +23,19 @@ class StopwatchAssembly;
 // the event loop and ends the program, also without a display. Built in this order and gone in
 // reverse, so the store outlives the stopwatch.
 class ProgramLifetime {
+  Q_DECLARE_TR_FUNCTIONS(ProgramLifetime)
+
  public:
   // arguments: the command line without the program name; program_path: the path the program
-  // was started by.
-  ProgramLifetime(const QStringList& arguments, const QString& program_path);
+  // was started by; clock: the program's clock, made while the application connected to the
+  // display (it calibrates itself for some milliseconds).
+  ProgramLifetime(const QStringList& arguments, const QString& program_path,
+                  std::unique_ptr<PrecisionClock> clock);
   ~ProgramLifetime();
 
   // Shows the stopwatch and runs the event loop until the window closes or a signal ends it;
-  // then ends the program. Returns the exit code.
-  int Run();
+  // then ends the program. Returns the exit code. The block holds until the window is shown.
+  int Run(BusAutolaunchBlock& bus_autolaunch_block);
   // Saves the settings and keeps the protocol window's edits without the display, which may be
   // gone, and without any box: for an end that gives the windows no time to close.
   void EndWithoutDisplay();
@@ -38,6 +44,7 @@ class ProgramLifetime {
   // Edits kept from an earlier end are named at every start until the user has dealt with them.
   void ReportKeptEdits();
   void End();
+  void KeepWhatIsNotInTheFile();
   void KeepUnsavedEdits(const QString& protocol_path, const QByteArray& bytes) const;
 
   ProgramFiles m_files;

@@ -1,6 +1,7 @@
 #include "app/serial_trigger.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <exception>
@@ -9,6 +10,8 @@
 
 #include "core/serial/port_probe.h"
 #include "core/serial/posix_serial_device.h"
+#include "core/serial/serial_errors.h"
+#include "ui/translated_message.h"
 
 namespace kronvik {
 namespace {
@@ -30,7 +33,7 @@ SerialTrigger::SerialTrigger(Stopwatch& run, const std::string& port_map_path,
       m_algorithms(m_target),
       m_menu(m_trigger_port, m_algorithms),
       m_show_error(std::move(show_error)),
-      m_hardware_menu(new QMenu("Hardware")) {
+      m_hardware_menu(new QMenu(tr("Hardware"))) {
   // The window watches the DSR line only, on a five-bit line as it was laid out.
   m_port.SetEvents(SerialEvents{SerialEvent::kDsr});
   m_port.SetDataBits(kDataBits);
@@ -40,6 +43,7 @@ SerialTrigger::SerialTrigger(Stopwatch& run, const std::string& port_map_path,
   // Edges are stamped on the port's thread with the run control's own clock.
   m_port.SetEventClock(CounterReader(run.Clock()));
   m_hardware_menu->setObjectName("HardwareMenu");
+  m_hardware_menu->setAccessibleName(m_hardware_menu->title());
   RenderMenu();
 }
 
@@ -64,10 +68,25 @@ void SerialTrigger::OpenStoredPort() {
   RenderMenu();
 }
 
+void SerialTrigger::JoinCourse(CourseEdge on_edge, bool stopwatch_follows) {
+  m_course_edge = std::move(on_edge);
+  m_stopwatch_follows = stopwatch_follows;
+}
+
+void SerialTrigger::SetCourseActions(const QList<QAction*>& actions) {
+  m_course_actions = actions;
+  RenderMenu();
+}
+
 void SerialTrigger::OnDsrEvent() {
-  m_target.SetEdgeCount(m_port.EventStamp());
-  m_algorithms.OnDsrEvent(m_port.ModemStatus());
-  m_target.SetEdgeCount(std::nullopt);
+  // Read once: the course and the algorithm see the same word.
+  const uint32_t status = m_port.ModemStatus();
+  if (m_course_edge) m_course_edge(status, m_port.EventStamp());
+  if (m_stopwatch_follows) {
+    m_target.SetEdgeCount(m_port.EventStamp());
+    m_algorithms.OnDsrEvent(status);
+    m_target.SetEdgeCount(std::nullopt);
+  }
   emit Triggered();
 }
 
@@ -77,6 +96,8 @@ void SerialTrigger::Choose(int group, int value) {
       m_menu.ChooseAlgorithm(value);
     else
       m_menu.ChoosePort(value);
+  } catch (const SerialError& error) {
+    m_show_error(Translated(error.Message()));
   } catch (const std::exception& error) {
     m_show_error(QString::fromStdString(error.what()));
   }
@@ -92,7 +113,10 @@ void SerialTrigger::RenderMenu() {
       m_hardware_menu->addSeparator();
       continue;
     }
-    QAction* action = m_hardware_menu->addAction(QString::fromStdString(item.caption));
+    QAction* action = m_hardware_menu->addAction(
+        item.translated
+            ? QCoreApplication::translate(HardwareMenuModel::kCaptionContext, item.caption.c_str())
+            : QString::fromStdString(item.caption));
     action->setCheckable(true);
     action->setChecked(item.checked);
     action->setEnabled(item.enabled);
@@ -104,6 +128,11 @@ void SerialTrigger::RenderMenu() {
     connect(
         action, &QAction::triggered, this, [this, group, value] { Choose(group, value); },
         Qt::QueuedConnection);
+  }
+  // Not the menu's: clearing it leaves them to their owner.
+  if (!m_course_actions.isEmpty()) {
+    m_hardware_menu->addSeparator();
+    m_hardware_menu->addActions(m_course_actions);
   }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/serial/port_map.h"
@@ -14,6 +17,7 @@
 #include "core/trigger/stopwatch_trigger_target.h"
 #include "ui/qt_hand_over.h"
 
+class QAction;
 class QMenu;
 
 namespace kronvik {
@@ -38,6 +42,15 @@ class SerialTrigger : public QObject {
   void OpenStoredPort();
   HardwareSettings ExitValues() const { return m_menu.ExitValues(); }
   void Close() { m_port.Close(); }
+  int Algorithm() const { return m_algorithms.Algorithm(); }
+
+  // In a course every DSR event goes to on_edge first, with the modem status and the edge's
+  // stamp. stopwatch_follows: the trigger algorithm drives the stopwatch as without a course;
+  // else the course does (the finish station).
+  using CourseEdge = std::function<void(uint32_t modem_status, std::optional<int64_t> stamp)>;
+  void JoinCourse(CourseEdge on_edge, bool stopwatch_follows);
+  // The course's items, below the others on the Hardware submenu.
+  void SetCourseActions(const QList<QAction*>& actions);
 
   QMenu* HardwareMenu() const { return m_hardware_menu; }
   SerialPort& Port() { return m_port; }
@@ -60,6 +73,9 @@ class SerialTrigger : public QObject {
   HardwareMenuModel m_menu;
   std::function<void(const QString&)> m_show_error;
   QMenu* m_hardware_menu = nullptr;
+  CourseEdge m_course_edge;
+  bool m_stopwatch_follows = true;
+  QList<QAction*> m_course_actions;
 };
 
 }  // namespace kronvik

@@ -12,6 +12,7 @@
 #include "core/stopwatch/stopwatch.h"
 #include "platform/x11/screen_position.h"
 #include "ui/start_stamp.h"
+#include "ui/translated_message.h"
 #include "ui/user_prompts.h"
 #include "ui/window_face.h"
 
@@ -52,7 +53,7 @@ void SettingsBinding::Restore() {
       m_window.Look().SetTransparency(*loaded.translucent_when_inactive);
     if (loaded.best_time_shown) model.SetBestVisible(*loaded.best_time_shown);
   }
-  if (!loaded.error.empty()) m_prompts.ShowError(QString::fromStdString(loaded.error));
+  if (loaded.error) m_prompts.ShowError(Translated(*loaded.error));
 }
 
 void SettingsBinding::Save() {
@@ -78,8 +79,8 @@ void SettingsBinding::Save() {
   settings.laps = hardware.laps;
   settings.translucent_when_inactive = m_window.Look().Transparency();
   settings.best_time_shown = model.View().best.Visible();
-  const std::string error = SaveStopwatchSettings(m_store, settings);
-  if (!error.empty()) m_prompts.ShowError(QString::fromStdString(error));
+  if (const auto error = SaveStopwatchSettings(m_store, settings))
+    m_prompts.ShowError(Translated(*error));
 }
 
 PanelValues SettingsBinding::CurrentPanelValues() const {

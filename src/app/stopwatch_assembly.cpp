@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/course_assembly.h"
 #include "app/stopwatch_commands.h"
+#include "app/stopwatch_texts.h"
 #include "core/layout/main_layout.h"
 #include "platform/window_translucency.h"
 #include "ui/about_dialog.h"
+#include "ui/first_frame_watch.h"
 #include "ui/help_window.h"
 #include "ui/protocol_path.h"
 #include "ui/protocol_window.h"
@@ -35,11 +38,12 @@ StopwatchAssembly::StopwatchAssembly(const QStringList& arguments, const Program
       m_prompts(prompts),
       // The switches fix the clock format for the whole process.
       m_switches(ParseSwitches(ToStdStrings(arguments))),
-      m_protocol(DefaultProtocolPathFor(files)),
+      m_protocol(DefaultProtocolPathFor(files), files.data_folder),
       m_window(m_switches, clock, m_protocol),
       m_trigger(m_window.Model(), files.PortMapFile(),
                 [this](const QString& error) { m_prompts.ShowError(error); }),
       m_settings(store, prompts, m_window, m_trigger, m_protocol) {
+  KeepRunsTheFileDoesNotTake();
   // The serial ports are probed and listed before the settings choose one of them.
   BuildHardwareMenu();
   m_commands =
@@ -47,17 +51,33 @@ StopwatchAssembly::StopwatchAssembly(const QStringList& arguments, const Program
   m_settings.Restore();
   m_window.ShowFirstState();
   m_window.WatchActivation();
-  m_trigger.OpenStoredPort();
-  m_commands->RegisterHotKeys();
+  new FirstFrameWatch(&m_window, [this] { StartAfterFirstFrame(); });
   BuildAboutBox();
   BuildSettingsPanel();
   m_commands->SetHelp(new HelpWindow(&m_window));
   BuildProtocolWindow(store);
+  m_course = JoinConfiguredCourse(store, files, m_protocol.Path(), m_window, m_trigger, *m_commands,
+                                  prompts);
 }
 
 StopwatchAssembly::~StopwatchAssembly() {
+  m_course.reset();
   m_protocol_window.reset();
   SaveState();
+}
+
+void StopwatchAssembly::StartAfterFirstFrame() {
+  m_trigger.OpenStoredPort();
+  m_commands->RegisterHotKeys();
+  m_window.StartDesktopServices();
+}
+
+void StopwatchAssembly::KeepRunsTheFileDoesNotTake() {
+  QObject::connect(&m_protocol, &ProtocolFile::KeptRunsWritten, &m_window,
+                   [this](int runs) { m_window.Model().CountWrittenRuns(runs); });
+  QObject::connect(&m_protocol, &ProtocolFile::RunKept, &m_window, [this](int error) {
+    m_prompts.Warn(StopwatchTexts::RunKept(m_protocol.Path(), error, m_protocol.KeptRuns()));
+  });
 }
 
 void StopwatchAssembly::BuildHardwareMenu() {
@@ -91,8 +111,9 @@ void StopwatchAssembly::BuildSettingsPanel() {
 }
 
 void StopwatchAssembly::BuildProtocolWindow(SettingsStore& store) {
-  m_protocol_window =
-      std::make_unique<ProtocolWindow>(store, m_prompts, [this] { return m_protocol.Path(); });
+  m_protocol_window = std::make_unique<ProtocolWindow>(
+      store, m_prompts, [this] { return m_protocol.Path(); },
+      QString::fromStdString(m_files.data_folder));
   QObject::connect(&m_protocol, &ProtocolFile::RunWritten, m_protocol_window.get(),
                    &ProtocolWindow::AppendRun);
   m_window.SetProtocolWindow(m_protocol_window.get());

@@ -15,6 +15,7 @@
 namespace kronvik {
 
 class CounterClock;
+class CourseAssembly;
 class PickerDialogs;
 class ProtocolWindow;
 class SettingsPanel;
@@ -24,8 +25,9 @@ class UserPrompts;
 
 // Builds the stopwatch window and everything it works with, wires them and owns them: the
 // protocol file, the hardware trigger, the settings, the commands, then the About box, the
-// settings panel, the help window and the protocol window, in start-up order. When it goes, the
-// protocol window stores its geometry first, then the settings are saved and the port closed.
+// settings panel, the help window and the protocol window, in start-up order, and the course
+// when one is configured. When it goes, the course leaves the broker first, the protocol window
+// stores its geometry, then the settings are saved and the port closed.
 class StopwatchAssembly {
  public:
   // arguments: the command line without the program name. The clock, the store and the prompts
@@ -40,6 +42,7 @@ class StopwatchAssembly {
   StopwatchCommands& Commands() { return *m_commands; }
   SettingsPanel& Panel() { return *m_panel; }
   ProtocolWindow& Protocol() { return *m_protocol_window; }
+  ProtocolFile& Runs() { return m_protocol; }
   // The protocol file runs are written to: the configured one, else the default.
   QString ProtocolPath() const { return m_protocol.Path(); }
   // Waits for the file work under way (a save of the protocol window, an export): for the end.
@@ -48,6 +51,11 @@ class StopwatchAssembly {
   void SaveSettings();
 
  private:
+  // A run the protocol file does not take is said at once, kept and counted once written.
+  void KeepRunsTheFileDoesNotTake();
+  // What the first frame does not need: the stored serial port opened, the hot keys, the sound
+  // output and the screen saver's hold.
+  void StartAfterFirstFrame();
   void BuildHardwareMenu();
   void BuildAboutBox();
   void BuildSettingsPanel();
@@ -66,6 +74,8 @@ class StopwatchAssembly {
   std::unique_ptr<PickerDialogs> m_panel_dialogs;
   std::unique_ptr<SettingsPanel> m_panel;
   std::unique_ptr<ProtocolWindow> m_protocol_window;
+  // Only when a course is configured.
+  std::unique_ptr<CourseAssembly> m_course;
 };
 
 }  // namespace kronvik

@@ -17,6 +17,7 @@
 #include "core/layout/panel_layout.h"
 #include "core/stopwatch/stopwatch.h"
 #include "platform/dbus/portal_global_shortcuts.h"
+#include "platform/dbus/session_bus.h"
 #include "platform/global_hot_keys.h"
 #include "ui/about_dialog.h"
 #include "ui/csv_export_dialog.h"
@@ -157,12 +158,20 @@ void StopwatchCommands::Run(Command command) {
 
 void StopwatchCommands::RunAt(Command command, quint64 timestamp) {
   if (command == Command::kPause) return PauseAt(timestamp);
+  const bool lap = command == Command::kLap;
+  if (!lap && command != Command::kStartStopReset) return Run(command);
   const std::optional<int64_t> count = m_stamps.CountAt(static_cast<uint32_t>(timestamp));
+  StopwatchChange change{
+      .lap = lap, .before = m_model.State(), .splits_before = m_model.SplitCount()};
+  const int64_t moment = count.value_or(m_model.Clock().ReadCounter());
   if (count && m_window.Bindings().Enabled(command)) {
-    if (command == Command::kStartStopReset) return m_model.InvokeStartStopResetAt(*count);
-    if (command == Command::kLap) return m_model.InvokeLapAt(*count);
+    lap ? m_model.InvokeLapAt(*count) : m_model.InvokeStartStopResetAt(*count);
+  } else {
+    Run(command);
   }
-  Run(command);
+  change.after = m_model.State();
+  change.splits_after = m_model.SplitCount();
+  emit RunCommanded(change, moment);
 }
 
 void StopwatchCommands::PauseAt(quint64 timestamp) {
@@ -276,10 +285,11 @@ void StopwatchCommands::RegisterHotKeys() {
     m_hot_keys->Add(key.key(), key.keyboardModifiers());
   }
   m_hot_keys->SetActive(true);
-  if (!PortalGlobalShortcuts::WaylandSession()) return;
+  const auto bus = RunningSessionBus();
+  if (!PortalGlobalShortcuts::WaylandSession() || !bus) return;
   // Under Wayland the X grabs see keys only while an X program has the focus: the desktop's
   // portal takes the keys over once it has bound them.
-  auto* portal = new PortalGlobalShortcuts(QDBusConnection::sessionBus(), this);
+  auto* portal = new PortalGlobalShortcuts(*bus, this);
   connect(portal, &PortalGlobalShortcuts::Pressed, this,
           [this](int index) { OnGlobalHotKey(index, 0); });
   connect(portal, &PortalGlobalShortcuts::Bound, m_hot_keys,
@@ -287,7 +297,7 @@ void StopwatchCommands::RegisterHotKeys() {
   for (const KeyRow& hot_key : HotKeys()) {
     const QKeyCombination key = KeyCombinationOf(hot_key.key);
     portal->Add(key.key(), key.keyboardModifiers(), hot_key.hot_key_id,
-                hot_key.hot_key_description);
+                QCoreApplication::translate(kHotKeyContext, hot_key.hot_key_description));
   }
   portal->SetActive(true);
 }

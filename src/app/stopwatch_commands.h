@@ -5,6 +5,7 @@
 
 #include "app/key_router.h"
 #include "core/clock/event_stamp_mapper.h"
+#include "core/course/command_event.h"
 #include "core/keys/key_bindings.h"
 #include "core/settings/program_files.h"
 
@@ -53,6 +54,10 @@ class StopwatchCommands : public QObject {
   void ShowHelp();
   // Waits for an export under way: for the program's end.
   void FinishExport();
+
+ signals:
+  // A START/STOP/RESET or lap from a key, a button or a hot key ran at that clock count.
+  void RunCommanded(const kronvik::StopwatchChange& change, qint64 count);
 
  private:
   void ConnectControls();

@@ -5,6 +5,9 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 #include "app/stopwatch_texts.h"
 #include "core/layout/main_layout.h"
 #include "core/look/window_look.h"
@@ -21,6 +24,14 @@ namespace kronvik {
 namespace {
 
 constexpr int kSplitListRows = 10;
+// A colour button's caption keeps this far from its sides: the raised edge, the face's border,
+// the focus frame and a pixel.
+constexpr int kButtonCaptionMargin = 6;
+// The best time's caption reaches at most this far left, where the round face still shows it.
+constexpr int kBestCaptionLeftmost = 8;
+// English captions, which keep their place and size; a translation fits the room they take.
+constexpr char kBestCaption[] = QT_TRANSLATE_NOOP("StopwatchTexts", "Best:");
+constexpr char kCountDownCaption[] = QT_TRANSLATE_NOOP("StopwatchTexts", "CountDown");
 
 const QImage& PauseGlyph(const StopwatchControls& w, PausePicture picture) {
   return picture == PausePicture::kPause ? w.pause_glyph : w.play_glyph;
@@ -33,10 +44,12 @@ void SetPicture(QToolButton* button, const QString& path) {
   button->setIconSize(picture.deviceIndependentSize().toSize());
 }
 
-QToolButton* CreatePictureButton(QWidget* parent, const char* name, const QString& hint) {
+QToolButton* CreatePictureButton(QWidget* parent, const char* name, const QString& hint,
+                                 const QString& accessible_name) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setToolTip(hint);
+  button->setAccessibleName(accessible_name);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
@@ -46,7 +59,16 @@ QCalendarWidget* CreateCalendar(QWidget* window) {
   calendar->setObjectName("Calendar");
   calendar->setFirstDayOfWeek(Qt::Monday);
   calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-  calendar->setToolTip("ESC - close Calendar");
+  calendar->setToolTip(StopwatchTexts::tr("ESC - close Calendar"));
+  calendar->setAccessibleName(StopwatchTexts::tr("Calendar"));
+  // Qt's calendar leaves its picture buttons and its day table without a name.
+  for (const auto& [part, name] :
+       {std::pair{"qt_calendar_prevmonth", StopwatchTexts::tr("Previous month")},
+        std::pair{"qt_calendar_nextmonth", StopwatchTexts::tr("Next month")},
+        std::pair{"qt_calendar_yearedit", StopwatchTexts::tr("Year")},
+        std::pair{"qt_calendar_calendarview", StopwatchTexts::tr("Days of the month")}}) {
+    if (auto* widget = calendar->findChild<QWidget*>(part)) widget->setAccessibleName(name);
+  }
   QFont font("Arial");
   font.setStyleHint(QFont::SansSerif);
   calendar->setFont(font);
@@ -80,6 +102,34 @@ void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
 
 void SetTextColor(QLabel* label, const QColor& color) { SetColors(label, color, QColor()); }
 
+// The width of an English caption in the control's font at that size.
+int EnglishWidth(const QWidget* control, const char* english, int points) {
+  QFont font = control->font();
+  font.setPointSize(points);
+  return QFontMetrics(font).horizontalAdvance(QString(english));
+}
+
+// The mode's caption fits between the LED and the start button, or in the room the English one
+// takes.
+void PlaceModeCaption(QLabel* caption, const MainLayout& layout) {
+  FitFont(caption, {caption->text()},
+          std::max(layout.start_stop.left - layout.mode_label.left - 2 * layout.factor,
+                   EnglishWidth(caption, kCountDownCaption, layout.start_stop_font)),
+          layout.start_stop_font);
+  PlaceSizedToText(caption, layout.mode_label);
+}
+
+// The best time's caption (or its shadow) at its place, where the English one stands: a longer
+// word ends where that one ends and reaches further left, and only where the face ends there
+// does its font give way.
+void PlaceBestCaption(QLabel* caption, const LayoutPoint& place, const MainLayout& layout) {
+  const int english = EnglishWidth(caption, kBestCaption, layout.lap_font);
+  FitFont(caption, {caption->text()}, english + place.left - kBestCaptionLeftmost * layout.factor,
+          layout.lap_font);
+  const int longer = caption->fontMetrics().horizontalAdvance(caption->text()) - english;
+  PlaceSizedToText(caption, {place.left - std::max(longer, 0), place.top});
+}
+
 // Brings the drop-down list in line with the entries: entries only ever get added
 // during a run, and the list is emptied as a whole. Each lap's tooltip tells its own duration.
 void SyncSplitList(const StopwatchViewState& view, SplitListBox* box) {
@@ -89,7 +139,7 @@ void SyncSplitList(const StopwatchViewState& view, SplitListBox* box) {
   if (box->count() > count) box->clear();
   for (int i = box->count(); i < count; ++i) {
     box->addItem(QString::fromStdString(entries[i]));
-    const QString tip = LapTimeTip(view.lap_times[i]);
+    const QString tip = StopwatchTexts::LapTimeTip(view.lap_times[i]);
     if (!tip.isEmpty()) box->setItemData(i, tip, Qt::ToolTipRole);
   }
   box->setCurrentIndex(splits.Selected());
@@ -104,12 +154,12 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
 
   w.start_stop_button = new ColorButton(window);
   w.start_stop_button->setObjectName("StartStopButton");
-  w.start_stop_button->setToolTip("Press Enter for START/STOP/RESET");
+  w.start_stop_button->setToolTip(StopwatchTexts::tr("Press Enter for START/STOP/RESET"));
   w.start_stop_button->setFocusPolicy(Qt::ClickFocus);  // never reached by tabbing
 
   w.lap_button = new ColorButton(window);
   w.lap_button->setObjectName("LapButton");
-  w.lap_button->setText("Lap");
+  w.lap_button->setText(StopwatchTexts::tr("Lap"));
   QFont lap_font = w.lap_button->font();
   lap_font.setBold(true);
   w.lap_button->setFont(lap_font);
@@ -124,30 +174,34 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
   w.pause_glyph = PictureForRatio(":/art/pause.png", window->devicePixelRatioF());
   w.play_glyph = PictureForRatio(":/art/play.png", window->devicePixelRatioF());
   w.pause_button->SetGlyph(w.pause_glyph);
-  w.pause_button->setToolTip("Pause");
+  w.pause_button->setToolTip(StopwatchTexts::PauseHint(PauseHint::kPause));
   w.pause_button->setFocusPolicy(Qt::NoFocus);
   w.pause_button->hide();
 
   w.split_list = new SplitListBox(window);
   w.split_list->setObjectName("SplitList");
   w.split_list->setMaxVisibleItems(kSplitListRows);
-  w.split_list->setToolTip("Current list timing");
+  w.split_list->setToolTip(StopwatchTexts::tr("Current list timing"));
+  w.split_list->setAccessibleName(StopwatchTexts::tr("Times of the run"));
   w.split_list->setFocusPolicy(Qt::ClickFocus);
   w.split_list->hide();
 
-  w.best_caption_shadow = CreateLabel(window, "BestCaptionShadow", "Best:");
+  const QString best_caption = StopwatchTexts::tr(kBestCaption);
+  w.best_caption_shadow = CreateLabel(window, "BestCaptionShadow", best_caption);
   SetTextColor(w.best_caption_shadow, Qt::black);
-  w.best_caption = CreateLabel(window, "BestCaption", "Best:");
+  w.best_caption = CreateLabel(window, "BestCaption", best_caption);
   SetTextColor(w.best_caption, Qt::red);
   w.best_time = CreateLabel(window, "BestTime", "0,000");
   QFont leader_font = w.best_time->font();
   leader_font.setBold(true);
   w.best_time->setFont(leader_font);
   w.best_time->setCursor(Qt::PointingHandCursor);
-  w.best_time->setToolTip("Double click to clear leader");
+  w.best_time->setToolTip(StopwatchTexts::tr("Double click to clear leader"));
 
   w.mode_caption = CreateLabel(window, "ModeCaption", "Kronvik");
   w.mode_caption->setCursor(Qt::PointingHandCursor);
+  w.mode_caption->setAccessibleDescription(
+      StopwatchTexts::tr("Switches between counting up and counting down"));
 
   w.date_label = CreateLabel(window, "DateLabel", QString());
   w.date_label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -157,14 +211,17 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
   QFont date_font = w.date_label->font();
   date_font.setBold(true);
   w.date_label->setFont(date_font);
-  w.date_label->setToolTip("Show Calendar");
+  w.date_label->setToolTip(StopwatchTexts::tr("Show Calendar"));
   w.date_label->setCursor(Qt::PointingHandCursor);
 
+  // Its picture and name: ShowSoundGlyph.
   w.sound_button =
-      CreatePictureButton(window, "SoundButton", "Sound ON/OFF");  // its picture: ShowSoundGlyph
-  w.menu_button = CreatePictureButton(window, "MenuButton", "Main Menu");
+      CreatePictureButton(window, "SoundButton", StopwatchTexts::tr("Sound ON/OFF"), QString());
+  const QString menu = StopwatchTexts::tr("Main Menu");
+  w.menu_button = CreatePictureButton(window, "MenuButton", menu, menu);
   SetPicture(w.menu_button, ":/art/menu.png");
-  w.minimize_button = CreatePictureButton(window, "MinimizeButton", "Minimize");
+  const QString minimize = StopwatchTexts::tr("Minimize");
+  w.minimize_button = CreatePictureButton(window, "MinimizeButton", minimize, minimize);
   SetPicture(w.minimize_button, ":/art/minimize.png");
   // Over the time display when it opens.
   w.calendar = CreateCalendar(window);
@@ -173,7 +230,7 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
   w.countdown_led->SetKind(LedColor::kGreen);
   w.countdown_led->SetShape(LedShape::kCircle);
   w.countdown_led->setCursor(Qt::PointingHandCursor);
-  w.countdown_led->SetLabelOnText("CountDown");
+  w.countdown_led->SetLabelOnText(StopwatchTexts::tr(kCountDownCaption));
   w.countdown_led->SetLabelOffText("Kronvik");
   w.countdown_led->SetLinkedLabel(w.mode_caption);
 
@@ -187,7 +244,11 @@ void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
   // A long short date (the C locale's "Tue. 15 Dec 2026") takes a smaller font.
   FitCaption(w.date_label, layout.date_font);
   Place(w.start_stop_button, layout.start_stop);
-  SetFontSize(w.start_stop_button, layout.start_stop_font);
+  FitFont(w.start_stop_button,
+          {StopwatchTexts::StartStop(StartStopCaption::kStart),
+           StopwatchTexts::StartStop(StartStopCaption::kStop),
+           StopwatchTexts::StartStop(StartStopCaption::kReset)},
+          layout.start_stop.width - 2 * kButtonCaptionMargin, layout.start_stop_font);
   Place(w.pause_button, layout.pause);
   Place(w.best_time, layout.best_time);
   SetFontSize(w.best_time, layout.date_font);
@@ -195,14 +256,12 @@ void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
   Place(w.split_list, layout.split_list);
   SetFontSize(w.split_list, layout.split_list_font);
   Place(w.lap_button, layout.lap);
-  SetFontSize(w.lap_button, layout.lap_font);
+  FitFont(w.lap_button, {w.lap_button->text()}, layout.lap.width - 2 * kButtonCaptionMargin,
+          layout.lap_font);
   w.countdown_led->move(layout.led.left, layout.led.top);
-  SetFontSize(w.mode_caption, layout.start_stop_font);
-  PlaceSizedToText(w.mode_caption, layout.mode_label);
-  SetFontSize(w.best_caption_shadow, layout.lap_font);
-  PlaceSizedToText(w.best_caption_shadow, layout.best_shadow);
-  SetFontSize(w.best_caption, layout.lap_font);
-  PlaceSizedToText(w.best_caption, layout.best);
+  PlaceModeCaption(w.mode_caption, layout);
+  PlaceBestCaption(w.best_caption_shadow, layout.best_shadow, layout);
+  PlaceBestCaption(w.best_caption, layout.best, layout);
   Place(w.sound_button, layout.sound);
   Place(w.menu_button, layout.menu_button);
   Place(w.minimize_button, layout.minimize);
@@ -212,6 +271,7 @@ void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
 
 void ShowSoundGlyph(const StopwatchControls& w, bool sound_on) {
   SetPicture(w.sound_button, sound_on ? ":/art/sound_on.png" : ":/art/sound_off.png");
+  w.sound_button->setAccessibleName(StopwatchTexts::SoundState(sound_on));
 }
 
 void RenderLook(const WindowLook& look, const StopwatchControls& w) {
@@ -224,8 +284,9 @@ void RenderLook(const WindowLook& look, const StopwatchControls& w) {
   w.pause_button->setEnabled(look.PauseEnabled());
 }
 
-void RenderRunState(const StopwatchViewState& view, const StopwatchControls& w) {
-  w.start_stop_button->setText(StartStopText(view.start_stop_caption));
+void RenderRunState(const StopwatchViewState& view, const StopwatchControls& w,
+                    const MainLayout& layout) {
+  w.start_stop_button->setText(StopwatchTexts::StartStop(view.start_stop_caption));
   w.start_stop_button->SetColor(view.start_stop_color);
 
   w.lap_button->setEnabled(view.lap_enabled);
@@ -233,7 +294,8 @@ void RenderRunState(const StopwatchViewState& view, const StopwatchControls& w) 
   // A new glyph drops the button's cached state pictures: hand it over only on a change.
   const QImage& glyph = PauseGlyph(w, view.pause_picture);
   if (w.pause_button->Glyph() != glyph) w.pause_button->SetGlyph(glyph);
-  w.pause_button->setToolTip(PauseHintText(view.pause_hint));
+  w.pause_button->setToolTip(StopwatchTexts::PauseHint(view.pause_hint));
+  w.pause_button->setAccessibleName(StopwatchTexts::PauseHint(view.pause_hint));
   w.pause_button->setVisible(view.pause_visible);
 
   SyncSplitList(view, w.split_list);
@@ -241,15 +303,17 @@ void RenderRunState(const StopwatchViewState& view, const StopwatchControls& w) 
   const BestTime& best = view.best;
   w.best_time->setText(QString::fromStdString(best.Caption()));
   w.best_time->adjustSize();  // sized to its text like the other labels
+  w.best_time->setAccessibleName(StopwatchTexts::tr("Best time %1").arg(w.best_time->text()));
   w.best_time->setVisible(best.Visible());
   w.best_caption_shadow->setVisible(best.Visible());
   w.best_caption->setVisible(best.Visible());
 
   w.countdown_led->SetValue(view.countdown);
-  w.countdown_led->setToolTip(LedHintText(view.led_hint));
+  w.countdown_led->setToolTip(StopwatchTexts::LedHint(view.led_hint));
+  w.countdown_led->setAccessibleName(StopwatchTexts::LedState(view.countdown));
   w.countdown_led->setCursor(view.led_cursor == LedCursor::kHandPoint ? Qt::PointingHandCursor
                                                                       : Qt::ArrowCursor);
-  w.mode_caption->adjustSize();
+  PlaceModeCaption(w.mode_caption, layout);
 }
 
 }  // namespace kronvik

@@ -53,7 +53,9 @@ void ShowSoundGlyph(const StopwatchControls& widgets, bool sound_on);
 void RenderLook(const WindowLook& look, const StopwatchControls& widgets);
 
 // Shows the run control's state: captions, colours, enabled and visible flags, the
-// split list, the best time and the mode LED. The display digits are drawn elsewhere.
-void RenderRunState(const StopwatchViewState& view, const StopwatchControls& widgets);
+// split list, the best time and the mode LED, fitted to the layout's places. The display digits
+// are drawn elsewhere.
+void RenderRunState(const StopwatchViewState& view, const StopwatchControls& widgets,
+                    const MainLayout& layout);
 
 }  // namespace kronvik

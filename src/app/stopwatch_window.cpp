@@ -12,6 +12,7 @@
 #include "core/layout/main_layout.h"
 #include "core/look/shape_spans.h"
 #include "platform/dbus/screen_saver_inhibitor.h"
+#include "platform/dbus/session_bus.h"
 #include "ui/protocol_window.h"
 #include "ui/settings_panel.h"
 #include "ui/sound_player.h"
@@ -64,7 +65,6 @@ StopwatchWindow::StopwatchWindow(const Switches& switches, CounterClock& clock,
   // The title is not the application's display name, which the platform would append to every
   // window's title.
   setWindowTitle(kTitle);
-  QApplication::setWindowIcon(ProgramIcon());
   // The window keeps the button-face colour until a background gives it its own.
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -84,7 +84,6 @@ void StopwatchWindow::BuildControls() {
   m_tick_timer = new QTimer(this);
   m_tick_timer->setTimerType(Qt::PreciseTimer);
   connect(m_tick_timer, &QTimer::timeout, this, [this] { m_model.OnTick(); });
-  m_screen_saver = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   // A closed-up list leaves its trace on the display.
   connect(m_widgets.split_list, &SplitListBox::ClosedUp, m_widgets.time_display,
           qOverload<>(&QWidget::update));
@@ -128,15 +127,24 @@ void StopwatchWindow::ApplyWindowShape() {
 }
 
 void StopwatchWindow::RenderModel() {
-  RenderRunState(m_model.View(), m_widgets);
+  RenderRunState(m_model.View(), m_widgets, ComputeMainLayout(m_zoom_level, m_format.precision));
   m_bindings.SetEnabled(Command::kLap, m_model.View().lap_enabled);
   m_popup.show_best_action->setChecked(m_model.View().best.Visible());
   m_popup.clear_best_action->setEnabled(m_model.View().best.Visible());
   KeepScreenAwake();
 }
 
+void StopwatchWindow::StartDesktopServices() {
+  // Eight pictures the first frame does not show: the desktop shows them in its task list.
+  QApplication::setWindowIcon(ProgramIcon());
+  m_sounds->Start();
+  if (const auto bus = RunningSessionBus()) m_screen_saver = new ScreenSaverInhibitor(*bus, this);
+  KeepScreenAwake();
+}
+
 void StopwatchWindow::KeepScreenAwake() {
-  m_screen_saver->SetWanted(m_model.TimerEnabled() && isVisible() && !isMinimized());
+  if (m_screen_saver)
+    m_screen_saver->SetWanted(m_model.TimerEnabled() && isVisible() && !isMinimized());
 }
 
 void StopwatchWindow::SetPanel(SettingsPanel* panel) {
@@ -193,6 +201,8 @@ void StopwatchWindow::PlaySound(std::string_view name) { m_sounds->Play(std::str
 
 void StopwatchWindow::WarningBeep() { QApplication::beep(); }
 
+void StopwatchWindow::ShowWarning() { m_widgets.time_display->Blink(); }
+
 void StopwatchWindow::RestoreApplication() {
   if (isMinimized()) showNormal();
 }
@@ -209,6 +219,10 @@ void StopwatchWindow::ShowDisplayText(const std::string& text) {
   m_widgets.time_display->Show(text);
 }
 
-void StopwatchWindow::StateChanged() { RenderModel(); }
+void StopwatchWindow::StateChanged() {
+  RenderModel();
+  // A command's end is told to a screen reader through the time at once.
+  m_widgets.time_display->SpeakTime();
+}
 
 }  // namespace kronvik

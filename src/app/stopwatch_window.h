@@ -66,6 +66,9 @@ class StopwatchWindow : public QWidget, private StopwatchView {
   void BuildMenu(QMenu* hardware);
   void ShowFirstState();
   void WatchActivation() { m_look.Watch(); }
+  // After the first frame: the program's icon, the sound output loads, and the screen is held
+  // awake during runs where the session has a bus.
+  void StartDesktopServices();
 
   // The windows built after this one, once they exist: the panel follows the layout and the
   // activation; the protocol window's edits are offered for saving before the window closes.
@@ -97,6 +100,7 @@ class StopwatchWindow : public QWidget, private StopwatchView {
   void SetTimerEnabled(bool enabled) override;
   void PlaySound(std::string_view name) override;
   void WarningBeep() override;
+  void ShowWarning() override;
   void RestoreApplication() override;
   void FocusStartButton() override;
   std::string StartStamp() override;

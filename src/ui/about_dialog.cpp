@@ -21,8 +21,6 @@ constexpr int kTitlePointSize = 12;
 constexpr int kWebPointSize = 10;
 constexpr int kIconSize = 32;
 constexpr char kPicture[] = ":/art/about.png";
-// Takes the place of the web address when the build names none.
-constexpr char kHelpCaption[] = "Kronvik Help";
 
 QFrame* AddFrame(QWidget* parent, const char* name, QFrame::Shape shape, QFrame::Shadow shadow,
                  int line_width, const QRect& place) {
@@ -61,7 +59,7 @@ AboutDialog::AboutDialog(const AboutDetails& details, const QIcon& icon, UrlOpen
       m_details(details),
       m_open_url(std::move(open_url)) {
   setObjectName("AboutDialog");
-  setWindowTitle("About");
+  setWindowTitle(tr("About"));
   setFixedSize(kClientSize);
   QFont box_font = font();
   box_font.setPointSize(kBoxPointSize);
@@ -82,6 +80,7 @@ void AboutDialog::BuildControls(const QIcon& icon) {
   AddLabel(icon_frame, "Icon", QString(), QRect(1, 1, kIconSize, kIconSize))
       ->setPixmap(icon.pixmap(kIconSize, kIconSize));
 
+  // The program's name, never translated.
   QLabel* title = AddLabel(this, "Title", "Kronvik", QRect(80, 2, 90, 20));
   QFont title_font = title->font();
   title_font.setBold(true);
@@ -89,7 +88,7 @@ void AboutDialog::BuildControls(const QIcon& icon) {
   title->setFont(title_font);
   title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  AddLabel(this, "Version", "Version " + m_details.version, QRect(96, 24, 0, 0));
+  AddLabel(this, "Version", tr("Version %1").arg(m_details.version), QRect(96, 24, 0, 0));
 
   QFrame* picture_frame =
       AddFrame(this, "Picture", QFrame::Panel, QFrame::Sunken, 4, QRect(8, 40, 182, 114));
@@ -100,13 +99,16 @@ void AboutDialog::BuildControls(const QIcon& icon) {
   const bool has_mail = !m_details.mail.isEmpty();
   QLabel* makers = AddLabel(this, "Makers", m_details.makers, QRect(16, 160, 56, 26));
   makers->setVisible(!m_details.makers.isEmpty());
-  QLabel* mail = AddLabel(this, "Mail", "E-mail\n" + m_details.mail, QRect(96, 160, 95, 26));
+  QLabel* mail =
+      AddLabel(this, "Mail", tr("E-mail") + '\n' + m_details.mail, QRect(96, 160, 95, 26));
   QLabel* mail_icon = AddLabel(this, "MailIcon", QString(), QRect(24, 168, 0, 0));
   QFont underlined = mail_icon->font();
   underlined.setUnderline(true);
   mail_icon->setFont(underlined);
   // Without a caption it keeps the size of a space: a small spot that can still be clicked.
   mail_icon->resize(mail_icon->fontMetrics().size(0, " "));
+  // The spot has no caption: a screen reader reads what it does.
+  mail_icon->setAccessibleName(tr("Write to the makers"));
   for (QLabel* label : {mail, mail_icon}) label->setVisible(has_mail);
   if (has_mail) {
     for (QLabel* label : {makers, mail, mail_icon}) MakeLink(label, &AboutDialog::MailMakers);
@@ -115,8 +117,9 @@ void AboutDialog::BuildControls(const QIcon& icon) {
   AddFrame(this, "Divider", QFrame::HLine, QFrame::Sunken, 1, QRect(8, 192, 185, 3));
 
   const bool has_web = !m_details.web.isEmpty();
+  // Without a web address the label opens the help.
   QLabel* web =
-      AddLabel(this, "Web", has_web ? m_details.web : kHelpCaption, QRect(24, 200, 141, 16));
+      AddLabel(this, "Web", has_web ? m_details.web : tr("Kronvik Help"), QRect(24, 200, 141, 16));
   QFont web_font = web->font();
   web_font.setPointSize(kWebPointSize);
   web_font.setUnderline(true);
@@ -124,7 +127,7 @@ void AboutDialog::BuildControls(const QIcon& icon) {
   web->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   MakeLink(web, &AboutDialog::OpenWebsite);
 
-  m_ok = new QPushButton("OK", this);
+  m_ok = new QPushButton(tr("OK"), this);
   m_ok->setObjectName("OkButton");
   m_ok->setGeometry(64, 224, 65, 25);
   m_ok->setDefault(true);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ui/translated_message.h"
 #include "ui/user_prompts.h"
 
 namespace kronvik {
@@ -24,8 +25,8 @@ CsvExportDialog::CsvExportDialog(UserPrompts& dialogs, QObject* parent)
 void CsvExportDialog::Start(QWidget* owner, const QString& protocol_path) {
   if (Running()) return;
   const QString proposed = ProposedCsvPath(protocol_path);
-  QFileDialog dialog(owner, "Export CSV", QFileInfo(proposed).absolutePath(),
-                     "CSV files (*.csv);;All files (*)");
+  QFileDialog dialog(owner, tr("Export CSV"), QFileInfo(proposed).absolutePath(),
+                     tr("CSV files (*.csv)") + ";;" + tr("All files (*)"));
   dialog.setObjectName("ExportCsvDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("csv");
@@ -40,8 +41,8 @@ void CsvExportDialog::Start(QWidget* owner, const QString& protocol_path) {
   m_export.Start(
       [protocol, output](std::stop_token) { return ExportProtocolCsv(protocol, output); },
       [this](const CsvExportResult& result) {
-        if (!result.error.empty()) m_dialogs.ShowError(QString::fromStdString(result.error));
-        emit Ended(result.error.empty());
+        if (result.error) m_dialogs.ShowError(Translated(*result.error));
+        emit Ended(!result.error);
       });
 }
 

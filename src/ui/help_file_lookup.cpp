@@ -3,13 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ui/program_translations.h"
+
 namespace kronvik {
 
-HelpFileLookup HelpFileLookup::Find(const ProgramFiles& files, const QStringList& other_folders) {
-  const QString name = QString::fromStdString(files.HelpFileName());
+HelpFileLookup HelpFileLookup::Find(const ProgramFiles& files, const QStringList& other_folders,
+                                    const QString& language) {
+  QStringList names{QString::fromStdString(files.HelpFileName())};
+  // "kronvik.html" in German is "kronvik.de.html".
+  if (!language.isEmpty())
+    names.prepend(QString::fromStdString(files.name) + '.' + language + ".html");
   HelpFileLookup lookup;
-  lookup.candidates << QDir(QString::fromStdString(files.ProgramFolder())).filePath(name);
-  for (const QString& folder : other_folders) lookup.candidates << QDir(folder).filePath(name);
+  for (const QString& folder :
+       QStringList{QString::fromStdString(files.ProgramFolder())} + other_folders)
+    for (const QString& page : names) lookup.candidates << QDir(folder).filePath(page);
   for (const QString& candidate : lookup.candidates) {
     const QFileInfo file(candidate);
     if (file.isFile() && file.isReadable()) {
@@ -23,13 +30,16 @@ HelpFileLookup HelpFileLookup::Find(const ProgramFiles& files, const QStringList
 HelpFileLookup HelpFileLookup::FindInstalled(const ProgramFiles& files) {
   QStringList folders;
   for (const std::string& folder : files.DocFolders()) folders << QString::fromStdString(folder);
-  return Find(files, folders);
+  return Find(files, folders, ProgramLanguage());
 }
 
 QString HelpFileLookup::ErrorText() const {
-  QStringList quoted;
-  for (const QString& candidate : candidates) quoted << '"' + candidate + '"';
-  return "Cannot open help file " + quoted.join(" or ");
+  QString paths;
+  for (const QString& candidate : candidates) {
+    const QString quoted = '"' + candidate + '"';
+    paths = paths.isEmpty() ? quoted : tr("%1 or %2").arg(paths, quoted);
+  }
+  return tr("Cannot open help file %1").arg(paths);
 }
 
 }  // namespace kronvik

@@ -15,9 +15,10 @@ constexpr char kContentsAnchor[] = "contents";
 HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), m_browser(new QTextBrowser(this)) {
   setObjectName("HelpWindow");
-  setWindowTitle("Kronvik Help");
+  setWindowTitle(tr("Kronvik Help"));
   setAttribute(Qt::WA_QuitOnClose, false);
   m_browser->setObjectName("HelpBrowser");
+  m_browser->setAccessibleName(windowTitle());
   m_browser->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

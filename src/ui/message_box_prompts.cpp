@@ -23,7 +23,7 @@ int MessageBoxPrompts::Exec(QMessageBox& box) {
 
 SaveAnswer MessageBoxPrompts::AskSave() {
   if (m_ended) return SaveAnswer::kNone;
-  QMessageBox box(QMessageBox::Question, m_title, "File not saved !\nSave file ?",
+  QMessageBox box(QMessageBox::Question, m_title, tr("File not saved !\nSave file ?"),
                   QMessageBox::Ok | QMessageBox::Cancel);
   const int button = Exec(box);
   // A signal to end the program closes the box without an answer.
@@ -34,8 +34,8 @@ SaveAnswer MessageBoxPrompts::AskSave() {
 bool MessageBoxPrompts::AskOverwriteChangedFile() {
   if (m_ended) return false;
   QMessageBox box(QMessageBox::Warning, m_title,
-                  "The file was changed by another program since it was read.\n"
-                  "Save this text over it? The other program's changes are lost.",
+                  tr("The file was changed by another program since it was read.\n"
+                     "Save this text over it? The other program's changes are lost."),
                   QMessageBox::Save | QMessageBox::Cancel);
   box.setDefaultButton(QMessageBox::Cancel);
   const int button = Exec(box);
@@ -54,6 +54,26 @@ void MessageBoxPrompts::ShowMessage(QMessageBox::Icon icon, const QString& text)
 void MessageBoxPrompts::ShowError(const QString& message) {
   // The standard error box ends every message with a full stop.
   ShowMessage(QMessageBox::Critical, message.endsWith('.') ? message : message + '.');
+}
+
+void MessageBoxPrompts::Warn(const QString& message) {
+  if (m_ended) {
+    Print(message);
+    return;
+  }
+  if (!m_warning) {
+    QWidget* active = QApplication::activeWindow();
+    m_warning = new QMessageBox(QMessageBox::Warning, m_title, message, QMessageBox::Ok,
+                                active ? active : m_owner.data());
+    m_warning->setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_warning->setAttribute(Qt::WA_DeleteOnClose);
+    // Modeless and without the focus: Enter and the other keys keep working the stopwatch
+    // while it shows, instead of closing the box.
+    m_warning->setWindowModality(Qt::NonModal);
+    m_warning->setAttribute(Qt::WA_ShowWithoutActivating);
+  }
+  m_warning->setText(message);
+  m_warning->show();
 }
 
 void MessageBoxPrompts::ShowInformation(const QString& message) {

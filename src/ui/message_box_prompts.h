@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,8 @@ namespace kronvik {
 // The dialogs as message boxes captioned with the application title. Each box belongs to the
 // program's active window, else to the owner, and stays above the always-on-top main window.
 class MessageBoxPrompts : public UserPrompts {
+  Q_DECLARE_TR_FUNCTIONS(MessageBoxPrompts)
+
  public:
   explicit MessageBoxPrompts(QString title) : m_title(std::move(title)) {}
 
@@ -24,6 +27,7 @@ class MessageBoxPrompts : public UserPrompts {
   SaveAnswer AskSave() override;
   bool AskOverwriteChangedFile() override;
   void ShowError(const QString& message) override;
+  void Warn(const QString& message) override;
   void ShowInformation(const QString& message);
 
  private:
@@ -33,6 +37,7 @@ class MessageBoxPrompts : public UserPrompts {
 
   QString m_title;
   QPointer<QWidget> m_owner;
+  QPointer<QMessageBox> m_warning;
   bool m_ended = false;
 };
 

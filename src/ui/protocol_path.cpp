@@ -22,4 +22,9 @@ QString DefaultProtocolPathFor(const ProgramFiles& files) {
                              QString::fromStdString(files.data_folder));
 }
 
+QString ResolvedProtocolPath(const QString& configured, const QString& default_path) {
+  if (configured.isEmpty() || QFileInfo(configured).isAbsolute()) return configured;
+  return QDir::cleanPath(QFileInfo(default_path).dir().filePath(configured));
+}
+
 }  // namespace kronvik

@@ -1,6 +1,6 @@
 #include "ui/protocol_save.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 #include <utility>
 
@@ -12,10 +12,6 @@
 namespace kronvik {
 namespace {
 
-QByteArray ToBytes(const std::string& bytes) {
-  return {bytes.data(), static_cast<qsizetype>(bytes.size())};
-}
-
 // What others appended to the file since the text was read, to keep after it.
 std::string KeptAppends(const ProtocolChanges& changes, const std::vector<std::string>& own_runs) {
   if (changes.read_part_changed) return {};
@@ -24,8 +20,12 @@ std::string KeptAppends(const ProtocolChanges& changes, const std::vector<std::s
 
 }  // namespace
 
-ProtocolSave::ProtocolSave(UserPrompts& dialogs, QObject* parent)
-    : QObject(parent), m_dialogs(dialogs), m_planning(this), m_writing(this) {}
+ProtocolSave::ProtocolSave(UserPrompts& dialogs, std::string edits_fallback, QObject* parent)
+    : QObject(parent),
+      m_dialogs(dialogs),
+      m_edits_fallback(std::move(edits_fallback)),
+      m_planning(this),
+      m_writing(this) {}
 
 ProtocolSave::~ProtocolSave() { Complete(); }
 
@@ -37,11 +37,9 @@ void ProtocolSave::Start(const QString& path, const TextLines& text, TextEncodin
   m_planning.Start(
       [&text, path, encoding, file](std::stop_token) {
         Plan plan;
-        std::string bytes = FileBytesOfText(text, encoding);
+        plan.text = FileBytesOfText(text, encoding);
         plan.changes = ReadProtocolChanges(path, file.read_end, file.fingerprint);
         plan.kept = KeptAppends(plan.changes, file.own_runs);
-        bytes += plan.kept;
-        plan.bytes = ToBytes(bytes);
         return plan;
       },
       [this](Plan plan) { OnPlanned(std::move(plan)); });
@@ -52,35 +50,35 @@ void ProtocolSave::OnPlanned(Plan plan) {
   if (!m_plan.changes.error.isEmpty()) return End(false, m_plan.changes.error);
   if (m_plan.changes.read_part_changed && !m_dialogs.AskOverwriteChangedFile())
     return End(false, {});
-  m_file = std::make_unique<QSaveFile>(m_path);
-  m_writing.Start(
-      [file = m_file.get(), bytes = m_plan.bytes](std::stop_token) {
-        Written written;
-        written.step = WriteProtocolSave(*file, bytes, written.error);
-        written.fingerprint.Add(ByteView(bytes));
-        return written;
-      },
-      [this](Written written) { OnWritten(std::move(written)); });
+  m_writing.Start([rewrite = ProtocolRewrite{QFile::encodeName(m_path).toStdString(), m_plan.text,
+                                             m_plan.kept, m_plan.changes.end, m_edits_fallback}](
+                      std::stop_token) { return RewriteProtocol(rewrite); },
+                  [this](const RewriteOutcome& outcome) { OnWritten(outcome); });
 }
 
-void ProtocolSave::OnWritten(Written written) {
-  QByteArray appended;
-  QString error = written.error;
-  if (written.step == SaveStep::kWritten) {
-    error = CommitProtocolSave(*m_file, m_plan.changes.end, appended);
-  } else if (written.step == SaveStep::kFolderTakesNoFile) {
-    error = WriteProtocolFileInPlace(m_path, m_plan.bytes, m_plan.changes.end, appended);
+void ProtocolSave::OnWritten(const RewriteOutcome& outcome) {
+  if (outcome.error != 0 || outcome.not_regular)
+    return End(false, SaveError(m_path, outcome.error, outcome.not_regular));
+  // The text shows the file as saved: what follows the text, this program's runs of meanwhile
+  // among it. A run of ours that went in only after the new file was in place is past it, and
+  // is mirrored as usual.
+  m_result.others = ShowBytes(outcome.after_text);
+  std::vector<std::vector<std::string>> later;
+  size_t from = 0;
+  for (std::vector<std::string>& run : m_runs_meanwhile) {
+    const size_t at = outcome.after_text.find(RunBlock(run), from);
+    if (at == std::string::npos) {
+      later.push_back(std::move(run));
+    } else {
+      from = at + RunBlock(run).size();
+    }
   }
-  m_file.reset();
-  if (!error.isEmpty()) return End(false, error);
-  // The file goes on with what others appended; the runs of this program among it show as
-  // mirrored runs do.
-  std::vector<std::string> run_blocks;
-  for (const std::vector<std::string>& run : m_runs_meanwhile) run_blocks.push_back(RunBlock(run));
-  m_result.others =
-      ShowBytes(ForeignAppends(m_plan.kept + std::string(ByteView(appended)), run_blocks));
-  written.fingerprint.Add(ByteView(appended));
-  m_result.file = {m_plan.bytes.size() + appended.size(), written.fingerprint, {}};
+  m_runs_meanwhile = std::move(later);
+  ContentFingerprint fingerprint;
+  fingerprint.Add(m_plan.text);
+  fingerprint.Add(outcome.after_text);
+  m_result.file = {
+      static_cast<qint64>(m_plan.text.size() + outcome.after_text.size()), fingerprint, {}};
   End(true, {});
 }
 

@@ -5,18 +5,16 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/protocol/content_fingerprint.h"
+#include "core/protocol/protocol_rewrite.h"
 #include "core/protocol/shown_text.h"
 #include "core/protocol/utf8_text.h"
 #include "core/text/text_lines.h"
 #include "ui/background_task.h"
 #include "ui/protocol_text_file.h"
-
-class QSaveFile;
 
 namespace kronvik {
 
@@ -34,27 +32,29 @@ struct ProtocolFileState {
 // How a save ended.
 struct SaveResult {
   bool saved = false;
-  // Saved: what others appended to the file after the text's bytes, as shown text in the
-  // encoding of its own bytes, and what is known of the file now.
+  // Saved: what the file holds after the text's bytes (what others appended, and runs of this
+  // program that went in meanwhile), as shown text in the encoding of its own bytes, and what is
+  // known of the file now.
   ShownText others;
   ProtocolFileState file;
-  // The runs this program finished while the save was under way, to be mirrored now.
+  // The runs this program finished while the save was under way that the file holds only past
+  // what was saved, to be mirrored now.
   std::vector<std::vector<std::string>> runs_meanwhile;
 };
 
 // Writes the protocol window's text over the protocol file, keeping what others appended since
 // the text was read, and asking before it overwrites a part of the file that another program
-// changed. The long steps run off the interface thread; the short last one, which adds the runs
-// appended meanwhile and puts the new file in place, runs on it, where runs are appended, so
-// none can slip in between.
+// changed. The file work runs off the interface thread (RewriteProtocol: the file's lock keeps
+// every run appended meanwhile, by this program or another copy).
 class ProtocolSave : public QObject {
   Q_OBJECT
 
  public:
   using Done = std::function<void(SaveResult)>;
 
-  // dialogs outlive the save.
-  explicit ProtocolSave(UserPrompts& dialogs, QObject* parent = nullptr);
+  // dialogs outlive the save; edits_fallback: where the edits go while the file is rewritten in
+  // place, when the protocol's folder takes no file.
+  ProtocolSave(UserPrompts& dialogs, std::string edits_fallback, QObject* parent = nullptr);
   ~ProtocolSave() override;
 
   // Starts the save of text (shown text, line feeds; typed text in encoding, the rest as it was
@@ -69,33 +69,27 @@ class ProtocolSave : public QObject {
   void Complete();
 
  private:
-  // The text as the file's bytes with what others appended kept after it, and what became of
-  // the file since it was read.
+  // The text as the file's bytes, what others appended since it was read, and what became of
+  // the file meanwhile.
   struct Plan {
-    QByteArray bytes;
+    std::string text;
     std::string kept;
     ProtocolChanges changes;
   };
-  // How the new file was written beside the old one.
-  struct Written {
-    SaveStep step = SaveStep::kFailed;
-    QString error;
-    ContentFingerprint fingerprint;
-  };
 
   void OnPlanned(Plan plan);
-  void OnWritten(Written written);
+  void OnWritten(const RewriteOutcome& outcome);
   void End(bool saved, const QString& error);
 
   UserPrompts& m_dialogs;
+  std::string m_edits_fallback;
   QString m_path;
   Plan m_plan;
-  std::unique_ptr<QSaveFile> m_file;
   SaveResult m_result;
   std::vector<std::vector<std::string>> m_runs_meanwhile;
   Done m_done;
   BackgroundTask<Plan> m_planning;
-  BackgroundTask<Written> m_writing;
+  BackgroundTask<RewriteOutcome> m_writing;
 };
 
 }  // namespace kronvik

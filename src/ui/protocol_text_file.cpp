@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -76,12 +75,6 @@ QByteArray ReadFrom(const QString& path, qint64 offset, const std::stop_token& s
   return ReadToEnd(file, stop);
 }
 
-// What was appended to the file at path past offset, as bytes; empty when nothing was.
-QByteArray Appended(const QString& path, qint64 offset) {
-  QString ignored;
-  return ReadFrom(path, offset, {}, ignored);
-}
-
 }  // namespace
 
 ProtocolText ReadProtocolText(const QString& path, const std::stop_token& stop) {
@@ -140,46 +133,9 @@ std::string_view ByteView(const QByteArray& bytes) {
   return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-SaveStep WriteProtocolSave(QSaveFile& file, const QByteArray& bytes, QString& error) {
-  const QFileInfo target(file.fileName());
-  if (target.exists() && !target.isFile()) {
-    error = CreateError(file.fileName(), QCoreApplication::translate(kContext, kNotRegular));
-    return SaveStep::kFailed;
-  }
-  // Written beside the file and renamed over it, so a failure never leaves a cut file. The data
-  // goes to the disk here, so that the rename's own sync has little left to do.
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (QFile::exists(file.fileName())) return SaveStep::kFolderTakesNoFile;
-    error = CreateError(file.fileName(), file.errorString());
-    return SaveStep::kFailed;
-  }
-  if (file.write(bytes) == bytes.size() && file.flush() && ::fdatasync(file.handle()) == 0) {
-    return SaveStep::kWritten;
-  }
-  error = CreateError(file.fileName(), file.errorString());
-  file.cancelWriting();
-  return SaveStep::kFailed;
-}
-
-QString CommitProtocolSave(QSaveFile& file, qint64 appended_from, QByteArray& appended) {
-  // commit() alone misses a short write in the final flush (disk full), hence flush() first; a
-  // file not committed is discarded.
-  appended = Appended(file.fileName(), appended_from);
-  if (file.write(appended) == appended.size() && file.flush() && file.commit()) return {};
-  return CreateError(file.fileName(), file.errorString());
-}
-
-QString WriteProtocolFileInPlace(const QString& path, const QByteArray& bytes, qint64 appended_from,
-                                 QByteArray& appended) {
-  appended = Appended(path, appended_from);
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-      file.write(appended) == appended.size() && file.flush() && file.commit()) {
-    return {};
-  }
-  return CreateError(path, file.errorString());
+QString SaveError(const QString& path, int error, bool not_regular) {
+  return CreateError(path, not_regular ? QCoreApplication::translate(kContext, kNotRegular)
+                                       : QString::fromLocal8Bit(std::strerror(error)));
 }
 
 }  // namespace kronvik

@@ -9,8 +9,6 @@
 #include "core/protocol/utf8_text.h"
 #include "core/text/text_lines.h"
 
-class QSaveFile;
-
 namespace kronvik {
 
 struct ProtocolText {
@@ -56,23 +54,7 @@ ProtocolChanges ReadProtocolChanges(const QString& path, qint64 read_end,
 // The bytes as the core's functions take them.
 std::string_view ByteView(const QByteArray& bytes);
 
-// How the first part of a save went.
-enum class SaveStep { kWritten, kFailed, kFolderTakesNoFile };
-
-// The long part of a save, for a worker thread: writes bytes into file, a new file beside the
-// protocol file, and flushes them to the disk. Anything but a regular file (or no file) at the
-// protocol file's path is left alone. error is set when it failed.
-SaveStep WriteProtocolSave(QSaveFile& file, const QByteArray& bytes, QString& error);
-
-// The short part: adds what was appended to the protocol file past appended_from since it was
-// looked at (a run finished meanwhile), then puts file in its place. appended is set to what was
-// added. Returns the error message; empty when saved.
-QString CommitProtocolSave(QSaveFile& file, qint64 appended_from, QByteArray& appended);
-
-// For a folder that takes no new file: replaces the file's contents in place with bytes and what
-// was appended past appended_from, which appended is set to. Returns the error message; empty
-// when saved.
-QString WriteProtocolFileInPlace(const QString& path, const QByteArray& bytes, qint64 appended_from,
-                                 QByteArray& appended);
+// The message of a protocol file that cannot be written: errno error, or not a regular file.
+QString SaveError(const QString& path, int error, bool not_regular);
 
 }  // namespace kronvik

@@ -1,6 +1,7 @@
 #include "ui/protocol_window.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QStatusBar>
@@ -41,7 +42,8 @@ std::string AppendedLines(const TextLines& text, const std::vector<std::string>&
 }  // namespace
 
 ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
-                               std::function<QString()> protocol_path, QWidget* parent)
+                               std::function<QString()> protocol_path, const QString& data_folder,
+                               QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -53,7 +55,7 @@ ProtocolWindow::ProtocolWindow(SettingsStore& store, UserPrompts& dialogs,
       m_edited_panel(new QLabel(this)),
       m_caret_panel(new QLabel(this)),
       m_loading(this),
-      m_save(dialogs, this) {
+      m_save(dialogs, QFile::encodeName(data_folder).toStdString(), this) {
   setObjectName("ProtocolWindow");
   // Closing this window must never end the program.
   setAttribute(Qt::WA_QuitOnClose, false);

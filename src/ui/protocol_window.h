@@ -38,10 +38,11 @@ class ProtocolWindow : public QMainWindow {
 
  public:
   // Takes its position and size from store at once. protocol_path gives the current protocol
-  // file each time the file is loaded or saved. store and dialogs must outlive the window,
-  // which writes its geometry when destroyed.
+  // file each time the file is loaded or saved; data_folder takes the edits while the file is
+  // rewritten in place, where the protocol's folder takes no file. store and dialogs must
+  // outlive the window, which writes its geometry when destroyed.
   ProtocolWindow(SettingsStore& store, UserPrompts& dialogs, std::function<QString()> protocol_path,
-                 QWidget* parent = nullptr);
+                 const QString& data_folder, QWidget* parent = nullptr);
   ~ProtocolWindow() override;
 
   // Shows the end of the text with the caret there.

@@ -22,13 +22,14 @@ QString PictureFilter() {
   QStringList patterns;
   for (const QByteArray& format : QImageReader::supportedImageFormats())
     patterns << "*." + QString::fromLatin1(format);
-  return "Bitmaps (*.bmp);;Pictures (" + patterns.join(' ') + ")";
+  return QtPickerDialogs::tr("Bitmaps (*.bmp)") + ";;" +
+         QtPickerDialogs::tr("Pictures (%1)").arg(patterns.join(' '));
 }
 
 }  // namespace
 
 std::optional<QString> QtPickerDialogs::ChooseProtocolFile(QWidget* owner, const QString& current) {
-  QFileDialog dialog(owner, "Change FileName", current, "Text file (*.txt)");
+  QFileDialog dialog(owner, tr("Change FileName"), current, tr("Text file (*.txt)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("txt");
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -44,7 +45,7 @@ std::optional<QColor> QtPickerDialogs::ChooseColor(QWidget* owner, const QColor&
 }
 
 std::optional<QString> QtPickerDialogs::ChoosePicture(QWidget* owner, const QString& current) {
-  QFileDialog dialog(owner, "Select picture file", current, PictureFilter());
+  QFileDialog dialog(owner, tr("Select picture file"), current, PictureFilter());
   dialog.setFileMode(QFileDialog::ExistingFile);
   return Run(dialog);
 }

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <optional>
 
 namespace kronvik {
@@ -19,25 +22,37 @@ bool IsInteger(const QString& text) {
   return kInteger.match(text).hasMatch();
 }
 
-// The value of a key of the general section as the INI file holds it: the line's text after
-// "=", without the blanks around it.
-std::optional<QString> WrittenText(const QString& path, const QString& key) {
+// The value of a key as the INI file holds it: the line's text after "=", without the blanks
+// around it. A name "Group/Key" is the key of the section [Group], any other one of the general
+// section.
+std::optional<QString> WrittenText(const QString& path, const QString& name) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+  const qsizetype slash = name.indexOf('/');
+  const QString section = "[" + (slash < 0 ? QString("General") : name.left(slash)) + "]";
+  const QString key = name.mid(slash + 1);
   std::optional<QString> found;
-  bool general = true;  // keys before any section belong to it
+  bool inside = slash < 0;  // keys before any section belong to the general one
   while (!file.atEnd()) {
     const QString line = QString::fromUtf8(file.readLine()).trimmed();
     if (line.startsWith('[')) {
-      general = line == "[General]";
+      inside = line == section;
       continue;
     }
     const qsizetype equals = line.indexOf('=');
-    if (general && equals > 0 && line.left(equals).trimmed() == key) {
+    if (inside && equals > 0 && line.left(equals).trimmed() == key) {
       found = line.mid(equals + 1).trimmed();
     }
   }
   return found;
+}
+
+// Only a regular file is read or written: opening a pipe or a device would hold the program for
+// good (a pipe waits for its other end).
+bool IsRegularOrMissing(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return errno == ENOENT;
+  return S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -72,6 +87,7 @@ bool QtSettingsStore::Exists() const {
 bool QtSettingsStore::Open(bool create) {
   Close();
   if (!create && !Exists()) return false;
+  if (m_format == QSettings::IniFormat && !IsRegularOrMissing(m_location)) return false;
   m_settings = std::make_unique<QSettings>(m_location, m_format);
   // Also creates the missing directories of an INI file.
   if (create && !m_settings->isWritable()) {

@@ -1,7 +1,6 @@
 #include "ui/settings_panel.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +8,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,6 +21,7 @@
 #include "widgets/clamping_spin_box.h"
 #include "widgets/click_watcher.h"
 #include "widgets/color_button.h"
+#include "widgets/color_swatch.h"
 #include "widgets/color_value.h"
 #include "widgets/fitted_font.h"
 #include "widgets/picture_for_ratio.h"
@@ -67,6 +68,18 @@ constexpr ClockFormat kPresetFormat{.precision = 3, .digits = 9};
 const char* const kPresetMask = "99:99.99,999;_";
 const char* const kWidestPreset = "00:00.00,000";
 
+// The main window's rim covers the crescent's inner edge this far, at normal size.
+constexpr int kRimWidth = 4;
+
+// The place grown to the left up to the main window's rim, where the crescent shows it; never
+// smaller than the place itself.
+LayoutRect ReachingLeft(const ShapeSpans& shape, const LayoutRect& place, int factor) {
+  const LayoutRect shown =
+      InsideShape(shape, {0, place.top, place.left + place.width, place.height});
+  const int left = std::min(place.left, shown.left + kRimWidth * factor);
+  return {left, place.top, place.left + place.width - left, place.height};
+}
+
 }  // namespace
 
 SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background, int rounding,
@@ -77,26 +90,26 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
       m_rounding(rounding),
       m_dialogs(dialogs),
       m_preview(new StretchedImage(this)),
-      m_protocol_label(CreateLabel(this, "ProtocolCaption", "Protocol file:  ")),
+      m_protocol_label(CreateLabel(this, "ProtocolCaption", tr("Protocol file:  "))),
       m_protocol_edit(CreateEdit(this, "ProtocolEdit")),
-      m_picture_label(CreateLabel(this, "PictureCaption", "Picture:   ")),
+      m_picture_label(CreateLabel(this, "PictureCaption", tr("Picture:   "))),
       m_picture_edit(CreateEdit(this, "PictureEdit")),
-      m_color_label(CreateLabel(this, "ColorCaption", "   or Color:", kRightAligned)),
-      m_color_swatch(new QFrame(this)),
-      m_laps_label(CreateLabel(this, "LapsCaption", "  Laps:", kRightAligned)),
+      m_color_label(CreateLabel(this, "ColorCaption", tr("   or Color:"), kRightAligned)),
+      m_color_swatch(new ColorSwatch(this)),
+      m_laps_label(CreateLabel(this, "LapsCaption", tr("  Laps:"), kRightAligned)),
       m_laps_box(new ClampingSpinBox(this)),
-      m_timer_label(CreateLabel(this, "TimerCaption", "  Timer: ", kRightAligned)),
+      m_timer_label(CreateLabel(this, "TimerCaption", tr("  Timer: "), kRightAligned)),
       m_countdown_edit(CreateEdit(this, "CountdownEdit")),
       m_translucent_box(new QCheckBox(this)),
-      m_cancel_button(CreateImageButton(this, "CancelButton", "Cancel", ":/art/cancel.png")),
-      m_ok_button(CreateImageButton(this, "OkButton", "OK", ":/art/ok.png")),
+      m_cancel_button(CreateImageButton(this, "CancelButton", tr("Cancel"), ":/art/cancel.png")),
+      m_ok_button(CreateImageButton(this, "OkButton", tr("OK"), ":/art/ok.png")),
       m_translucency(new WindowTranslucency(this)),
       m_slide(new QPropertyAnimation(this, "pos", this)) {
   setObjectName("SettingsPanel");
   // Outside the crescent the pixels are transparent too, for a compositor that ignores the X
   // shape.
   setAttribute(Qt::WA_TranslucentBackground);
-  setWindowTitle("Configuration");
+  setWindowTitle(tr("Configuration"));
   // Modal from its first showing on: a window shown again to become modal is not made the
   // active window on X11, and its keys would go nowhere.
   setWindowModality(Qt::ApplicationModal);
@@ -105,19 +118,17 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
 
   m_picture_label->setCursor(Qt::PointingHandCursor);
   m_picture_edit->setCursor(Qt::PointingHandCursor);
-  m_picture_edit->setToolTip("Click for select picture");
+  m_picture_edit->setToolTip(tr("Click for select picture"));
   m_color_swatch->setObjectName("ColorSwatch");
-  m_color_swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  m_color_swatch->setAutoFillBackground(true);
   m_color_swatch->setCursor(Qt::PointingHandCursor);
-  m_color_swatch->setToolTip("Black color - default picture");
+  m_color_swatch->setToolTip(tr("Black color - default picture"));
   m_laps_box->setObjectName("LapsBox");
   m_laps_box->setRange(0, kMaxLaps);
-  m_laps_box->setToolTip("Count hardware Laps; 0 - unlimited");
+  m_laps_box->setToolTip(tr("Count hardware Laps; 0 - unlimited"));
   MakeBlack(m_laps_box);
   m_countdown_edit->installEventFilter(this);
   m_translucent_box->setObjectName("TranslucentBox");
-  m_translucent_box->setToolTip("Transparent Window");
+  m_translucent_box->setToolTip(tr("Transparent Window"));
   m_translucent_box->resize(kCheckBoxSize, kCheckBoxSize);
   m_translucency->SetPercent(kInactiveTranslucencyPercent);
   m_translucency->SetAutoOpaque(true);
@@ -128,18 +139,19 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
           &SettingsPanel::ChoosePicture);
   connect(new ClickWatcher(m_picture_label), &ClickWatcher::Clicked, this,
           &SettingsPanel::ChoosePicture);
-  connect(new ClickWatcher(m_color_swatch), &ClickWatcher::Clicked, this,
-          &SettingsPanel::ChooseColor);
+  connect(m_color_swatch, &ColorSwatch::clicked, this, &SettingsPanel::ChooseColor);
   connect(m_cancel_button, &ColorButton::clicked, this, &QDialog::reject);
   connect(m_ok_button, &ColorButton::clicked, this, &QDialog::accept);
 
   setTabOrder(m_cancel_button, m_protocol_edit);
   setTabOrder(m_protocol_edit, m_picture_edit);
-  setTabOrder(m_picture_edit, m_laps_box);
+  setTabOrder(m_picture_edit, m_color_swatch);
+  setTabOrder(m_color_swatch, m_laps_box);
   setTabOrder(m_laps_box, m_countdown_edit);
   setTabOrder(m_countdown_edit, m_ok_button);
   setTabOrder(m_ok_button, m_translucent_box);
   m_countdown_edit->setInputMask(kPresetMask);
+  NameControls();
   ApplyLayout(zoom_factor, m_main_window->width());
 }
 
@@ -160,12 +172,15 @@ void SettingsPanel::ApplyLayout(int zoom_factor, int width) {
         static_cast<QWidget*>(m_laps_box), static_cast<QWidget*>(m_countdown_edit)})
     box->setFont(panel_font);
   // Each caption keeps to the part of its place the crescent shows, in a font small enough
-  // for all of it: the larger fonts of double size and small roundings would cut it.
+  // for all of it: the larger fonts of double size and small roundings would cut it. A caption
+  // aligned to the right may reach further left, up to the main window's rim, for a longer word
+  // than the English one.
   for (const auto& [label, place] :
        {std::pair{m_protocol_label, layout.protocol_label},
         std::pair{m_picture_label, layout.picture_label},
-        std::pair{m_color_label, layout.color_label}, std::pair{m_laps_label, layout.laps_label},
-        std::pair{m_timer_label, layout.timer_label}}) {
+        std::pair{m_color_label, ReachingLeft(shape, layout.color_label, zoom_factor)},
+        std::pair{m_laps_label, ReachingLeft(shape, layout.laps_label, zoom_factor)},
+        std::pair{m_timer_label, ReachingLeft(shape, layout.timer_label, zoom_factor)}}) {
     Place(label, InsideShape(shape, place));
     FitCaption(label, layout.font);
   }
@@ -235,9 +250,12 @@ void SettingsPanel::ShowValues() {
 void SettingsPanel::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    // Cancel when it has the focus; from everywhere else Enter means OK.
+    // Cancel when it has the focus, and the swatch opens its dialog; from everywhere else
+    // Enter means OK.
     if (focusWidget() == m_cancel_button) {
       reject();
+    } else if (focusWidget() == m_color_swatch) {
+      m_color_swatch->click();
     } else {
       accept();
     }
@@ -304,9 +322,26 @@ void SettingsPanel::ChooseColor() {
 
 void SettingsPanel::SetSwatchColor(uint32_t color) {
   m_color = color;
-  QPalette palette = m_color_swatch->palette();
-  palette.setColor(QPalette::Window, ToQColor(color));
-  m_color_swatch->setPalette(palette);
+  const QColor shown = ToQColor(color);
+  m_color_swatch->SetColor(shown);
+  // No colour (black) leaves the picture; a colour is read out by its parts.
+  m_color_swatch->setAccessibleName(color == 0 ? tr("Color: none, the picture is shown")
+                                               : tr("Color: red %1, green %2, blue %3")
+                                                     .arg(shown.red())
+                                                     .arg(shown.green())
+                                                     .arg(shown.blue()));
+}
+
+void SettingsPanel::NameControls() {
+  m_protocol_edit->setAccessibleName(tr("Protocol file"));
+  m_picture_edit->setAccessibleName(tr("Picture"));
+  m_laps_box->setAccessibleName(tr("Laps"));
+  m_countdown_edit->setAccessibleName(tr("Timer"));
+  m_countdown_edit->setAccessibleDescription(tr("The countdown's time"));
+  m_translucent_box->setAccessibleName(tr("Transparent Window"));
+  m_cancel_button->setAccessibleName(tr("Cancel"));
+  m_ok_button->setAccessibleName(tr("OK"));
+  SetSwatchColor(m_color);
 }
 
 void SettingsPanel::PreviewBackground(const QString& file_name) {

@@ -10,7 +10,6 @@
 #include "ui/panel_values.h"
 
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPropertyAnimation;
@@ -22,6 +21,7 @@ class WindowFace;
 class StretchedImage;
 class ClampingSpinBox;
 class ColorButton;
+class ColorSwatch;
 class WindowTranslucency;
 
 // The configuration panel: a borderless crescent of the main window's size that slides out
@@ -75,6 +75,8 @@ class SettingsPanel : public QDialog {
   void ChoosePicture();
   void ChooseColor();
   void SetSwatchColor(uint32_t color);
+  // The panel's controls tell a screen reader what they are: the edit boxes their captions.
+  void NameControls();
   // Shows `picture` behind the controls, from the larger drawing of the dial where it helps.
   void ShowPreview(const QImage& picture);
 
@@ -94,7 +96,7 @@ class SettingsPanel : public QDialog {
   QLabel* m_picture_label;
   QLineEdit* m_picture_edit;
   QLabel* m_color_label;
-  QFrame* m_color_swatch;
+  ColorSwatch* m_color_swatch;
   QLabel* m_laps_label;
   ClampingSpinBox* m_laps_box;
   QLabel* m_timer_label;

@@ -1,61 +1,40 @@
 #include "ui/sound_player.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QFile>
-#include <QMediaDevices>
-
-#include "core/audio/wave_samples.h"
-#include "ui/sound_stream.h"
+#include <algorithm>
+#include <utility>
 
 namespace kronvik {
-namespace {
 
-constexpr int kFallbackRate = 44100;
-// The output's buffer: a new sound is heard this much after it was asked for at most.
-constexpr int kBufferMilliseconds = 60;
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
-}  // namespace
+SoundPlayer::~SoundPlayer() = default;
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), m_stream(new SoundStream(this)) {
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  QAudioFormat format;
-  // The device's own rate, so that nothing is converted again on the way.
-  const int rate = device.isNull() ? 0 : device.preferredFormat().sampleRate();
-  format.setSampleRate(rate > 0 ? rate : kFallbackRate);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
+void SoundPlayer::Start() {
+  if (std::exchange(m_started, true)) return;
+  m_loading.Start(
+      [folders = ProgramModuleFolders()](std::stop_token) {
+        return LoadProgramModule(folders, kSoundOutputModule, kCreateSoundOutputSymbol);
+      },
+      [this](const ProgramModule& module) { Loaded(module); });
+}
 
-  for (const char* name : {"start", "stop", "lap", "reset", "cdown"}) {
-    QFile file(QString(":/art/%1.wav").arg(name));
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    const QByteArray bytes = file.readAll();
-    if (auto samples =
-            DecodeWave(std::string_view(bytes.constData(), bytes.size()), format.sampleRate())) {
-      m_sounds.emplace(name, std::move(*samples));
-    }
-  }
-
-  if (device.isNull()) return;
-  m_sink = new QAudioSink(device, format, this);
-  m_sink->setBufferSize(format.bytesForDuration(kBufferMilliseconds * 1000));
-  // Paused while nothing plays, so that the sound device may sleep. By then the output has
-  // taken the whole tail of silence, and nothing else is left in its buffer.
-  connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-    if (state == QAudio::IdleState && m_stream->bytesAvailable() == 0) m_sink->suspend();
-  });
-  m_sink->start(m_stream);
-  m_stream->SetTail(m_sink->bufferSize());
+void SoundPlayer::Loaded(const ProgramModule& module) {
+  if (module.entry == nullptr) return;
+  m_output.reset(module.Entry<CreateSoundOutput>()());
+  if (!m_waiting.empty()) m_output->Play(std::exchange(m_waiting, {}));
 }
 
 void SoundPlayer::Play(const std::string& name) {
   const QString key = QString::fromStdString(name).toLower();
-  const auto found = m_sounds.find(key);
-  if (found == m_sounds.end()) return;
+  const std::string known = key.toStdString();
+  if (std::find(kSoundNames.begin(), kSoundNames.end(), known) == kSoundNames.end()) return;
   m_last = key;
-  // The sound first: resuming reports an idle output, which must find it waiting.
-  m_stream->Play(found->second);
-  if (m_sink && m_sink->state() == QAudio::SuspendedState) m_sink->resume();
+  if (m_output) {
+    m_output->Play(known);
+    return;
+  }
+  m_waiting = known;
+  Start();
 }
 
 }  // namespace kronvik

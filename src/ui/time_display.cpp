@@ -1,15 +1,20 @@
 #include "ui/time_display.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "widgets/picture_for_ratio.h"
 
 namespace kronvik {
 
 TimeDisplay::TimeDisplay(int precision, QWidget* parent)
-    : QFrame(parent), m_shown_digits(*this, precision) {
+    : QFrame(parent), m_shown_digits(*this, precision), m_speak_later(new QTimer(this)) {
   setObjectName("TimeDisplay");
+  setAccessibleDescription(tr("The time of the run"));
+  m_speak_later->setSingleShot(true);
+  connect(m_speak_later, &QTimer::timeout, this, &TimeDisplay::SpeakTime);
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // The panel paints every pixel itself: black face, bevel, cells.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,6 +33,35 @@ void TimeDisplay::Show(std::string_view display_text) {
   m_changed = QRegion();
   m_shown_digits.Show(display_text);
   if (!m_changed.isEmpty()) repaint(m_changed);  // now, not at the next paint cycle
+  m_text = QString::fromLatin1(display_text.data(), static_cast<qsizetype>(display_text.size()));
+  if (m_speak_later->isActive() || m_text == accessibleName()) return;
+  const qint64 wait = m_spoken.isValid() ? kSpeakIntervalMs - m_spoken.elapsed() : 0;
+  if (wait > 0) {
+    m_speak_later->start(static_cast<int>(wait));
+  } else {
+    m_spoken.start();
+    setAccessibleName(m_text);
+  }
+}
+
+void TimeDisplay::SpeakTime() {
+  m_speak_later->stop();
+  m_spoken.start();
+  if (m_text != accessibleName()) {
+    setAccessibleName(m_text);  // tells a screen reader itself
+    return;
+  }
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TimeDisplay::Blink() {
+  m_blanked = true;
+  repaint();
+  QTimer::singleShot(kBlinkMs, this, [this] {
+    m_blanked = false;
+    update();
+  });
 }
 
 void TimeDisplay::ApplyLayout(const MainLayout& layout) {
@@ -62,7 +96,7 @@ void TimeDisplay::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
   painter.fillRect(area, Qt::black);
-  for (int number = 1; number <= static_cast<int>(m_cells.size()); ++number) {
+  for (int number = 1; !m_blanked && number <= static_cast<int>(m_cells.size()); ++number) {
     if (CellVisible(number) && m_cells[number - 1].intersects(area))
       painter.drawPixmap(m_cells[number - 1], Picture(number));
   }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QRegion>
+#include <QString>
 
 #include <array>
 #include <string_view>
@@ -12,18 +14,33 @@
 #include "core/layout/main_layout.h"
 #include "core/stopwatch/digit_cell_cache.h"
 
+class QTimer;
+
 namespace kronvik {
 
 // The black display panel with its twelve picture cells, painted by the panel itself.
 // A refresh redraws only the digit cells whose digit changed, at once, in one repaint.
+// Its accessible name is the time it shows, for a screen reader.
 class TimeDisplay : public QFrame, private DigitCellPainter {
   Q_OBJECT
 
  public:
+  // A running time is told to a screen reader at most this often.
+  static constexpr int kSpeakIntervalMs = 1000;
+  // How long the digits stay dark when the display blinks.
+  static constexpr int kBlinkMs = 300;
+
   TimeDisplay(int precision, QWidget* parent);
 
-  // Draws the changed digits of a full-form clock text.
+  // Draws the changed digits of a full-form clock text. The accessible name follows at most
+  // once in kSpeakIntervalMs, and then with the latest time.
   void Show(std::string_view display_text);
+  // The accessible name becomes the time shown now, and a screen reader hears of it even when
+  // the time stayed the same: after a command (START, STOP, a lap, RESET, pause).
+  void SpeakTime();
+  // The digits go dark for kBlinkMs and come back: a warning for the eye.
+  void Blink();
+  bool Blanked() const { return m_blanked; }
   // Cell 1, the thousandths, is hidden below precision 3.
   void HideThousandths() { m_thousandths_visible = false; }
   void ApplyLayout(const MainLayout& layout);
@@ -53,6 +70,10 @@ class TimeDisplay : public QFrame, private DigitCellPainter {
   bool m_thousandths_visible = true;
   DigitCellCache m_shown_digits;
   QRegion m_changed;  // cells drawn during the current refresh
+  QString m_text;     // the display text shown
+  QElapsedTimer m_spoken;
+  QTimer* m_speak_later;
+  bool m_blanked = false;
 };
 
 }  // namespace kronvik

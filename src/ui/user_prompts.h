@@ -19,6 +19,9 @@ class UserPrompts {
   virtual bool AskOverwriteChangedFile() = 0;
   // The application's standard error box.
   virtual void ShowError(const QString& message) = 0;
+  // A warning that waits for no answer and stops nothing: the stopwatch runs on meanwhile. A
+  // second one replaces the first while that is still open.
+  virtual void Warn(const QString& message) = 0;
 };
 
 }  // namespace kronvik

@@ -1,5 +1,7 @@
 #include "widgets/click_watcher.h"
 
+#include <QAccessible>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -7,6 +9,18 @@ namespace kronvik {
 
 ClickWatcher::ClickWatcher(QWidget* target) : QObject(target), m_target(target) {
   target->installEventFilter(this);
+  // The control's interface may have been made before it took clicks: the next look finds the
+  // one that offers the press.
+  if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(target))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void ClickWatcher::Press() {
+  if (isSignalConnected(QMetaMethod::fromSignal(&ClickWatcher::Clicked))) {
+    emit Clicked();
+  } else {
+    emit DoubleClicked();
+  }
 }
 
 bool ClickWatcher::eventFilter(QObject* watched, QEvent* event) {

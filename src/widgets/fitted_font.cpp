@@ -24,18 +24,24 @@ QString WithoutLooseSpace(const QLabel* label) {
 
 }  // namespace
 
-void FitFont(QWidget* widget, const QString& text, int width, int points) {
+void FitFont(QWidget* widget, const QStringList& texts, int width, int points) {
   QFont font = widget->font();
+  const auto fits = [&] {
+    const QFontMetrics metrics(font);
+    for (const QString& text : texts)
+      if (metrics.horizontalAdvance(text) > width) return false;
+    return true;
+  };
   for (; points > kSmallestFontPoints; --points) {
     font.setPointSize(points);
-    if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
+    if (fits()) break;
   }
   font.setPointSize(points);
   widget->setFont(font);
 }
 
 void FitCaption(QLabel* label, int points) {
-  FitFont(label, WithoutLooseSpace(label), label->contentsRect().width() - 2, points);
+  FitFont(label, {WithoutLooseSpace(label)}, label->contentsRect().width() - 2, points);
 }
 
 void FitBoxText(QLineEdit* box, const QString& text, int points) {
@@ -46,7 +52,7 @@ void FitBoxText(QLineEdit* box, const QString& text, int points) {
   const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
   const QMargins margins = box->textMargins();
   const int width = contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin - 1;
-  FitFont(box, text, width, points);
+  FitFont(box, {text}, width, points);
 }
 
 }  // namespace kronvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -11,9 +12,9 @@ namespace kronvik {
 // Below this a caption is no longer readable; it is clipped instead.
 constexpr int kSmallestFontPoints = 5;
 
-// Gives the widget the largest font size, at most `points`, at which `text` is at most
-// `width` pixels wide.
-void FitFont(QWidget* widget, const QString& text, int width, int points);
+// Gives the widget the largest font size, at most `points`, at which each of `texts` is at most
+// `width` pixels wide: a control that shows one of them at a time keeps one size.
+void FitFont(QWidget* widget, const QStringList& texts, int width, int points);
 
 // Fits the label's caption inside its frame with a pixel to spare on either side. The white
 // space on the side the caption is not aligned to may fall off.

@@ -44,7 +44,7 @@ void BM_CsvExportOf100000Runs(benchmark::State& state) {
   const std::string output = folder.File("Protocol.csv");
   for (auto _ : state) {
     const CsvExportResult result = ExportProtocolCsv(protocol, output);
-    if (!result.error.empty() || result.runs != kRuns) state.SkipWithError(result.error.c_str());
+    if (result.error || result.runs != kRuns) state.SkipWithError("the export failed");
   }
   state.SetItemsProcessed(state.iterations() * kRuns);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

@@ -53,6 +53,7 @@ class QuietOutputs : public StopwatchView {
   void SetTimerEnabled(bool) override {}
   void PlaySound(std::string_view) override {}
   void WarningBeep() override {}
+  void ShowWarning() override {}
   void RestoreApplication() override {}
   void FocusStartButton() override {}
   std::string StartStamp() override { return "10:15:00 = Mo. 03.06.2024"; }

@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
   FakeSettingsStore store;
   RecordingPrompts prompts;
   prompts.answer = SaveAnswer::kSave;
-  ProtocolWindow window(store, prompts, [&path] { return path; });
+  ProtocolWindow window(
+      store, prompts, [&path] { return path; }, dir.filePath("data"));
   Measure("open", [&window] {
     QSignalSpy loaded(&window, &ProtocolWindow::TextLoaded);
     window.show();

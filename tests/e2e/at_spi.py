@@ -109,6 +109,8 @@ class Reader:
     def __init__(self):
         import warnings
         warnings.filterwarnings("ignore", category=ImportWarning)  # gi's importer, at import
+        # pyatspi's own calls of libatspi's older names
+        warnings.filterwarnings("ignore", category=DeprecationWarning)
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi, GLib

@@ -100,6 +100,16 @@ class EndingBySignal(unittest.TestCase):
                     self.assertEqual(file.read(), protocol + EDIT.encode())
 
 
+    def test_edits_kept_for_a_relative_protocol_path_are_named_at_the_next_start(self):
+        with EndingKronvik(settings=settings_text(FileName="Protocol.txt")) as kronvik:
+            kronvik.run_once()
+            kronvik.type_into(kronvik.open_protocol_window(), EDIT)
+            self.assertEqual(kronvik.terminate(15), 0)
+            self.assertTrue(os.path.exists(kronvik.protocol_path + ".unsaved"))
+            kronvik.start_again()
+            self.assertTrue(kronvik.wait_for_box(), "the kept edits are not named")
+
+
 class EndingByTheXServer(unittest.TestCase):
     def test_the_settings_and_edits_are_kept_when_the_x_server_goes(self):
         with EndingKronvik() as kronvik:

@@ -10,12 +10,13 @@ LIBRARY = os.environ.get("KRONVIK_FAKE_SERIAL_LIB", "libkronvik_fake_serial.so")
 
 
 class FakeSerialKronvik(Kronvik):
-    """kronvik with a fake serial device as COM3 and its settings choosing it."""
+    """kronvik with a fake serial device as COM3 and its settings choosing it. more_settings:
+    settings text after the main values (other groups); kronvik: more arguments of Kronvik."""
 
-    def __init__(self, **settings):
+    def __init__(self, more_settings="", kronvik=None, **settings):
         self.device = None
-        super().__init__(settings=settings_text(Port=3, **settings), extra_env={
-            "LD_PRELOAD": LIBRARY, "KRONVIK_FAKE_SERIAL": self._prepare()})
+        super().__init__(settings=settings_text(Port=3, **settings) + more_settings, extra_env={
+            "LD_PRELOAD": LIBRARY, "KRONVIK_FAKE_SERIAL": self._prepare()}, **(kronvik or {}))
 
     def _prepare(self):
         import tempfile
@@ -36,6 +37,13 @@ class FakeSerialKronvik(Kronvik):
     def dsr(self, level):
         subprocess.run([TOOL, "set", self.device, "DSR", str(level)], check=True)
         time.sleep(0.25)
+
+    def timed_dsr(self, level):
+        """Changes DSR at once and returns when: CLOCK_REALTIME in ns right before and right
+        after the change."""
+        before, after = subprocess.run([TOOL, "set-timed", self.device, "DSR", str(level)],
+                                       check=True, capture_output=True, text=True).stdout.split()
+        return int(before), int(after)
 
 
 def wait_open(test, kronvik):

@@ -13,6 +13,8 @@ import tempfile
 import time
 
 KRONVIK = os.environ.get("KRONVIK_BIN", "kronvik")
+# The sound output, a module the program loads from beside itself once its window is up.
+SOUND_MODULE = os.environ.get("KRONVIK_SOUND_MODULE")
 # The build folder and the project's version, which ctest passes like the executable.
 BUILD = os.environ.get("KRONVIK_BUILD_DIR")
 VERSION = os.environ.get("KRONVIK_VERSION")
@@ -231,12 +233,20 @@ class Kronvik:
 
     def __init__(self, *arguments, window_manager=False, settings=None, exe_name="kronvik",
                  extra_env=None, started_as=None, app_folder="app", x_server=None,
-                 installed=None):
+                 installed=None, as_nobody=False, beside=(), prefix=(), settle=0.3):
         """started_as: a path below the temporary root; the program is started through a
         symbolic link there, and named after it. app_folder: the name of the folder below the
         root that holds the executable. x_server: an XServer to share with another instance;
         it is not closed with this one. installed: an installed kronvik to run where it lies
-        instead of a copy of KRONVIK_BIN."""
+        instead of a copy of KRONVIK_BIN. as_nobody: run as the user nobody, whom file
+        permissions bind (tests run as root); the temporary root becomes theirs. beside: files
+        copied beside the program, such as a module it loads. prefix: a command the program is
+        started through, such as nsenter. settle: seconds given to the first paint once the
+        window is mapped; with 0 the window is looked for at short steps and the start returns
+        as soon as it is mapped (self.mapped_at, time.monotonic())."""
+        self.settle = settle
+        self.as_nobody = as_nobody
+        self.prefix = list(prefix)
         self.root = tempfile.mkdtemp(prefix="kronvik-e2e-")
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.home, ".config")
@@ -248,6 +258,8 @@ class Kronvik:
             os.makedirs(self.app_dir)
             self.exe = os.path.join(self.app_dir, exe_name)
             shutil.copy2(KRONVIK, self.exe)
+            for path in ([SOUND_MODULE] if SOUND_MODULE else []) + list(beside):
+                shutil.copy2(path, self.app_dir)
         self.started = self.exe
         if started_as:
             self.started = os.path.join(self.root, started_as)
@@ -267,17 +279,31 @@ class Kronvik:
                    XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                    XDG_RUNTIME_DIR=self.root)
         self.env = env
+        self.extra_env = extra_env or {}
         self._others = []
         self.log_path = os.path.join(self.root, "output.log")
-        with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([self.started, *arguments],
-                                            env={**env, **(extra_env or {})},
+        self._start(arguments)
+
+    def _start(self, arguments):
+        command = [*self.prefix, self.started, *arguments]
+        if self.as_nobody:
+            subprocess.run(["chown", "-R", "nobody:nogroup", self.root], check=True)
+            command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"] + command
+        with open(self.log_path, "ab") as log:
+            self.process = subprocess.Popen(command,
+                                            env={**self.env, **self.extra_env},
                                             cwd=self.root, stdout=log, stderr=subprocess.STDOUT)
         try:
             self.window = self._find_window()
         except Exception:
             self.close()  # no X server or program outlives a start that failed
             raise
+
+    def start_again(self, *arguments):
+        """Starts the program anew after it ended, with the same HOME, files and display."""
+        if self.process.poll() is None:
+            raise RuntimeError("kronvik still runs")
+        self._start(arguments)
 
     def xdotool(self, *arguments, timeout=20):
         return subprocess.run(["xdotool", *arguments], env=self.env, check=True, timeout=timeout,
@@ -289,11 +315,14 @@ class Kronvik:
                 raise RuntimeError("kronvik ended early:\n" + self.output())
             return self.windows()
 
-        found = wait_for(shown, timeout=30)
+        found = wait_for(shown, timeout=30, step=0.1 if self.settle else 0.002)
+        self.mapped_at = time.monotonic()
         if not found:
             raise RuntimeError("no kronvik window appeared")
-        time.sleep(0.3)  # let the first paint land
-        return found[0]
+        time.sleep(self.settle)  # let the first paint land
+        # A window that opens with the program (the course window) is not the stopwatch.
+        titled = [window for window in found if self.title(window) == "Kronvik"]
+        return (titled or found)[0]
 
     def other_client(self, title="other"):
         """Starts another X client on the same display and returns its window id."""

@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import BUILD, Kronvik, wait_for
+from harness import BUILD, Kronvik, settings_text, wait_for
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
@@ -88,7 +88,8 @@ class Installed(unittest.TestCase):
         self.assertEqual(checked.stderr.decode(), "")
 
     def test_installed_program_shows_its_window_and_opens_the_installed_help(self):
-        self.assertTrue(os.path.isfile(self.share("doc", "kronvik", "kronvik.html")))
+        for page in ("kronvik.html", "kronvik.de.html"):
+            self.assertTrue(os.path.isfile(self.share("doc", "kronvik", page)), page)
         self.assertFalse(os.path.exists(os.path.join(self.usr, "bin", "kronvik.html")))
         wm_class = desktop_entry(self.share("applications", "kronvik.desktop"))["StartupWMClass"]
         with Kronvik(window_manager=True, installed=self.program) as kronvik:
@@ -97,6 +98,24 @@ class Installed(unittest.TestCase):
             kronvik.key("F1")
             wait_for(lambda: "Kronvik Help" in kronvik.titles())
             self.assertIn("Kronvik Help", kronvik.titles())
+            # The sound output comes from the program's own library folder.
+            self.assertTrue(wait_for(lambda: self.module_mapped(kronvik, "kronvik_sound_output")))
+
+
+    def test_installed_program_loads_the_installed_course_module(self):
+        login = os.path.join(self.root, "login")
+        with open(login, "w") as file:
+            file.write("start-1\nsecret\n")
+        os.chmod(login, 0o600)
+        course = ("\n[Course]\nName=race\nRole=start\nStation=start-1\nBroker=127.0.0.1:1\n"
+                  "CaFile=/nonexistent/ca.crt\nPasswordFile=%s\n" % login)
+        with Kronvik(installed=self.program, settings=settings_text() + course) as kronvik:
+            self.assertTrue(wait_for(lambda: self.module_mapped(kronvik, "kronvik_course_mqtt")))
+
+    def module_mapped(self, kronvik, name):
+        with open("/proc/%d/maps" % kronvik.process.pid, encoding="utf-8") as maps:
+            return any(line.split()[-1].startswith(self.usr + "/lib/") and
+                       line.rstrip().endswith("/kronvik/%s.so" % name) for line in maps)
 
 
 if __name__ == "__main__":

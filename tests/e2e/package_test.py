@@ -14,7 +14,8 @@ from harness import BUILD, VERSION, run_without_display
 LINKED_PACKAGES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                    "libqt6multimedia6", "libqt6dbus6", "libxcb1")
 FILES = ["usr/bin/kronvik", "usr/share/applications/kronvik.desktop",
-         "usr/share/doc/kronvik/kronvik.html", "usr/share/doc/kronvik/copyright",
+         "usr/share/doc/kronvik/kronvik.html", "usr/share/doc/kronvik/kronvik.de.html",
+         "usr/share/doc/kronvik/copyright",
          "usr/share/doc/kronvik/changelog.gz", "usr/share/man/man1/kronvik.1.gz"] + [
     "usr/share/icons/hicolor/%dx%d/apps/kronvik.png" % (size, size)
     for size in (16, 22, 24, 32, 48, 64, 128, 256)]
@@ -57,7 +58,11 @@ class DebianPackage(unittest.TestCase):
                    for item in field("Depends").split(",")}
         for package in LINKED_PACKAGES:
             self.assertIn(package, depends)
+        # The modules, which alone link the MQTT client and Qt Multimedia, are scanned too.
+        self.assertIn("libpaho-mqttpp3-1", depends)
         self.assertRegex(depends["libqt6widgets6"], r"\(>= 6\.")
+        # Qt's own texts in the user's language come from the translations package.
+        self.assertEqual(field("Recommends"), "qt6-translations-l10n")
 
     def test_files_and_the_program_unpacked_from_the_package(self):
         listed = {re.sub(r"^\./", "", line.split()[-1])
@@ -66,6 +71,12 @@ class DebianPackage(unittest.TestCase):
             self.assertIn(path, listed)
         self.assertEqual([p for p in listed if p.startswith("usr/bin/") and p != "usr/bin/"],
                          ["usr/bin/kronvik"])
+        # The modules (the course transport, the sound output), in the program's own library
+        # folder (the Release build for /usr puts it below the architecture's folder).
+        modules = sorted(p for p in listed if p.endswith(".so"))
+        self.assertEqual(len(modules), 2, modules)
+        for module, name in zip(modules, ("kronvik_course_mqtt", "kronvik_sound_output")):
+            self.assertRegex(module, r"^usr/lib/([a-z0-9_-]+/)?kronvik/%s\.so$" % name)
         self.assertEqual(len([p for p in listed if p.startswith("usr/share/metainfo/")
                               and p.endswith(".metainfo.xml")]), 1)
 

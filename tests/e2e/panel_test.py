@@ -35,14 +35,14 @@ class Panel(unittest.TestCase):
     def test_a_typed_preset_and_a_cleared_check_box_are_kept(self):
         with Kronvik(window_manager=True) as kronvik:
             open_panel(kronvik)
-            # Cancel, protocol file, picture, laps, then the countdown box.
-            kronvik.xdotool("key", "--delay", "80", "Tab", "Tab", "Tab", "Tab")
+            # Cancel, protocol file, picture, colour, laps, then the countdown box.
+            kronvik.xdotool("key", "--delay", "80", "Tab", "Tab", "Tab", "Tab", "Tab")
             kronvik.xdotool("type", "--delay", "60", "00000500")
             kronvik.xdotool("key", "Return")
             time.sleep(1.0)
             open_panel(kronvik)
             # On to the check box beside OK, clear it and confirm from there.
-            kronvik.xdotool("key", "--delay", "80", *["Tab"] * 6, "space", "Return")
+            kronvik.xdotool("key", "--delay", "80", *["Tab"] * 7, "space", "Return")
             time.sleep(1.0)
             self.assertEqual(kronvik.terminate(), 0)
             settings = read_settings(kronvik.settings_path)

@@ -56,11 +56,10 @@ class SharedProtocol(unittest.TestCase):
             self.assertTrue(wait_for(lambda: window not in first.windows()), "the window stays")
             time.sleep(0.3)
             self.assertEqual(first.dialogs(), [], "nothing else to ask")
-            saved = self.content()
-            self.assertTrue(saved.startswith(read + EDIT.encode()), saved)
-            self.assertEqual(saved.count(other_run), 1, saved)
-            # The window shows its own run as lines added to the text, which end differently.
-            self.assertEqual(saved.count(own_run.rstrip(b"\r\n")), 1, saved)
+            # The file's blocks: the text with the window's own run as lines added to it, then
+            # the other copy's run as a block of its own after an empty line.
+            self.assertEqual(self.content(), read + EDIT.encode() + b"\r\n" +
+                             own_run.rstrip(b"\r\n") + b"\r\n" + b"\r\n" + other_run)
 
     def test_a_file_changed_where_it_was_read_is_only_saved_over_when_confirmed(self):
         with EndingKronvik(settings=settings_text(FileName=self.shared)) as kronvik:

@@ -30,5 +30,20 @@ class Sounds(unittest.TestCase):
             self.assertAlmostEqual(played, whole, delta=0.010, msg=lengths)
 
 
+    def test_a_start_at_once_after_the_window_appears_sounds_whole(self):
+        # The sound output loads after the first frame: a START pressed right after the window
+        # is mapped must not lose or cut its sound.
+        with PulseNullSink() as sink:
+            sink.start_recording()
+            with Kronvik(extra_env=sink.env, settle=0) as kronvik:
+                kronvik.xdotool("key", "--window", kronvik.window, "Return")
+                pressed_after = time.monotonic() - kronvik.mapped_at
+                time.sleep(0.6)
+            lengths = sound_lengths(sink.stop_recording())
+        self.assertLess(pressed_after, 0.1)
+        self.assertEqual(len(lengths), 1, lengths)
+        self.assertAlmostEqual(lengths[0], START, delta=0.010, msg=lengths)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -18,7 +18,9 @@ class RecordingPrompts : public UserPrompts {
     return overwrite;
   }
   void ShowError(const QString& message) override { errors << message; }
+  void Warn(const QString& message) override { warnings << message; }
   QStringList errors;
+  QStringList warnings;
   int questions = 0;
   SaveAnswer answer = SaveAnswer::kDiscard;
   int overwrite_questions = 0;

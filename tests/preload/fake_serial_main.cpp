@@ -2,8 +2,13 @@
 //   kronvik_fake_serial create PATH
 //   kronvik_fake_serial set PATH DSR 1 [CTS 0 ...]   input lines CTS DSR RI CD in one change;
 //                                                     HELD 0|1, RXQ <bytes>
+//   kronvik_fake_serial set-timed PATH DSR 1 [...]   the same, and prints when the change was
+//                                                     made: CLOCK_REALTIME in nanoseconds read
+//                                                     right before and right after it
 //   kronvik_fake_serial get PATH NAME                prints the value of one name of `show`
 //   kronvik_fake_serial show PATH                    prints NAME=VALUE lines
+
+#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +62,7 @@ std::map<std::string, std::string> Show(const FakeSerialFile& file) {
 
 int Usage() {
   std::cerr << "usage: kronvik_fake_serial create|show PATH\n"
-               "       kronvik_fake_serial set PATH NAME VALUE [NAME VALUE...]\n"
+               "       kronvik_fake_serial set|set-timed PATH NAME VALUE [NAME VALUE...]\n"
                "       kronvik_fake_serial get PATH NAME\n";
   return 2;
 }
@@ -83,7 +88,8 @@ int Run(int argc, char** argv) {
     std::cout << found->second << '\n';
     return 0;
   }
-  if (command != "set" || argc % 2 != 1) return Usage();
+  const bool timed = command == "set-timed";
+  if ((command != "set" && !timed) || argc % 2 != 1) return Usage();
   int mask = 0;
   int values = 0;
   for (int i = 3; i + 1 < argc; i += 2) {
@@ -100,7 +106,16 @@ int Run(int argc, char** argv) {
       return Usage();
     }
   }
+  // The change lies between the two reads, however long the tool waited for the processor.
+  timespec before{};
+  timespec after{};
+  clock_gettime(CLOCK_REALTIME, &before);
   file.SetLines(mask, values);
+  clock_gettime(CLOCK_REALTIME, &after);
+  if (timed) {
+    std::cout << int64_t{before.tv_sec} * 1000000000 + before.tv_nsec << ' '
+              << int64_t{after.tv_sec} * 1000000000 + after.tv_nsec << '\n';
+  }
   return 0;
 }
 

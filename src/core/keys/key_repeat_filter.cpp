@@ -11,8 +11,8 @@ constexpr uint32_t kMaxRepeatGap = 2000;
 
 bool KeyRepeatFilter::Press(uint8_t keycode, uint32_t time) {
   KeyState& key = m_keys[keycode];
-  const bool repeat =
-      (key.down && time - key.last_press < kMaxRepeatGap) || key.released_at == time;
+  const bool released_at_once = time != kNoTime && key.released_at == time;
+  const bool repeat = (key.down && time - key.last_press < kMaxRepeatGap) || released_at_once;
   key.down = true;
   key.last_press = time;
   key.released_at.reset();

@@ -8,9 +8,13 @@ namespace kronvik {
 
 // Tells a key's first press from the presses X repeats while it is held. Repeats come as presses
 // without a release between them or, without detectable auto-repeat, as a release and a press
-// with the same time stamp. Times are the X server's milliseconds, which wrap.
+// with the same time stamp. Times are the X server's milliseconds, which wrap; kNoTime is a key
+// without one (Qt's screen reader bridge hands keys on without their time), whose repeats only
+// the missing release tells.
 class KeyRepeatFilter {
  public:
+  static constexpr uint32_t kNoTime = 0;
+
   // True for a new press of `keycode`, false for a repeat.
   bool Press(uint8_t keycode, uint32_t time);
   void Release(uint8_t keycode, uint32_t time);

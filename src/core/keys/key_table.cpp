@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/message/user_message.h"
+
 namespace kronvik {
 namespace {
 
@@ -42,12 +44,13 @@ constexpr std::array kKeys = {
            .key = kCtrl + kShift + kKeyF12,
            .scope = kDesktop,
            .hot_key_id = "start-stop-reset",
-           .hot_key_description = "Start, stop or reset the stopwatch"},
+           .hot_key_description =
+               KRONVIK_TRANSLATE_NOOP("GlobalHotKeys", "Start, stop or reset the stopwatch")},
     KeyRow{.command = kLap,
            .key = kCtrl + kShift + kKeyF11,
            .scope = kDesktop,
            .hot_key_id = "lap",
-           .hot_key_description = "Take a lap"},
+           .hot_key_description = KRONVIK_TRANSLATE_NOOP("GlobalHotKeys", "Take a lap")},
 };
 
 }  // namespace

@@ -63,10 +63,13 @@ struct KeyRow {
   bool off_while_inactive = false;
   // Off while the protocol window is active, so that its text takes the key.
   bool off_in_protocol_window = false;
-  // A hot key's name and description for the desktop's shortcut settings.
+  // A hot key's name and description for the desktop's shortcut settings; the description is
+  // English, translated in kHotKeyContext.
   const char* hot_key_id = nullptr;
   const char* hot_key_description = nullptr;
 };
+
+inline constexpr char kHotKeyContext[] = "GlobalHotKeys";
 
 // Every key of the program, each once.
 std::span<const KeyRow> KeyTable();

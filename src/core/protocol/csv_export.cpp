@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/course/course_csv.h"
 #include "core/protocol/csv_writer.h"
 #include "core/protocol/protocol_reader.h"
 
@@ -25,15 +26,21 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-constexpr char kNotRegular[] = "It is not a regular file";
-
 // The messages name the file and end with the reason, mostly the system's from errno.
-std::string ReadError(const std::string& path, const std::string& reason) {
-  return "Cannot read the protocol file " + Quoted(path) + ": " + reason;
+UserMessage ReadError(const std::string& path, const std::string& reason) {
+  return {KRONVIK_MESSAGE("CsvExport", "Cannot read the protocol file %1: %2"),
+          {Quoted(path), reason}};
 }
 
-std::string WriteError(const std::string& name) {
-  return "Cannot write the CSV file " + name + ": " + std::strerror(errno);
+UserMessage NotRegularError(const std::string& path) {
+  return {
+      KRONVIK_MESSAGE("CsvExport", "Cannot read the protocol file %1: It is not a regular file"),
+      {Quoted(path)}};
+}
+
+UserMessage WriteError(const std::string& name) {
+  return {KRONVIK_MESSAGE("CsvExport", "Cannot write the CSV file %1: %2"),
+          {name, std::strerror(errno)}};
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -44,7 +51,7 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 struct ProtocolFile {
   std::string bytes;
   struct stat identity {};
-  std::string error;
+  std::optional<UserMessage> error;
 };
 
 ProtocolFile ReadProtocolFile(const std::string& path) {
@@ -58,7 +65,7 @@ ProtocolFile ReadProtocolFile(const std::string& path) {
   }
   // A pipe or a device may never end, and a directory does not read.
   if (!S_ISREG(file.identity.st_mode)) {
-    file.error = ReadError(path, kNotRegular);
+    file.error = NotRegularError(path);
     ::close(fd);
     return file;
   }
@@ -97,8 +104,19 @@ std::FILE* OpenOutput(const std::string& path) {
 CsvExportResult WriteCsv(const ProtocolFile& protocol, std::FILE* output, const std::string& name) {
   CsvExportResult result;
   std::string csv;
-  AppendCsvHeader(csv);
   bool written = true;
+  // A course record has rows of its own, and is never as long as a protocol can be.
+  if (IsCourseRecord(protocol.bytes)) {
+    const CourseCsvCount count = AppendCourseCsv(protocol.bytes, csv);
+    written = std::fwrite(csv.data(), 1, csv.size(), output) == csv.size() &&
+              std::fflush(output) == 0 && !std::ferror(output);
+    if (!written) result.error = WriteError(name);
+    result.runs = count.runs;
+    result.rows = count.rows;
+    result.skipped_lines = count.skipped_lines;
+    return result;
+  }
+  AppendCsvHeader(csv);
   const auto flush = [&] {
     written = written && std::fwrite(csv.data(), 1, csv.size(), output) == csv.size();
     csv.clear();
@@ -116,14 +134,14 @@ CsvExportResult WriteCsv(const ProtocolFile& protocol, std::FILE* output, const 
   return result;
 }
 
-CsvExportResult Failure(std::string error) {
+CsvExportResult Failure(UserMessage error) {
   CsvExportResult result;
   result.error = std::move(error);
   return result;
 }
 
-std::string OverProtocolError(const std::string& name) {
-  return "The CSV file " + name + " is the protocol file itself";
+UserMessage OverProtocolError(const std::string& name) {
+  return {KRONVIK_MESSAGE("CsvExport", "The CSV file %1 is the protocol file itself"), {name}};
 }
 
 }  // namespace
@@ -131,7 +149,7 @@ std::string OverProtocolError(const std::string& name) {
 CsvExportResult ExportProtocolCsv(const std::string& protocol_path,
                                   const std::string& output_path) {
   const ProtocolFile protocol = ReadProtocolFile(protocol_path);
-  if (!protocol.error.empty()) return Failure(protocol.error);
+  if (protocol.error) return Failure(*protocol.error);
   const std::string name = Quoted(output_path);
   // Replacing the protocol with its own export would lose every run in it.
   struct stat existing {};
@@ -140,13 +158,13 @@ CsvExportResult ExportProtocolCsv(const std::string& protocol_path,
   FileHandle output(OpenOutput(output_path));
   if (!output) return Failure(WriteError(name));
   CsvExportResult result = WriteCsv(protocol, output.get(), name);
-  if (std::fclose(output.release()) != 0 && result.error.empty()) result.error = WriteError(name);
+  if (std::fclose(output.release()) != 0 && !result.error) result.error = WriteError(name);
   return result;
 }
 
 CsvExportResult ExportProtocolCsv(const std::string& protocol_path, std::FILE* output) {
   const ProtocolFile protocol = ReadProtocolFile(protocol_path);
-  if (!protocol.error.empty()) return Failure(protocol.error);
+  if (protocol.error) return Failure(*protocol.error);
   // Standard output appended to the protocol file would add the export to it.
   struct stat target {};
   if (::fstat(::fileno(output), &target) == 0 && SameFile(target, protocol.identity))

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
+
+#include "core/message/user_message.h"
 
 namespace kronvik {
 
-// What an export did; error is empty when it succeeded.
+// What an export did; no error when it succeeded.
 struct CsvExportResult {
-  std::string error;
+  std::optional<UserMessage> error;
   int runs = 0;
   int rows = 0;
   int skipped_lines = 0;

@@ -21,8 +21,8 @@ std::optional<int> RunCsvExportCommand(const std::vector<std::string>& arguments
   const CsvExportResult result = arguments.size() == 3
                                      ? ExportProtocolCsv(arguments[1], arguments[2])
                                      : ExportProtocolCsv(arguments[1], out);
-  if (!result.error.empty()) {
-    std::fprintf(err, "kronvik: %s\n", result.error.c_str());
+  if (result.error) {
+    std::fprintf(err, "kronvik: %s\n", result.error->English().c_str());
     return kFailed;
   }
   std::fprintf(err,

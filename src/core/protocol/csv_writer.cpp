@@ -93,6 +93,12 @@ class Fields {
 
 }  // namespace
 
+void AppendCsvRow(std::initializer_list<std::string_view> fields, std::string& out) {
+  Fields row(out);
+  for (const std::string_view field : fields) row.Field(field);
+  out += kRecordEnd;
+}
+
 void AppendCsvHeader(std::string& out) {
   out += kHeader;
   out += kRecordEnd;

@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kSuffix = ".unsaved";
+constexpr std::string_view kUnwrittenSuffix = ".unwritten";
 constexpr int kMaxNames = 1000;
 
 // Creates path, which must not exist yet, with bytes on the disk. False with errno set (EEXIST
@@ -71,8 +72,12 @@ std::string KeepEdits(const std::string& protocol_path, const std::string& fallb
   return KeepIn(fallback_dir, file_name, bytes);
 }
 
-std::vector<std::string> FindKeptEdits(const std::string& protocol_path,
-                                       const std::string& fallback_dir) {
+namespace {
+
+// The files in the protocol file's folder and in fallback_dir whose names match, each once.
+template <typename Match>
+std::vector<std::string> FindBesideProtocol(const std::string& protocol_path,
+                                            const std::string& fallback_dir, Match matches) {
   const fs::path protocol(protocol_path);
   const std::string file_name = protocol.filename().string();
   std::vector<fs::path> folders = {protocol.parent_path()};
@@ -82,13 +87,36 @@ std::vector<std::string> FindKeptEdits(const std::string& protocol_path,
   for (const fs::path& folder : folders) {
     for (auto entry = fs::directory_iterator(folder, error);
          !error && entry != fs::directory_iterator(); entry.increment(error)) {
-      if (IsKeptName(entry->path().filename().string(), file_name)) {
+      if (matches(entry->path().filename().string(), file_name)) {
         found.push_back(entry->path().string());
       }
     }
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+}  // namespace
+
+std::vector<std::string> FindKeptEdits(const std::string& protocol_path,
+                                       const std::string& fallback_dir) {
+  return FindBesideProtocol(protocol_path, fallback_dir, IsKeptName);
+}
+
+std::string UnwrittenRunsPath(const std::string& protocol_path) {
+  return protocol_path + std::string(kUnwrittenSuffix);
+}
+
+std::string UnwrittenRunsPathIn(const std::string& protocol_path, const std::string& folder) {
+  return (fs::path(folder) / fs::path(UnwrittenRunsPath(protocol_path)).filename()).string();
+}
+
+std::vector<std::string> FindUnwrittenRuns(const std::string& protocol_path,
+                                           const std::string& fallback_dir) {
+  return FindBesideProtocol(protocol_path, fallback_dir,
+                            [](const std::string& name, const std::string& file_name) {
+                              return name == file_name + std::string(kUnwrittenSuffix);
+                            });
 }
 
 }  // namespace kronvik

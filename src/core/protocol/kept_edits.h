@@ -20,4 +20,12 @@ std::string KeepEdits(const std::string& protocol_path, const std::string& fallb
 std::vector<std::string> FindKeptEdits(const std::string& protocol_path,
                                        const std::string& fallback_dir);
 
+// Runs that could not be written to the protocol file when the program ended go to
+// "<protocol file>.unwritten" beside it, added to what is there, or where that folder takes no
+// file, to the same name in fallback_dir; the next start names them.
+std::string UnwrittenRunsPath(const std::string& protocol_path);
+std::string UnwrittenRunsPathIn(const std::string& protocol_path, const std::string& folder);
+std::vector<std::string> FindUnwrittenRuns(const std::string& protocol_path,
+                                           const std::string& fallback_dir);
+
 }  // namespace kronvik

@@ -23,10 +23,12 @@ ProtocolReader::ProtocolReader(RunHandler on_run) : m_on_run(std::move(on_run)) 
 void ProtocolReader::Read(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   while (!bytes.empty()) {
-    const size_t end = bytes.find('\n');
+    // A line ends as in the protocol window: with CR LF, LF or a CR alone. A line cut between
+    // its CR and LF is still whole.
+    const size_t end = bytes.find_first_of("\r\n");
     const std::string_view line = bytes.substr(0, end);
-    // A line cut between its CR and LF is still whole.
-    const bool ended = end != std::string_view::npos || line.ends_with('\r');
+    const bool ended = end != std::string_view::npos;
+    const size_t line_end_size = ended && bytes.substr(end).starts_with("\r\n") ? 2 : 1;
     // Files from older systems or other editors may be Latin-1, whose letters beyond ASCII
     // practically never form valid UTF-8. Each line is judged by itself: an edit in another
     // tool may have left lines of both kinds in one file.
@@ -35,7 +37,7 @@ void ProtocolReader::Read(std::string_view bytes) {
     } else {
       ReadLine(Latin1ToUtf8(line), ended);
     }
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    bytes.remove_prefix(ended ? end + line_end_size : bytes.size());
   }
   // The end of the file closes the block it cut short.
   CloseRun();

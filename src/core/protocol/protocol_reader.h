@@ -18,7 +18,7 @@ class ProtocolReader {
 
   explicit ProtocolReader(RunHandler on_run);
 
-  // The whole file: lines end with LF or CR LF, each in UTF-8 or else Latin-1.
+  // The whole file: lines end with CR LF, LF or a CR alone, each in UTF-8 or else Latin-1.
   void Read(std::string_view bytes);
 
   int Runs() const { return m_runs; }

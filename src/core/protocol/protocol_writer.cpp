@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "core/protocol/protocol_lock.h"
 #include "core/protocol/write_all.h"
 
 namespace kronvik {
@@ -15,26 +16,30 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Closes fd; on Linux the descriptor is released even when close reports EINTR.
+bool Close(int fd) { return ::close(fd) == 0 || errno == EINTR; }
+
 }  // namespace
 
-bool AppendRunToProtocol(const std::string& path, const std::vector<std::string>& entries) {
-  // Without blocking: a pipe without a reader would hold the open for good. On the regular
-  // file that is kept the flag changes nothing.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return false;
-  // Only a regular file keeps a run; a device or a pipe would swallow it.
+AppendOutcome AppendBlocks(const std::string& path, std::string_view blocks) {
+  const int fd = OpenLockedProtocol(path, O_WRONLY | O_APPEND | O_CREAT, false);
+  if (fd < 0) return {false, errno};
+  // The size under the lock: no other copy appends meanwhile.
   struct stat before {};
-  if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
-    ::close(fd);
-    return false;
+  if (::fstat(fd, &before) != 0) {
+    const int error = errno;
+    Close(fd);
+    return {false, error};
   }
-
-  const bool written = WriteAll(fd, RunBlock(entries));
-  // A run that does not count must not leave half a block for the next run to continue.
-  if (!written) std::ignore = ::ftruncate(fd, before.st_size);
-  // On Linux the descriptor is released even when close reports EINTR.
-  const bool closed = ::close(fd) == 0 || errno == EINTR;
-  return written && closed;
+  if (!WriteAll(fd, blocks)) {
+    const int error = errno;
+    // Runs that are not written must not leave half a block for the next one to continue.
+    std::ignore = ::ftruncate(fd, before.st_size);
+    Close(fd);
+    return {false, error};
+  }
+  if (!Close(fd)) return {false, errno};
+  return {true, 0};
 }
 
 std::string RunBlock(const std::vector<std::string>& entries) {

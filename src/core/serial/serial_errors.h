@@ -2,21 +2,40 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "core/message/user_message.h"
 
 namespace kronvik {
 
-// The device named by Port could not be opened; the message ends in the system error code.
-class SerialOpenError : public std::runtime_error {
+// A serial port failure: a fixed text followed by the system error code, which what() tells
+// in English and Message() hands out for the user's language.
+class SerialError : public std::runtime_error {
  public:
-  explicit SerialOpenError(int error)
-      : std::runtime_error("Unable to open com port: " + std::to_string(error)) {}
+  const UserMessage& Message() const { return m_message; }
+
+ protected:
+  explicit SerialError(UserMessage message)
+      : std::runtime_error(message.English()), m_message(std::move(message)) {}
+
+ private:
+  UserMessage m_message;
 };
 
-// The line settings were refused; the message ends in the system error code.
-class SerialSetupError : public std::runtime_error {
+// The device named by Port could not be opened.
+class SerialOpenError : public SerialError {
+ public:
+  explicit SerialOpenError(int error)
+      : SerialError(
+            {KRONVIK_MESSAGE("Serial", "Unable to open com port: %1"), {std::to_string(error)}}) {}
+};
+
+// The line settings were refused.
+class SerialSetupError : public SerialError {
  public:
   explicit SerialSetupError(int error)
-      : std::runtime_error("Unable to set com state: " + std::to_string(error)) {}
+      : SerialError(
+            {KRONVIK_MESSAGE("Serial", "Unable to set com state: %1"), {std::to_string(error)}}) {}
 };
 
 }  // namespace kronvik

@@ -8,10 +8,12 @@ std::optional<T> SettingsReader::Take(const StoreRead<T>& read, std::string_view
     case ReadStatus::kOk:
       return read.value;
     case ReadStatus::kMissing:
-      m_error = "Failed to get data for '" + std::string(name) + "'";
+      m_error = UserMessage{KRONVIK_MESSAGE("Settings", "Failed to get data for '%1'"),
+                            {std::string(name)}};
       break;
     case ReadStatus::kWrongKind:
-      m_error = "Invalid data type for '" + std::string(name) + "'";
+      m_error = UserMessage{KRONVIK_MESSAGE("Settings", "Invalid data type for '%1'"),
+                            {std::string(name)}};
       break;
   }
   return std::nullopt;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/message/user_message.h"
 #include "core/settings/settings_store.h"
 
 namespace kronvik {
@@ -20,16 +21,16 @@ class SettingsReader {
   // A missing text reads as an empty text; only a text of another kind fails.
   std::optional<std::string> Text(std::string_view name);
 
-  bool Failed() const { return !m_error.empty(); }
-  // "Failed to get data for '<name>'" or "Invalid data type for '<name>'"; empty while none failed.
-  const std::string& Error() const { return m_error; }
+  bool Failed() const { return m_error.has_value(); }
+  // "Failed to get data for '<name>'" or "Invalid data type for '<name>'"; none while none failed.
+  const std::optional<UserMessage>& Error() const { return m_error; }
 
  private:
   template <typename T>
   std::optional<T> Take(const StoreRead<T>& read, std::string_view name);
 
   SettingsStore& m_store;
-  std::string m_error;
+  std::optional<UserMessage> m_error;
 };
 
 }  // namespace kronvik

@@ -83,8 +83,10 @@ LoadedStopwatchSettings LoadStopwatchSettings(SettingsStore& store, std::string_
   return loaded;
 }
 
-std::string SaveStopwatchSettings(SettingsStore& store, const StopwatchSettings& settings) {
-  if (!store.Open(true)) return {};
+std::optional<UserMessage> SaveStopwatchSettings(SettingsStore& store,
+                                                 const StopwatchSettings& settings) {
+  // A store that cannot be opened or made takes not even the first value.
+  if (!store.Open(true)) return SetFailure(kLeft);
   SettingsWriter write(store);
   write.Integer(kLeft, settings.left);
   write.Integer(kTop, settings.top);

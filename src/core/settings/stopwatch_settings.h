@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/message/user_message.h"
 #include "core/settings/settings_store.h"
 #include "core/stopwatch/best_time.h"
 #include "core/stopwatch/countdown_preset.h"
@@ -53,8 +54,8 @@ struct LoadedStopwatchSettings {
   std::optional<int32_t> laps;
   std::optional<bool> translucent_when_inactive;
   std::optional<bool> best_time_shown;
-  // Message naming the value of the required group that failed; empty when none failed.
-  std::string error;
+  // Message naming the value of the required group that failed; none when none failed.
+  std::optional<UserMessage> error;
 };
 
 // Reads the key if it exists. `today` is today's date in the user's short date format;
@@ -62,7 +63,8 @@ struct LoadedStopwatchSettings {
 LoadedStopwatchSettings LoadStopwatchSettings(SettingsStore& store, std::string_view today);
 
 // Writes all values in save order, creating the key. Returns the message of the first write
-// that failed (saving stops there); empty when saved or when the key could not be opened.
-std::string SaveStopwatchSettings(SettingsStore& store, const StopwatchSettings& settings);
+// that failed (saving stops there); none when saved or when the key could not be opened.
+std::optional<UserMessage> SaveStopwatchSettings(SettingsStore& store,
+                                                 const StopwatchSettings& settings);
 
 }  // namespace kronvik

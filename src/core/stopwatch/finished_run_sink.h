@@ -9,8 +9,8 @@ namespace kronvik {
 class FinishedRunSink {
  public:
   virtual ~FinishedRunSink() = default;
-  // Writes the split list entries as one block. Returns whether the file could be opened,
-  // that is whether the run counts as written today.
+  // Writes the split list entries as one block. Returns whether the run is in the file now,
+  // that is whether it counts as written today.
   virtual bool AppendRunToProtocol(const std::vector<std::string>& entries) = 0;
 };
 

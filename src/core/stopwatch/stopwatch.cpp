@@ -77,7 +77,8 @@ void Stopwatch::Start() {
   const std::string stamp = m_outputs.StartStamp();
   m_view.led_cursor = LedCursor::kArrow;  // the mode is fixed outside READY
   SetStartStop(StartStopCaption::kStop, StopwatchViewState::kRed);
-  AddSplit(WriteProtocolEntry(EntryKind::kStart, m_run_counter + 1, stamp), false);
+  // Runs the file has not taken yet keep their numbers: no two runs of a day share one.
+  AddSplit(WriteProtocolEntry(EntryKind::kStart, m_run_counter + m_runs_kept + 1, stamp), false);
   m_view.splits.SelectFirst();
   m_view.splits.Show();
   m_view.pause_picture = PausePicture::kPause;
@@ -203,6 +204,12 @@ void Stopwatch::InvokeLapAt(int64_t count) {
   InvokeLap();
 }
 
+void Stopwatch::InvokeStartFrom(int64_t count) {
+  if (m_state != RunState::kReady) return;
+  m_latest_command_count = count;
+  InvokeStartStopResetAt(count);
+}
+
 void Stopwatch::TogglePauseAt(int64_t count) {
   StampScope stamp(*this, count);
   TogglePause();
@@ -243,7 +250,12 @@ void Stopwatch::RefreshDisplay(int32_t value) {
       shown = 0;
     } else if (m_timer_enabled && m_warning && shown <= kWarningMs) {
       m_warning = false;
-      if (m_sound_on) m_outputs.WarningBeep();
+      // Muted, the warning still reaches the user: on the screen.
+      if (m_sound_on) {
+        m_outputs.WarningBeep();
+      } else {
+        m_outputs.ShowWarning();
+      }
       m_outputs.RestoreApplication();
     }
   }
@@ -319,6 +331,12 @@ void Stopwatch::SetRunCounter(int count) {
   m_run_counter = count;
 }
 
+void Stopwatch::CountWrittenRuns(int runs) {
+  ChangeScope scope(*this);
+  m_run_counter += runs;
+  m_runs_kept -= runs;
+}
+
 void Stopwatch::RestoreBestTime(int32_t value) {
   ChangeScope scope(*this);
   m_view.best.Restore(value);
@@ -365,7 +383,11 @@ void Stopwatch::PlayWave(std::string_view name) {
 }
 
 void Stopwatch::AppendRun() {
-  if (m_protocol.AppendRunToProtocol(m_view.splits.Entries())) ++m_run_counter;
+  if (m_protocol.AppendRunToProtocol(m_view.splits.Entries())) {
+    ++m_run_counter;
+  } else {
+    ++m_runs_kept;
+  }
 }
 
 std::string Stopwatch::PauseText(int64_t counts) const {

@@ -59,6 +59,9 @@ class Stopwatch {
   void InvokeStartStopResetAt(int64_t count);
   void InvokeLapAt(int64_t count);
   void TogglePauseAt(int64_t count);
+  // In READY only: starts a run that began at `count` even when that lies before the latest
+  // command, as a course's start does that came while the athlete before was still running.
+  void InvokeStartFrom(int64_t count);
   // The clock the commands read, for stamping events on other threads.
   CounterClock& Clock() const { return m_clock; }
 
@@ -90,6 +93,8 @@ class Stopwatch {
   void SetCountDownPreset(int32_t ms);
   void SetSoundOn(bool on);
   void SetRunCounter(int count);
+  // Runs the protocol file took only after they finished count for the day now.
+  void CountWrittenRuns(int runs);
   void RestoreBestTime(int32_t value);
   void SetBestVisible(bool visible);
   void SetLapLimit(int limit);
@@ -156,6 +161,8 @@ class Stopwatch {
   int64_t m_elapsed = 0;
   int m_lap_counter = 0;
   int m_run_counter = 0;
+  // Finished runs the protocol file has not taken yet.
+  int m_runs_kept = 0;
   bool m_sound_on = true;
   bool m_timer_enabled = false;
   std::string m_display_text;

@@ -17,6 +17,9 @@ class StopwatchView {
   virtual void PlaySound(std::string_view name) = 0;
   // The system's warning beep. Called only while the sound flag is on.
   virtual void WarningBeep() = 0;
+  // The same warning where it is seen, for a user who does not hear it: called instead of the
+  // beep while the sound flag is off.
+  virtual void ShowWarning() = 0;
   // Restores the application when it is minimized; otherwise nothing.
   virtual void RestoreApplication() = 0;
   // Gives the start button the keyboard focus.

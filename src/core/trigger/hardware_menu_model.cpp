@@ -3,22 +3,29 @@
 #include <exception>
 #include <iterator>
 
+#include "core/message/user_message.h"
+
 namespace kronvik {
 
 namespace {
 
-constexpr const char* kAlgorithmCaptions[] = {"0   On/Off", "1   Off/On", "2   On", "3   Off",
-                                              "4   With LAP"};
+constexpr const char* kAlgorithmCaptions[] = {
+    KRONVIK_TRANSLATE_NOOP("HardwareMenu", "0   On/Off"),
+    KRONVIK_TRANSLATE_NOOP("HardwareMenu", "1   Off/On"),
+    KRONVIK_TRANSLATE_NOOP("HardwareMenu", "2   On"),
+    KRONVIK_TRANSLATE_NOOP("HardwareMenu", "3   Off"),
+    KRONVIK_TRANSLATE_NOOP("HardwareMenu", "4   With LAP")};
 
 }  // namespace
 
 HardwareMenuModel::HardwareMenuModel(PortSelector& port, DsrTrigger& trigger)
     : m_port(port), m_trigger(trigger) {
-  m_items.push_back({"None", 0, kPortGroup, true, true});
-  m_items.push_back({"", 0, kSeparatorGroup, true, false});
+  m_items.push_back(
+      {KRONVIK_TRANSLATE_NOOP("HardwareMenu", "None"), true, 0, kPortGroup, true, true});
+  m_items.push_back({"", false, 0, kSeparatorGroup, true, false});
   int algorithm = 0;
   for (const char* caption : kAlgorithmCaptions) {
-    m_items.push_back({caption, algorithm, kAlgorithmGroup, false, algorithm == 0});
+    m_items.push_back({caption, true, algorithm, kAlgorithmGroup, false, algorithm == 0});
     ++algorithm;
   }
 }
@@ -28,7 +35,7 @@ void HardwareMenuModel::BuildHardwareMenu(const std::function<bool(int port)>& p
   int highest = 0;
   for (int n = 1; n <= kHighestPort; ++n) {
     const bool present = port_present(n);
-    ports.push_back({"COM" + std::to_string(n), n, kPortGroup, present, false});
+    ports.push_back({"COM" + std::to_string(n), false, n, kPortGroup, present, false});
     if (present) highest = n;
   }
   m_items.insert(std::next(m_items.begin()), ports.begin(), ports.begin() + highest);

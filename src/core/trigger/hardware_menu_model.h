@@ -11,6 +11,9 @@ namespace kronvik {
 
 struct HardwareMenuItem {
   std::string caption;  // empty for the separator
+  // The caption is English, shown translated in HardwareMenuModel::kCaptionContext; the ports'
+  // captions "COMn" are not, since the stored port is matched by them.
+  bool translated = true;
   int value = 0;
   int radio_group = 0;
   bool enabled = true;
@@ -33,6 +36,7 @@ class HardwareMenuModel {
   static constexpr int kSeparatorGroup = 1;
   static constexpr int kAlgorithmGroup = 2;
   static constexpr int kHighestPort = 16;
+  static constexpr char kCaptionContext[] = "HardwareMenu";
 
   HardwareMenuModel(PortSelector& port, DsrTrigger& trigger);
 

@@ -1,5 +1,6 @@
 #include "platform/dbus/screen_saver_inhibitor.h"
 
+#include <QCoreApplication>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -16,10 +17,13 @@ constexpr char kInterface[] = "org.freedesktop.ScreenSaver";
 constexpr char kPortalInterface[] = "org.freedesktop.portal.Inhibit";
 constexpr uint kInhibitIdle = 8;
 constexpr char kApplication[] = "Kronvik";
-constexpr char kReason[] = "A run is being timed";
+// The desktop may show why the screen stays on.
+constexpr char kReason[] = QT_TRANSLATE_NOOP("ScreenSaverInhibitor", "A run is being timed");
 constexpr int kCallTimeoutMs = 5000;
 // At exit the program waits this long at most for the hold to be given back.
 constexpr int kExitTimeoutMs = 500;
+
+QString Reason() { return QCoreApplication::translate("ScreenSaverInhibitor", kReason); }
 
 QDBusMessage Call(const char* method, const QVariantList& arguments) {
   QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
@@ -30,7 +34,8 @@ QDBusMessage Call(const char* method, const QVariantList& arguments) {
 QDBusMessage PortalCall(int token) {
   QDBusMessage message =
       QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInterface, "Inhibit");
-  const QVariantMap options{{"handle_token", QString("kronvik%1").arg(token)}, {"reason", kReason}};
+  const QVariantMap options{{"handle_token", QString("kronvik%1").arg(token)},
+                            {"reason", Reason()}};
   message.setArguments({QString(), kInhibitIdle, options});
   return message;
 }
@@ -61,7 +66,7 @@ void ScreenSaverInhibitor::Inhibit() {
   m_asking = true;
   if (m_through_portal) return InhibitThroughPortal();
   auto* watcher = new QDBusPendingCallWatcher(
-      m_bus.asyncCall(Call("Inhibit", {kApplication, kReason}), kCallTimeoutMs), this);
+      m_bus.asyncCall(Call("Inhibit", {kApplication, Reason()}), kCallTimeoutMs), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
     call->deleteLater();
     const QDBusPendingReply<uint> reply = *call;

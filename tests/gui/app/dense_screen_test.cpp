@@ -68,6 +68,14 @@ class DenseScreenTest : public QObject, private StopwatchWindowRig {
              PictureForRatio(path, 2).convertToFormat(QImage::Format_ARGB32));
   }
 
+  // A screen at 1.5 also takes the larger drawing, at the picture's own size.
+  void aFractionalRatioTakesTheLargerDrawingAtThePicturesOwnSize() {
+    const QImage plain = PictureForRatio(":/art/menu.png", 1);
+    const QImage dense = PictureForRatio(":/art/menu.png", 1.5);
+    QCOMPARE(dense.size(), plain.size() * 2);
+    QCOMPARE(dense.deviceIndependentSize(), QSizeF(plain.size()));
+  }
+
   void thePauseGlyphsAreTheLargerDrawingsAtTheirOwnSize() {
     const StopwatchControls& w = m_window->Widgets();
     QCOMPARE(w.pause_button->Glyph(), w.pause_glyph);

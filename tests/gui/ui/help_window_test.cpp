@@ -41,28 +41,45 @@ class HelpWindowTest : public QObject {
  private slots:
   void besideTheProgramFirstThenTheOtherFolders_data() {
     QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("found");
-    QTest::newRow("both") << "bin/kronvik" << QStringList{"bin/kronvik.html", "doc/kronvik.html"}
+    QTest::newRow("both") << "bin/kronvik"
+                          << "" << QStringList{"bin/kronvik.html", "doc/kronvik.html"}
                           << "bin/kronvik.html";
-    QTest::newRow("installed only")
-        << "bin/kronvik" << QStringList{"doc/kronvik.html"} << "doc/kronvik.html";
+    QTest::newRow("installed only") << "bin/kronvik"
+                                    << "" << QStringList{"doc/kronvik.html"} << "doc/kronvik.html";
     QTest::newRow("named after the program")
-        << "bin/timer.bin" << QStringList{"bin/kronvik.html", "doc/timer.html"} << "doc/timer.html";
-    QTest::newRow("a folder is no file")
-        << "bin/kronvik" << QStringList{"bin/kronvik.html/x"} << "";
-    QTest::newRow("none") << "bin/kronvik" << QStringList{} << "";
+        << "bin/timer.bin"
+        << "" << QStringList{"bin/kronvik.html", "doc/timer.html"} << "doc/timer.html";
+    QTest::newRow("a folder is no file") << "bin/kronvik"
+                                         << "" << QStringList{"bin/kronvik.html/x"} << "";
+    QTest::newRow("none") << "bin/kronvik"
+                          << "" << QStringList{} << "";
+    QTest::newRow("the user's language first")
+        << "bin/kronvik"
+        << "de" << QStringList{"bin/kronvik.html", "bin/kronvik.de.html"} << "bin/kronvik.de.html";
+    QTest::newRow("English where the language has no page")
+        << "bin/kronvik"
+        << "fr" << QStringList{"bin/kronvik.html", "bin/kronvik.de.html"} << "bin/kronvik.html";
+    QTest::newRow("English only without a language")
+        << "bin/kronvik"
+        << "" << QStringList{"bin/kronvik.de.html"} << "";
+    QTest::newRow("the language's page named after the program")
+        << "bin/timer"
+        << "de" << QStringList{"doc/kronvik.de.html", "doc/timer.de.html"} << "doc/timer.de.html";
   }
 
   void besideTheProgramFirstThenTheOtherFolders() {
     QFETCH(QString, program);
+    QFETCH(QString, language);
     QFETCH(QStringList, files);
     QFETCH(QString, found);
     QTemporaryDir dir;
     for (const QString& file : files) WriteFile(dir.filePath(file), Page(true));
 
-    const auto lookup =
-        HelpFileLookup::Find(StartedProgramFiles(dir.filePath(program)), {dir.filePath("doc")});
+    const auto lookup = HelpFileLookup::Find(StartedProgramFiles(dir.filePath(program)),
+                                             {dir.filePath("doc")}, language);
     QCOMPARE(lookup.found, found.isEmpty() ? QString() : dir.filePath(found));
   }
 

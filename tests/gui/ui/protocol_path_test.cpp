@@ -20,6 +20,17 @@ class ProtocolPathTest : public QObject {
     QVERIFY(QFileInfo(data).isDir());
   }
 
+  // A relative path is found where the default protocol is, wherever the program started.
+  void aRelativePathLiesBesideTheDefault() {
+    QCOMPARE(ResolvedProtocolPath("Protocol.txt", "/opt/kronvik/Protocol.txt"),
+             QString("/opt/kronvik/Protocol.txt"));
+    QCOMPARE(ResolvedProtocolPath("runs/../day.txt", "/data/Protocol.txt"),
+             QString("/data/day.txt"));
+    QCOMPARE(ResolvedProtocolPath("/mnt/Protocol.txt", "/data/Protocol.txt"),
+             QString("/mnt/Protocol.txt"));
+    QCOMPARE(ResolvedProtocolPath("", "/data/Protocol.txt"), QString());
+  }
+
   void theProgramsOwnDirectory() {
     QTemporaryDir dir;
     QCOMPARE(DefaultProtocolPathFor(StartedProgramFiles(dir.filePath("kronvik"))),

@@ -63,6 +63,7 @@ class ProtocolWindowTest : public QObject {
 
  private:
   QTemporaryDir m_dir;
+  QTemporaryDir m_data;  // the program's data folder
   QString m_path;
   FakeSettingsStore m_store;
   RecordingPrompts m_dialogs;
@@ -98,7 +99,7 @@ class ProtocolWindowTest : public QObject {
   }
   // A run finishing as the stopwatch finishes it: into the file, then mirrored.
   void FinishRun(const std::vector<std::string>& entries) {
-    QVERIFY(AppendRunToProtocol(QFile::encodeName(m_path).toStdString(), entries));
+    QVERIFY(AppendBlocks(QFile::encodeName(m_path).toStdString(), RunBlock(entries)).written);
     m_window->AppendRun(entries);
   }
   // A save runs off the interface thread: it ends in the event loop.
@@ -135,7 +136,8 @@ class ProtocolWindowTest : public QObject {
     return ended.wait(20000) && went_through;
   }
   void NewWindow() {
-    m_window = std::make_unique<ProtocolWindow>(m_store, m_dialogs, [this] { return m_path; });
+    m_window = std::make_unique<ProtocolWindow>(
+        m_store, m_dialogs, [this] { return m_path; }, m_data.path());
   }
 
  private slots:
@@ -304,14 +306,15 @@ class ProtocolWindowTest : public QObject {
     Type("x");
     QTimer::singleShot(0, [this] { FinishRun({"40001. START", "STOP"}); });
     QVERIFY(ConfirmDiscardOrSave());
-    QCOMPARE(FileBytes(), runs + "x" + "40001. START\r\nSTOP\r\n\r\n");
-    QVERIFY(Editor()->PlainText().endsWith("STOP\n\nx\n40001. START\nSTOP\n"));
+    // The run starts on a line of its own after an empty line, as the file writer writes it.
+    QCOMPARE(FileBytes(), runs + "x" + "\r\n\r\n" + "40001. START\r\nSTOP\r\n\r\n");
+    QVERIFY(Editor()->PlainText().endsWith("STOP\n\nx\n\n40001. START\nSTOP\n\n"));
     QCOMPARE(Panel("EditedMark"), QString());
     // The next save knows the run is in the file already.
     Type("y");
     QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(FileBytes().count("40001. START"), 1);
-    QVERIFY(FileBytes().endsWith("x\r\n40001. START\r\nSTOP\r\ny"));
+    QVERIFY(FileBytes().endsWith("x\r\n\r\n40001. START\r\nSTOP\r\n\r\ny"));
   }
 
   // Another copy of the program appends its runs to the same file, between this one's.
@@ -325,11 +328,12 @@ class ProtocolWindowTest : public QObject {
     QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(m_dialogs.overwrite_questions, 0);
     const QByteArray saved = FileBytes();
-    QVERIFY2(saved.endsWith("00:02.00,000  STOP\r\nx" + other), saved.constData());
+    QVERIFY2(saved.endsWith("00:02.00,000  STOP\r\nx\r\n\r\n" + other), saved.constData());
     QCOMPARE(saved.count("3. 10:00:00"), 1);
     QCOMPARE(saved.count("4. 10:05:00"), 1);
     // The text shows the file as saved, so the next save keeps the other run once.
-    QVERIFY(Editor()->PlainText().endsWith("STOP\nx1. 11:00:00  START\n00:09.00,000  STOP\n\n"));
+    QVERIFY(
+        Editor()->PlainText().endsWith("STOP\nx\n\n1. 11:00:00  START\n00:09.00,000  STOP\n\n"));
     QCOMPARE(Panel("EditedMark"), QString());
     Type("y");
     QVERIFY(ConfirmDiscardOrSave());
@@ -338,6 +342,49 @@ class ProtocolWindowTest : public QObject {
 
   // Another copy saved its own text over the part this window read: saving asks before it
   // loses that change, and keeps the window with its edits when told not to.
+  // A run that finishes while a save is under way shows in the window whatever the save's end:
+  // written, declined (the file was changed meanwhile) or failed.
+  void aRunFinishedDuringASaveShowsWhateverTheSavesEnd() {
+    struct Row {
+      const char* name;
+      bool change_file;  // another program changed what was read: the question comes
+      bool fail;
+    };
+    const Row rows[] = {
+        {"written", false, false}, {"declined", true, false}, {"failed", false, true}};
+    for (const Row& row : rows) {
+      init();
+      Show();
+      Type("x");
+      if (row.change_file) WriteFile("1. 09:15:02  START\r\nrewritten\r\n\r\n");
+      m_dialogs.overwrite = false;
+      const std::vector<std::string> run = {"3. 10:00:00  START", "00:00.01,000  STOP"};
+      // Room for the run, none for the text with it.
+      std::unique_ptr<FileSizeLimit> limit;
+      if (row.fail) limit = std::make_unique<FileSizeLimit>(kTwoRuns.size() + RunBlock(run).size());
+      QTimer::singleShot(0, [this, &run] { FinishRun(run); });
+      QCOMPARE(ConfirmDiscardOrSave(), !row.change_file && !row.fail);
+      limit.reset();
+      QVERIFY2(Editor()->PlainText().contains("3. 10:00:00  START\n00:00.01,000  STOP"), row.name);
+      QCOMPARE(Editor()->PlainText().count("3. 10:00:00  START"), 1);
+    }
+  }
+
+  // A run that lands while the save writes is the file's own end afterwards: the next save
+  // finds nothing changed behind its back and asks nothing.
+  void aRunDuringTheSaveIsNoChangeForTheNextSave() {
+    const QByteArray runs = ManyRuns();
+    WriteFile(runs);
+    Show();
+    Type("x");
+    QTimer::singleShot(0, [this] { FinishRun({"40001. START", "STOP"}); });
+    QVERIFY(ConfirmDiscardOrSave());
+    Type("y");
+    QVERIFY(ConfirmDiscardOrSave());
+    QCOMPARE(m_dialogs.overwrite_questions, 0);
+    QCOMPARE(FileBytes().count("40001. START"), 1);
+  }
+
   void changedReadPartIsOnlyOverwrittenWhenConfirmed() {
     const QByteArray rewritten = "1. 09:15:02  START\r\n00:01.02,345  STOP\r\nnote\r\n";
     const std::function<void()> changes[] = {
@@ -547,9 +594,10 @@ class ProtocolWindowTest : public QObject {
     Type("x");
     AppendToFile(latin1);
     QVERIFY(ConfirmDiscardOrSave());
-    const QByteArray saved = kTwoRuns + utf8 + "x" + latin1;
+    // The appended block starts a block of its own after the text.
+    const QByteArray saved = kTwoRuns + utf8 + "x\r\n\r\n" + latin1;
     QCOMPARE(FileBytes(), saved);
-    QVERIFY(Editor()->PlainText().endsWith(u"L\u00E4ufer\nxZeit f\u00FCr L\u00E4ufer\n"_qs));
+    QVERIFY(Editor()->PlainText().endsWith(u"L\u00E4ufer\nx\n\nZeit f\u00FCr L\u00E4ufer\n"_qs));
     Type("y");
     QVERIFY(ConfirmDiscardOrSave());
     QCOMPARE(FileBytes(), saved + "y");
@@ -562,6 +610,9 @@ class ProtocolWindowTest : public QObject {
     QFile::setPermissions(
         m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
     QFile::setPermissions(m_dir.path(), folder);
+    QFile::setPermissions(m_data.path(), QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
+                                             QFile::ReadOwner | QFile::WriteOwner |
+                                             QFile::ExeOwner);
     Show();
     Type("x");
     {

@@ -98,6 +98,8 @@ class QtSettingsStoreTest : public QObject {
     const char* const texts[] = {"/data/runs, 2024/P.txt", "a,b", "a  ,b,", "x,\"y, z\""};
     QByteArray ini = "[General]\n";
     for (int i = 0; i < 4; ++i) ini += "T" + QByteArray::number(i) + " = " + texts[i] + "  \n";
+    // The same key in a group of its own, as the course's list of stations, holds other text.
+    ini += "[Course]\nT1 = start, finish\n";
     WriteAll(path, ini);
     QtSettingsStore store(path, QSettings::IniFormat);
     QVERIFY(store.Open(false));
@@ -107,6 +109,7 @@ class QtSettingsStoreTest : public QObject {
       QCOMPARE(read.status, ReadStatus::kOk);
       QCOMPARE(read.value, std::string(texts[i]));
     }
+    QCOMPARE(store.ReadText("Course/T1").value, std::string("start, finish"));
     store.Close();
   }
 

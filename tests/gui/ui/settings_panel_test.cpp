@@ -26,15 +26,26 @@ namespace {
 class ScriptedDialogs : public PickerDialogs {
  public:
   std::optional<QString> ChooseProtocolFile(QWidget*, const QString&) override { return file; }
-  std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return color; }
+  std::optional<QColor> ChooseColor(QWidget*, const QColor&) override {
+    ++colors_asked;
+    return color;
+  }
   std::optional<QString> ChoosePicture(QWidget*, const QString&) override { return picture; }
   std::optional<QString> file, picture;
   std::optional<QColor> color;
+  int colors_asked = 0;
 };
 
 template <typename T>
 T* Control(const SettingsPanel& panel, const char* name) {
   return panel.findChild<T*>(name);
+}
+
+// The panel's control that holds the focus, also when a part of it (a spin box's edit) has it.
+QString FocusedControl(const SettingsPanel& panel) {
+  QWidget* focused = QApplication::focusWidget();
+  while (focused && focused->parentWidget() != &panel) focused = focused->parentWidget();
+  return focused ? focused->objectName() : QString();
 }
 
 }  // namespace
@@ -232,6 +243,40 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(panel.Values().color, 0x000000FFu);
     QCOMPARE(panel.Values().picture, file);
     QCOMPARE(panel.Values().protocol_path, QString("/runs/P.txt"));
+  }
+
+  void tabGoesThroughEveryControlInOrderAndTheSwatchTakesSpaceAndEnter() {
+    QWidget main_window;
+    main_window.resize(224, 224);
+    WindowFace background(&main_window, 100);
+    ScriptedDialogs dialogs;
+    dialogs.color = QColor(Qt::red);
+    SettingsPanel panel(&main_window, background, 100, 1, dialogs);
+    panel.SetPace(0);
+    WhenModal(
+        panel,
+        [&](SettingsPanel& shown) {
+          QStringList order;
+          for (int step = 0; step < 8; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << FocusedControl(shown);
+          }
+          QCOMPARE(order,
+                   (QStringList{"ProtocolEdit", "PictureEdit", "ColorSwatch", "LapsBox",
+                                "CountdownEdit", "OkButton", "TranslucentBox", "CancelButton"}));
+          auto* swatch = shown.findChild<QWidget*>("ColorSwatch");
+          const QImage unfocused = swatch->grab().toImage();
+          swatch->setFocus();
+          QVERIFY(swatch->grab().toImage() != unfocused);  // the focus shows on it
+          QTest::keyClick(swatch, Qt::Key_Space);
+          QCOMPARE(dialogs.colors_asked, 1);
+          QCOMPARE(shown.Values().color, 0x000000FFu);
+          QTest::keyClick(swatch, Qt::Key_Return);
+          QCOMPARE(dialogs.colors_asked, 2);
+          QVERIFY(shown.isVisible());  // Enter on the swatch chooses a colour, it is no OK
+          shown.accept();
+        },
+        [&] { panel.Open({}); });
   }
 
  private:

@@ -41,6 +41,11 @@ TEST(KeyRepeatFilter, OnlyTheFirstPressOfAHeldKeyIsNew) {
       {"server time wraps while held", {P(kF12, 0xffffff00u, true), P(kF12, 0x10, false)}},
       {"a lost release does not block the key for good",
        {P(kF12, 1000, true), P(kF12, 9000, true)}},
+      // Qt's screen reader bridge hands keys on again without their time: a release and a
+      // press then share the time 0, and are presses of their own all the same.
+      {"without time stamps",
+       {P(kF12, 0, true), R(kF12, 0), P(kF12, 0, true), R(kF12, 0), P(kF12, 0, true),
+        P(kF12, 0, false)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -177,12 +177,14 @@ const Case kCases[] = {
      .make = HandMade("START 1 = =1+2 = @SUM(A1)\r\nSTOP: = 9,000\r\n\r\n"
                       "START 2 = -3 = -1+2\r\nSTOP: = 9,000\r\n\r\n"
                       "START 3 = \t10:15:00 = +49 30 123, -2,5\r\nSTOP: = 9,000\r\n\r\n"
-                      "START 4 = +1.5 = -\r\nSTOP: = 9,000\r\n\r\n"),
+                      "START 4 = +1.5 = -\r\nSTOP: = 9,000\r\n\r\n"
+                      "START 5 = -0:30 = Mo. 03.06.2024\r\nSTOP: = 9,000\r\n\r\n"),
      .rows = {"1,'@SUM(A1),'=1+2,count-up,stop,,\"9,000\",9000,\"9,000\",9000",
               "2,'-1+2,-3,count-up,stop,,\"9,000\",9000,\"9,000\",9000",
               "3,\"'+49 30 123, -2,5\",'\t10:15:00,count-up,stop,,\"9,000\",9000,\"9,000\",9000",
-              "4,'-,+1.5,count-up,stop,,\"9,000\",9000,\"9,000\",9000"},
-     .runs = 4},
+              "4,'-,+1.5,count-up,stop,,\"9,000\",9000,\"9,000\",9000",
+              "5,Mo. 03.06.2024,-0:30,count-up,stop,,\"9,000\",9000,\"9,000\",9000"},
+     .runs = 5},
     // Without its STOP a single lap does not tell whether the run counted up or down.
     {.name = "cut in the middle of a lap",
      .make = Changed({.run_counter = 2}, kLapsAndPause,
@@ -196,6 +198,19 @@ const Case kCases[] = {
      .rows = kLapsAndPauseRows,
      .runs = 2,
      .skipped = 1},
+    // Line ends as the protocol window reads them: an editor that writes CR alone, and a CR
+    // left alone inside a line, end lines too.
+    {.name = "CR alone as the line end",
+     .make = Changed({.run_counter = 2}, Then(kLapsAndPause, kShortRun),
+                     [](const std::string& text) { return Replaced(text, "\r\n", "\r"); }),
+     .rows = Then<std::string>(kLapsAndPauseRows, {kShortRunRow}),
+     .runs = 2},
+    {.name = "a stray CR in a line",
+     .make = HandMade("START 1 = 10:15:00 = Mo. 03.06.2024\r\nLAP 1 = 5,123\rLAP 2 = 6,000\r\n"
+                      "STOP: = 9,000\r\n\r\n"),
+     .rows = {kRun1Up + "lap,1,\"5,123\",5123,\"5,123\",5123",
+              kRun1Up + "lap,2,\"6,000\",6000,\"0,877\",877",
+              kRun1Up + "stop,,\"9,000\",9000,\"3,000\",3000"}},
     {.name = "cut between the last line's CR and LF",
      .make = Changed({.run_counter = 2}, Then(kLapsAndPause, kShortRun),
                      [](const std::string& text) { return CutAfter(text, "STOP: = 1,500\r"); }),
@@ -225,7 +240,7 @@ TEST(CsvExportTest, ProtocolFilesGiveOneRowPerEventWithLapDurations) {
 
     const CsvExportResult result = ExportProtocolCsv(protocol, output);
 
-    EXPECT_EQ(result.error, "");
+    EXPECT_FALSE(result.error);
     EXPECT_EQ(result.runs, c.runs);
     EXPECT_EQ(result.skipped_lines, c.skipped);
     const std::vector<std::string> records = Records(ReadBytes(output));

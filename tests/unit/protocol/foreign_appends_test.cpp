@@ -30,6 +30,8 @@ TEST(ForeignAppendsTest, KeepsWhatOthersAppendedInTheFilesOrder) {
       {"own run missing", kOther, {kOwnA}, kOther},
       // The same text twice: ours is taken once, the other stays.
       {"identical run of another copy", kOwnA + kOwnA, {kOwnA}, kOwnA},
+      // Another copy's run like a later one of ours, ahead of ours: ours are found in order.
+      {"other run like a later own one", kOwnB + kOwnA + kOwnB, {kOwnA, kOwnB}, kOwnB},
   };
   for (const Case& c : cases) EXPECT_EQ(ForeignAppends(c.appended, c.own), c.foreign) << c.name;
 }

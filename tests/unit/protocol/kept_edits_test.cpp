@@ -64,6 +64,16 @@ TEST_F(KeptEditsTest, NoPlaceForThemGivesNoName) {
   EXPECT_TRUE(FindKeptEdits(m_protocol, m_fallback).empty());
 }
 
+// The protocol in the fallback folder itself: one folder, each file named once.
+TEST_F(KeptEditsTest, FilesOfAProtocolInTheFallbackFolderAreNamedOnce) {
+  const std::string protocol = (m_root / "runs" / "P.txt").string();
+  const std::string kept = KeepEdits(protocol, (m_root / "runs").string(), "edit");
+  ASSERT_EQ(kept, protocol + ".unsaved");
+  EXPECT_EQ(FindKeptEdits(protocol, (m_root / "runs").string()), std::vector<std::string>{kept});
+  EXPECT_EQ(FindKeptEdits(protocol, (m_root / "runs" / ".").string()),
+            std::vector<std::string>{kept});
+}
+
 TEST_F(KeptEditsTest, OnlyTheirNamesAreFound) {
   for (const char* name : {"Protocol.txt.unsaved-x", "Protocol.txt.unsaved-", "Other.txt.unsaved",
                            "Protocol.txt.unsaved-12"}) {

@@ -24,7 +24,7 @@ class FileProtocol : public FinishedRunSink {
  public:
   explicit FileProtocol(std::string path) : m_path(std::move(path)) {}
   bool AppendRunToProtocol(const std::vector<std::string>& entries) override {
-    return kronvik::AppendRunToProtocol(m_path, entries);
+    return AppendBlocks(m_path, RunBlock(entries)).written;
   }
 
  private:

@@ -1,9 +1,13 @@
 #include "core/protocol/protocol_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -19,6 +23,9 @@ class ProtocolWriterTest : public testing::Test {
  protected:
   std::string Bytes() const { return testing_files::ReadBytes(m_path); }
   void Store(const std::string& bytes) const { testing_files::WriteBytes(m_path, bytes); }
+  AppendOutcome Append(const std::vector<std::string>& run) const {
+    return AppendBlocks(m_path, RunBlock(run));
+  }
 
   testing_files::TempDir m_temp;
   const fs::path m_dir = m_temp.Path();
@@ -30,9 +37,9 @@ const std::vector<std::string> kRun2 = {"2. 09:20:00  START", "Lap 1 = 0,500",
                                         "Zeit \xC3\xBC 00:00.01,000  STOP"};
 
 TEST_F(ProtocolWriterTest, RunsAreAppendedAsBlocksEndingWithAnEmptyLine) {
-  EXPECT_TRUE(AppendRunToProtocol(m_path, kRun1));
+  EXPECT_TRUE(Append(kRun1).written);
   EXPECT_EQ(Bytes(), "1. 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n");
-  EXPECT_TRUE(AppendRunToProtocol(m_path, kRun2));
+  EXPECT_TRUE(Append(kRun2).written);
   EXPECT_EQ(Bytes(),
             "1. 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n"
             "2. 09:20:00  START\r\nLap 1 = 0,500\r\nZeit \xC3\xBC 00:00.01,000  STOP\r\n\r\n");
@@ -40,24 +47,25 @@ TEST_F(ProtocolWriterTest, RunsAreAppendedAsBlocksEndingWithAnEmptyLine) {
 
 TEST_F(ProtocolWriterTest, FileWithoutFinalLineEndIsContinued) {
   Store("edited by hand");
-  EXPECT_TRUE(AppendRunToProtocol(m_path, kRun1));
+  EXPECT_TRUE(Append(kRun1).written);
   EXPECT_EQ(Bytes(), "edited by hand1. 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n");
 }
 
-TEST_F(ProtocolWriterTest, FileThatCannotBeOpenedIsLeftAloneAndTheRunDoesNotCount) {
+TEST_F(ProtocolWriterTest, FileThatCannotBeOpenedIsLeftAloneWithTheReason) {
   Store("old\r\n\r\n");
   ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
   ASSERT_EQ(::chmod(m_path.c_str(), 0444), 0);
   {
     // Root passes every permission check: a read-only file needs an ordinary user.
     UnprivilegedFiles unprivileged;
-    EXPECT_FALSE(AppendRunToProtocol(m_path, kRun1));
+    EXPECT_EQ(Append(kRun1).error, EACCES);
   }
   EXPECT_EQ(Bytes(), "old\r\n\r\n");
 
-  EXPECT_FALSE(AppendRunToProtocol((m_dir / "missing" / "Protocol.txt").string(), kRun1));
+  EXPECT_EQ(AppendBlocks((m_dir / "missing" / "Protocol.txt").string(), RunBlock(kRun1)).error,
+            ENOENT);
   EXPECT_FALSE(fs::exists(m_dir / "missing"));
-  EXPECT_FALSE(AppendRunToProtocol("", kRun1));
+  EXPECT_FALSE(AppendBlocks("", RunBlock(kRun1)).written);
 }
 
 // A device or a pipe named as the protocol file would swallow the run or block the program
@@ -67,16 +75,16 @@ TEST_F(ProtocolWriterTest, OnlyARegularFileTakesARun) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, std::string("/dev/null"), m_dir.string()}) {
     SCOPED_TRACE(path);
-    EXPECT_FALSE(AppendRunToProtocol(path, kRun1));
+    EXPECT_FALSE(AppendBlocks(path, RunBlock(kRun1)).written);
   }
 }
 
-TEST_F(ProtocolWriterTest, WriteFailureDoesNotCount) {
-  EXPECT_FALSE(AppendRunToProtocol("/dev/full", kRun1));
+TEST_F(ProtocolWriterTest, WriteFailureSaysWhy) {
+  EXPECT_EQ(AppendBlocks("/dev/full", RunBlock(kRun1)).error, EINVAL);  // not a regular file
 }
 
 // A file size limit fails the write after the first bytes went out, like a disk that fills up.
-TEST_F(ProtocolWriterTest, PartlyWrittenRunIsTakenBackAndDoesNotCount) {
+TEST_F(ProtocolWriterTest, PartlyWrittenRunIsTakenBack) {
   Store("old\r\n\r\n");
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -84,11 +92,40 @@ TEST_F(ProtocolWriterTest, PartlyWrittenRunIsTakenBackAndDoesNotCount) {
   rlimit small = saved;
   small.rlim_cur = 20;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool counted = AppendRunToProtocol(m_path, kRun1);
+  const AppendOutcome outcome = Append(kRun1);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
-  EXPECT_FALSE(counted);
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.error, EFBIG);
   EXPECT_EQ(Bytes(), "old\r\n\r\n");
+}
+
+// Another copy of the program holds the file while it saves it: the append neither waits nor
+// writes, and says so; once the lock is gone it writes.
+TEST_F(ProtocolWriterTest, AFileAnotherCopyHoldsIsNotWaitedFor) {
+  Store("old\r\n\r\n");
+  int ready[2];
+  int release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    const int fd = ::open(m_path.c_str(), O_RDWR);
+    ::flock(fd, LOCK_EX);
+    char byte = 1;
+    [[maybe_unused]] auto told = ::write(ready[1], &byte, 1);
+    [[maybe_unused]] auto waited = ::read(release[0], &byte, 1);
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  EXPECT_EQ(Append(kRun1).error, EWOULDBLOCK);
+  EXPECT_EQ(Bytes(), "old\r\n\r\n");
+  ASSERT_EQ(::write(release[1], &byte, 1), 1);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(Append(kRun1).written);
+  EXPECT_EQ(Bytes(), "old\r\n\r\n1. 09:15:02  START\r\n00:01.02,345  STOP\r\n\r\n");
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
 }
 
 }  // namespace

@@ -24,8 +24,26 @@ TEST(InstallLayout, DocFoldersBesideTheProgramThenTheConfiguredOne) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.executable + " " + row.doc_dir);
-    const InstallLayout layout{"../share/doc/kronvik", row.doc_dir};
+    const InstallLayout layout{"../share/doc/kronvik", row.doc_dir, "", ""};
     EXPECT_EQ(layout.DocFolders(row.executable), row.folders);
+  }
+}
+
+TEST(InstallLayout, ModulesBesideTheProgramThenInItsLibraryFolders) {
+  const Row rows[] = {
+      {"/usr/bin/kronvik",
+       "/usr/lib/x86_64-linux-gnu/kronvik",
+       {"/usr/bin", "/usr/lib/x86_64-linux-gnu/kronvik"}},
+      // The build tree, and a tree unpacked from the package.
+      {"/src/build/src/app/kronvik",
+       "/usr/lib/x86_64-linux-gnu/kronvik",
+       {"/src/build/src/app", "/src/build/src/lib/x86_64-linux-gnu/kronvik",
+        "/usr/lib/x86_64-linux-gnu/kronvik"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.executable);
+    const InstallLayout layout{"", "", "../lib/x86_64-linux-gnu/kronvik", row.doc_dir};
+    EXPECT_EQ(layout.ModuleFolders(row.executable), row.folders);
   }
 }
 

@@ -40,6 +40,10 @@ TEST(ProtocolWindowGeometry, FailedValueKeepsTheOnesBeforeIt) {
   store.FailWriteOf("TopP");
   EXPECT_EQ(SaveProtocolWindowGeometry(store, {}), "Failed to set data for 'TopP'");
   EXPECT_EQ(store.writes().size(), 2u);
+
+  FakeSettingsStore unmade;
+  unmade.set_creatable(false);
+  EXPECT_EQ(SaveProtocolWindowGeometry(unmade, {}), "Failed to set data for 'LeftP'");
 }
 
 }  // namespace

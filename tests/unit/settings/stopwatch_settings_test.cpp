@@ -9,6 +9,11 @@ namespace {
 
 using Value = FakeSettingsStore::Value;
 
+// A message as the terminal shows it; empty for none.
+std::string Text(const std::optional<UserMessage>& message) {
+  return message ? message->English() : std::string();
+}
+
 constexpr const char* kToday = "15.12.2026";
 
 const std::vector<std::string> kLoadOrder = {
@@ -72,7 +77,7 @@ TEST(LoadStopwatchSettings, FirstRunReadsNothing) {
   FakeSettingsStore store;
   const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
   EXPECT_EQ(Handed(loaded), FirstHanded(0));
-  EXPECT_EQ(loaded.error, "");
+  EXPECT_EQ(Text(loaded.error), "");
   EXPECT_TRUE(store.reads().empty());
   EXPECT_FALSE(store.exists());
 }
@@ -82,7 +87,7 @@ TEST(LoadStopwatchSettings, SavedKeyIsReadInOrder) {
   const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
   EXPECT_EQ(store.reads(), kLoadOrder);
   EXPECT_FALSE(store.is_open());
-  EXPECT_EQ(loaded.error, "");
+  EXPECT_EQ(Text(loaded.error), "");
   EXPECT_EQ(loaded.left, 40);
   EXPECT_EQ(loaded.top, -20);
   EXPECT_EQ(loaded.countdown, true);
@@ -126,7 +131,7 @@ TEST(LoadStopwatchSettings, RequiredFailureStopsTheLoadWithItsMessage) {
       store.Remove(row.name);
     }
     const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
-    EXPECT_EQ(loaded.error, row.error);
+    EXPECT_EQ(Text(loaded.error), row.error);
     EXPECT_EQ(Handed(loaded), FirstHanded(row.handed));
     EXPECT_EQ(store.reads().back(), row.name);  // nothing is read after the failed value
     EXPECT_FALSE(store.is_open());
@@ -137,14 +142,14 @@ TEST(LoadStopwatchSettings, OptionalGroupEndsSilentlyAtAMissingOrWrongValue) {
   FakeSettingsStore missing_laps = SavedStore();
   missing_laps.Remove("Laps");
   LoadedStopwatchSettings loaded = LoadStopwatchSettings(missing_laps, kToday);
-  EXPECT_EQ(loaded.error, "");
+  EXPECT_EQ(Text(loaded.error), "");
   EXPECT_EQ(Handed(loaded), FirstHanded(13));
   EXPECT_EQ(missing_laps.reads().back(), "Laps");
 
   FakeSettingsStore text_transparency = SavedStore();
   text_transparency.Set("TranspW", std::string("0"));
   loaded = LoadStopwatchSettings(text_transparency, kToday);
-  EXPECT_EQ(loaded.error, "");
+  EXPECT_EQ(Text(loaded.error), "");
   EXPECT_EQ(loaded.laps, 4);
   EXPECT_EQ(Handed(loaded), FirstHanded(14));
 }
@@ -165,7 +170,7 @@ TEST(LoadStopwatchSettings, LeaderOnlyInsideTheBestTimeRange) {
     store.Set("Leader", stored);
     const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
     EXPECT_EQ(loaded.best_time_ms, expected);
-    EXPECT_EQ(loaded.error, "");
+    EXPECT_EQ(Text(loaded.error), "");
     EXPECT_EQ(loaded.zoom, 1);  // the load goes on after an unused best time
   }
 }
@@ -183,7 +188,7 @@ TEST(LoadStopwatchSettings, DayCounterContinuesOnlyOnTheSameDate) {
     if (date) store.Set("Date", *date);
     const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
     EXPECT_EQ(loaded.runs_today, counter);
-    EXPECT_EQ(loaded.error, "");
+    EXPECT_EQ(Text(loaded.error), "");
   }
 }
 
@@ -227,7 +232,7 @@ TEST(LoadStopwatchSettings, LevelsOutsideTheirRangeReadAsZero) {
     store.Set(row.name, row.stored);
     const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
     EXPECT_EQ(loaded.*row.field, row.expected);
-    EXPECT_EQ(loaded.error, "");
+    EXPECT_EQ(Text(loaded.error), "");
   }
 }
 
@@ -255,7 +260,7 @@ StopwatchSettings ChangedSettings() {
 
 TEST(SaveStopwatchSettings, WritesAllSeventeenInOrderWithTheirKinds) {
   FakeSettingsStore store;
-  EXPECT_EQ(SaveStopwatchSettings(store, ChangedSettings()), "");
+  EXPECT_EQ(Text(SaveStopwatchSettings(store, ChangedSettings())), "");
   EXPECT_EQ(store.writes(), kLoadOrder);
   EXPECT_FALSE(store.is_open());
   const std::map<std::string, Value, std::less<>> expected = {
@@ -281,7 +286,7 @@ TEST(SaveStopwatchSettings, WritesAllSeventeenInOrderWithTheirKinds) {
 
   // What one end writes, the next start reads back unchanged.
   const LoadedStopwatchSettings loaded = LoadStopwatchSettings(store, kToday);
-  EXPECT_EQ(loaded.error, "");
+  EXPECT_EQ(Text(loaded.error), "");
   EXPECT_EQ(Handed(loaded), FirstHanded(16));
   EXPECT_EQ(loaded.countdown_preset_ms, 5000);
   EXPECT_EQ(loaded.runs_today, 3);
@@ -290,7 +295,7 @@ TEST(SaveStopwatchSettings, WritesAllSeventeenInOrderWithTheirKinds) {
 
 TEST(SaveStopwatchSettings, DefaultsWriteNoBestTime) {
   FakeSettingsStore store;
-  EXPECT_EQ(SaveStopwatchSettings(store, StopwatchSettings{}), "");
+  EXPECT_EQ(Text(SaveStopwatchSettings(store, StopwatchSettings{})), "");
   EXPECT_EQ(std::get<int32_t>(store.values().at("Leader")), 2147483647);
   EXPECT_EQ(std::get<int32_t>(store.values().at("TranspW")), 1);
 }
@@ -298,7 +303,7 @@ TEST(SaveStopwatchSettings, DefaultsWriteNoBestTime) {
 TEST(SaveStopwatchSettings, FailedWriteStopsTheSaveWithItsMessage) {
   FakeSettingsStore store;
   store.FailWriteOf("Date");
-  EXPECT_EQ(SaveStopwatchSettings(store, ChangedSettings()), "Failed to set data for 'Date'");
+  EXPECT_EQ(Text(SaveStopwatchSettings(store, ChangedSettings())), "Failed to set data for 'Date'");
   EXPECT_EQ(store.writes().back(), "Date");
   EXPECT_EQ(store.writes().size(), 10u);
   EXPECT_TRUE(store.values().contains("DayCounter"));
@@ -306,10 +311,11 @@ TEST(SaveStopwatchSettings, FailedWriteStopsTheSaveWithItsMessage) {
   EXPECT_FALSE(store.is_open());
 }
 
-TEST(SaveStopwatchSettings, KeyThatCannotBeCreatedSavesNothingSilently) {
+// Nothing written must not pass for saved: the day counter would be lost unseen.
+TEST(SaveStopwatchSettings, KeyThatCannotBeCreatedIsReportedForItsFirstValue) {
   FakeSettingsStore store;
   store.set_creatable(false);
-  EXPECT_EQ(SaveStopwatchSettings(store, ChangedSettings()), "");
+  EXPECT_EQ(Text(SaveStopwatchSettings(store, ChangedSettings())), "Failed to set data for 'Left'");
   EXPECT_TRUE(store.writes().empty());
 }
 

@@ -21,6 +21,7 @@ TEST(ParseSwitches, SwitchRules) {
       {{"/Ax"}, 3, 9, 100},         // not a number
       {{"/A2x"}, 3, 9, 100},        // trailing garbage
       {{"/A0", "/A2"}, 2, 9, 100},  // a later switch overrides
+      {{"/A1", "/A3"}, 3, 9, 100},  // also back to the default
       {{"/A4"}, 3, 9, 100},         // outside 0..3: ignored
       {{"/A-1"}, 3, 9, 100},
       {{"/A2", "/A7"}, 2, 9, 100},  // an ignored switch keeps the earlier value

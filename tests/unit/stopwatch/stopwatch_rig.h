@@ -28,13 +28,14 @@ class FakeClock : public CounterClock {
   double speed = kCountSpeed;
 };
 
-// Records what the model asks of the window. Sounds, beeps and restores go into one log,
-// in order, because their order is part of the behaviour.
+// Records what the model asks of the window. Sounds, beeps, warnings on the screen and
+// restores go into one log, in order, because their order is part of the behaviour.
 class FakeOutputs : public StopwatchView {
  public:
   void SetTimerEnabled(bool enabled) override { timer = enabled; }
   void PlaySound(std::string_view name) override { Log(name); }
   void WarningBeep() override { Log("beep"); }
+  void ShowWarning() override { Log("flash"); }
   void RestoreApplication() override { Log("restore"); }
   void FocusStartButton() override { ++focus_calls; }
   std::string StartStamp() override { return kStamp; }

@@ -147,6 +147,8 @@ TEST(Stopwatch, HardwareTriggerAccess) {
   EXPECT_FALSE(run.View().splits.Visible());
 }
 
+// A run the protocol file does not take is kept: it keeps its number, and counts for the day
+// once the file has it.
 TEST(Stopwatch, RunCounterGrowsOnlyWhenTheProtocolTookTheRun) {
   RunRig rig;
   rig.run.SetRunCounter(4);
@@ -155,9 +157,11 @@ TEST(Stopwatch, RunCounterGrowsOnlyWhenTheProtocolTookTheRun) {
   EXPECT_EQ(rig.run.RunCounter(), 4);
   rig.protocol.opens = true;
   rig.run.InvokeStartStopReset();
-  EXPECT_EQ(rig.run.View().splits.Entries().front(), std::string("START 5 = ") + kStamp);
+  EXPECT_EQ(rig.run.View().splits.Entries().front(), std::string("START 6 = ") + kStamp);
   rig.run.InvokeStartStopReset();
   EXPECT_EQ(rig.run.RunCounter(), 5);
+  rig.run.CountWrittenRuns(1);  // the kept run went in later
+  EXPECT_EQ(rig.run.RunCounter(), 6);
 }
 
 TEST(Stopwatch, PauseLengthRoundsToTheMicrosecondThenTruncates) {

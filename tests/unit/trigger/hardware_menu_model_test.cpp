@@ -89,6 +89,8 @@ TEST_F(HardwareMenuTest, ListsPortsUpToTheHighestPresent) {
     for (const auto& item : fresh.Items()) {
       if (item.radio_group != HardwareMenuModel::kPortGroup) continue;
       EXPECT_EQ(item.caption, item.value == 0 ? "None" : "COM" + std::to_string(item.value));
+      // "COMn" is matched against the stored port, so it is never translated.
+      EXPECT_EQ(item.translated, item.value == 0);
     }
   }
 }

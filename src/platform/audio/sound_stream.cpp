@@ -1,4 +1,4 @@
-#include "ui/sound_stream.h"
+#include "platform/audio/sound_stream.h"
 
 #include <algorithm>
 #include <cstring>
