@@ -100,13 +100,13 @@ std::optional<std::string> TlsBrokerUri(const std::string& address) {
   const size_t host_end = rest.starts_with('[') ? rest.find(']') : 0;
   if (host_end == std::string_view::npos) return std::nullopt;
   const bool port = rest.find(':', host_end) != std::string_view::npos;
-  std::string address = "ssl://";
-  address += rest;
+  std::string url = "ssl://";
+  url += rest;
   if (!port) {
-    address += ':';
-    address += kDefaultPort;
+    url += ':';
+    url += kDefaultPort;
   }
-  return address;
+  return url;
 }
 
 }  // namespace kronvik
