@@ -362,7 +362,7 @@ void SettingsPanel::PreviewBackground(const QString& file_name) {
 }
 
 void SettingsPanel::ShowPreview(const QImage& picture) {
-  m_preview->SetPicture(picture, m_background.DenseDrawing(picture));
+  m_preview->SetPicture(picture, m_background.Drawings(picture));
 }
 
 void SettingsPanel::ApplyMask() {
