@@ -14,8 +14,8 @@ void WindowAlphaEffect::draw(QPainter* painter) {
   // Qt 6.4 renders a window with a mask from the mask's top-left corner on, but says it
   // starts at the window's: the picture goes back where its pixels belong. The main window's
   // shape leaves out its top row and left column.
-  const QPoint shift =
-      m_window->mask().isEmpty() ? QPoint() : m_window->mask().boundingRect().topLeft();
+  const QRegion painted = m_window->mask() & m_window->rect();
+  const QPoint shift = painted.isEmpty() ? QPoint() : painted.boundingRect().topLeft();
   painter->save();
   painter->setOpacity(m_opacity);
   painter->drawPixmap(offset + shift, pixels);
