@@ -64,6 +64,10 @@ class Sway(unittest.TestCase):
             # The crescent's left side, which stays behind the dial, is cut out.
             self.assertEqual(self.dial(self.sway.grab(), kronvik), dial,
                              "the panel covers part of the dial")
+            # It has the keyboard focus: Esc closes it.
+            kronvik.xdotool("key", "Escape")
+            self.assertTrue(wait_for(lambda: panel[0] not in kronvik.windows()),
+                            "Esc did not close the panel")
 
     def test_an_inactive_window_lets_the_background_show_through(self):
         with Kronvik(x_server=self.sway) as kronvik:
