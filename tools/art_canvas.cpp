@@ -13,6 +13,14 @@ QImage Canvas(int width, int height) {
   return image;
 }
 
+// name at `scale` times its picture's size: "@2x" and the like before the suffix.
+QString ScaledName(const QString& name, int scale) {
+  if (scale == 1) return name;
+  QString scaled = name;
+  scaled.insert(name.lastIndexOf('.'), QString("@%1x").arg(scale));
+  return scaled;
+}
+
 }  // namespace
 
 QImage OnOliveKey(const QImage& picture) {
@@ -34,10 +42,8 @@ bool Save(const QImage& image, const QString& folder, const QString& name) {
 
 bool SaveBothSizes(const QString& folder, const QString& name,
                    const std::function<QImage(int scale)>& draw) {
-  QString dense = name;
-  dense.insert(name.lastIndexOf('.'), "@2x");
   const bool saved = Save(draw(1), folder, name);
-  return Save(draw(2), folder, dense) && saved;
+  return Save(draw(2), folder, ScaledName(name, 2)) && saved;
 }
 
 QImage Painted(int width, int height, const std::function<void(QPainter&)>& paint, int scale) {
@@ -52,8 +58,15 @@ QImage Painted(int width, int height, const std::function<void(QPainter&)>& pain
 
 bool Draw(const QString& folder, const QString& name, int width, int height,
           const std::function<void(QPainter&)>& paint) {
-  return SaveBothSizes(folder, name,
-                       [&](int scale) { return Painted(width, height, paint, scale); });
+  return DrawAtScales(folder, name, width, height, paint, {1, 2});
+}
+
+bool DrawAtScales(const QString& folder, const QString& name, int width, int height,
+                  const std::function<void(QPainter&)>& paint, std::initializer_list<int> scales) {
+  bool saved = true;
+  for (const int scale : scales)
+    saved = Save(Painted(width, height, paint, scale), folder, ScaledName(name, scale)) && saved;
+  return saved;
 }
 
 }  // namespace art

@@ -2,11 +2,12 @@
 
 // Plumbing shared by the artwork generators: the olive key colour of button glyphs, painting
 // on blank canvases, saving, and painting a picture straight into its files. Every picture is
-// drawn twice: at its own size for ordinary screens, and at twice that size, as name@2x.png,
-// for screens with two device pixels to a pixel each way.
+// drawn at least twice: at its own size for ordinary screens, and at twice that size, as
+// name@2x.png, for screens with two device pixels to a pixel each way.
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QPainter;
 
@@ -34,5 +35,10 @@ QImage Painted(int width, int height, const std::function<void(QPainter&)>& pain
 // Saves the Painted picture at both sizes as folder/name.
 bool Draw(const QString& folder, const QString& name, int width, int height,
           const std::function<void(QPainter&)>& paint);
+
+// Saves the Painted picture at each of `scales` times its size: as folder/name at 1, with
+// "@<scale>x" before the suffix at the others.
+bool DrawAtScales(const QString& folder, const QString& name, int width, int height,
+                  const std::function<void(QPainter&)>& paint, std::initializer_list<int> scales);
 
 }  // namespace art

@@ -1,5 +1,7 @@
 // Draws the default background picture, a round chrome-rimmed watch dial, as dial.png and at
-// twice the size as dial@2x.png into the folder given as the only argument.
+// 2, 3, 4 and 6 times the size as dial@2x.png and so on into the folder given as the only
+// argument: the window shows it at double size too, on screens of up to three device pixels to
+// a pixel, so each size it is shown at has a drawing with enough pixels.
 #include <QPainter>
 
 #include "art_canvas.h"
@@ -49,7 +51,7 @@ void PaintDial(QPainter& painter) {
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  const bool saved = art::Draw(QString::fromLocal8Bit(argv[1]), "dial.png", kPictureWidth,
-                               kPictureHeight, PaintDial);
+  const bool saved = art::DrawAtScales(QString::fromLocal8Bit(argv[1]), "dial.png", kPictureWidth,
+                                       kPictureHeight, PaintDial, {1, 2, 3, 4, 6});
   return saved ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include "core/look/translucency_alpha.h"
 #include "core/time/clock_text.h"
 #include "platform/window_translucency.h"
+#include "platform/x11/display_server.h"
 #include "ui/picker_dialogs.h"
 #include "ui/window_face.h"
 #include "widgets/clamping_spin_box.h"
@@ -80,11 +81,19 @@ LayoutRect ReachingLeft(const ShapeSpans& shape, const LayoutRect& place, int fa
   return {left, place.top, place.left + place.width - left, place.height};
 }
 
+Qt::WindowFlags PanelWindowFlags() {
+  // XWayland's compositor puts each window it manages where it likes, the panel over the dial
+  // and not where it slides: there the panel places itself, as a window no window manager
+  // handles.
+  const Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+  return RunsOnXWayland() ? flags | Qt::X11BypassWindowManagerHint : flags;
+}
+
 }  // namespace
 
 SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background, int rounding,
                              int zoom_factor, PickerDialogs& dialogs)
-    : QDialog(main_window, Qt::Window | Qt::FramelessWindowHint),
+    : QDialog(main_window, PanelWindowFlags()),
       m_main_window(main_window),
       m_background(background),
       m_rounding(rounding),
@@ -106,6 +115,7 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
       m_translucency(new WindowTranslucency(this)),
       m_slide(new QPropertyAnimation(this, "pos", this)) {
   setObjectName("SettingsPanel");
+  connect(m_slide, &QVariantAnimation::valueChanged, this, &SettingsPanel::ApplyMask);
   // Outside the crescent the pixels are transparent too, for a compositor that ignores the X
   // shape.
   setAttribute(Qt::WA_TranslucentBackground);
@@ -160,7 +170,8 @@ void SettingsPanel::ApplyLayout(int zoom_factor, int width) {
   setFixedSize(layout.width, layout.height);
   m_preview->setGeometry(rect());
   const ShapeSpans shape = PanelShapeSpans(layout.width, layout.height, m_rounding);
-  setMask(ShapeRegion(shape));
+  m_crescent = ShapeRegion(shape);
+  ApplyMask();
   Place(m_cancel_button, layout.close);
   Place(m_ok_button, layout.ok);
   QFont panel_font = font();
@@ -198,6 +209,7 @@ int SettingsPanel::Open(const PanelValues& values) {
   SetButtonsVisible(false);
   const QPoint start = m_main_window->pos();
   move(start);
+  ApplyMask();
   show();
   m_main_window->raise();
   const PanelSlide out = SlideOut(width());
@@ -350,7 +362,19 @@ void SettingsPanel::PreviewBackground(const QString& file_name) {
 }
 
 void SettingsPanel::ShowPreview(const QImage& picture) {
-  m_preview->SetPicture(picture, m_background.DenseDrawing(picture));
+  m_preview->SetPicture(picture, m_background.Drawings(picture));
+}
+
+void SettingsPanel::ApplyMask() {
+  if (!windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) return setMask(m_crescent);
+  // Windows no window manager handles lie above those it does: the part of the crescent over
+  // the main window is left out, so the panel still seems to slide out from behind it. What
+  // the mask no longer holds is painted again, transparent, for a compositor that ignores the
+  // X shape.
+  const QRegion shown = m_crescent - m_main_window->mask().translated(m_main_window->pos() - pos());
+  // An empty mask would be none: a pixel outside the window hides all of it.
+  setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : shown);
+  update();
 }
 
 }  // namespace kronvik

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <functional>
 
@@ -79,6 +80,8 @@ class SettingsPanel : public QDialog {
   void NameControls();
   // Shows `picture` behind the controls, from the larger drawing of the dial where it helps.
   void ShowPreview(const QImage& picture);
+  // The crescent, less what the main window covers where the panel lies above it.
+  void ApplyMask();
 
   QWidget* m_main_window;
   const WindowFace& m_background;
@@ -89,6 +92,7 @@ class SettingsPanel : public QDialog {
   // Where the slide out ended and the slide back begins, whatever the window manager did yet.
   QPoint m_out_position;
   uint32_t m_color = 0;
+  QRegion m_crescent;
 
   StretchedImage* m_preview;
   QLabel* m_protocol_label;

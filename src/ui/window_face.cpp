@@ -7,7 +7,6 @@
 #include "ui/picture_file.h"
 #include "widgets/color_face_painter.h"
 #include "widgets/color_value.h"
-#include "widgets/picture_for_ratio.h"
 #include "widgets/stretched_image.h"
 
 namespace kronvik {
@@ -35,8 +34,8 @@ WindowFace::WindowFace(QWidget* window, int rounding)
   QImage surface(window->size(), QImage::Format_RGB32);
   surface.fill(window->palette().color(QPalette::Window));
   m_custom_face->SetPicture(surface);
-  // The larger drawing serves the doubled window and dense screens.
-  m_default_dial->SetPicture(QImage(kDial), PictureForRatio(kDial, 2));
+  // The larger drawings serve the doubled window and dense screens.
+  m_default_dial->SetPicture(QImage(kDial), kDial);
   FillWindow();
   // The dial lies over the custom face, both under every control.
   m_default_dial->lower();
@@ -70,8 +69,8 @@ std::optional<QImage> WindowFace::FacePicture(uint32_t color, const QString& fil
   return m_default_dial->Picture();
 }
 
-QImage WindowFace::DenseDrawing(const QImage& picture) const {
-  return picture == m_default_dial->Picture() ? m_default_dial->DensePicture() : QImage();
+QString WindowFace::Drawings(const QImage& picture) const {
+  return picture == m_default_dial->Picture() ? m_default_dial->Drawings() : QString();
 }
 
 QImage WindowFace::VisiblePicture() const {

@@ -38,8 +38,9 @@ class WindowFace : public QObject {
   std::optional<QImage> FacePicture(uint32_t color, const QString& file_name, QImage under) const;
   // The picture the window shows: the dial while it is visible, else the custom face's.
   QImage VisiblePicture() const;
-  // The dial drawn at twice the size when `picture` is the dial; else nothing.
-  QImage DenseDrawing(const QImage& picture) const;
+  // The file of the dial with its larger drawings beside it when `picture` is the dial; else
+  // nothing.
+  QString Drawings(const QImage& picture) const;
   // Both images fill the window again after it changed its size.
   void FillWindow();
 

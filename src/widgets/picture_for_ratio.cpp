@@ -1,19 +1,43 @@
 #include "widgets/picture_for_ratio.h"
 
+#include <QImageReader>
+
 namespace kronvik {
+namespace {
+
+// The file of the picture at `path` drawn at `scale` times its size.
+QString ScaledPath(const QString& path, int scale) {
+  if (scale == 1) return path;
+  const qsizetype dot = path.lastIndexOf('.');
+  QString scaled = path;
+  scaled.insert(dot < 0 ? path.size() : dot, QString("@%1x").arg(scale));
+  return scaled;
+}
+
+}  // namespace
 
 QImage PictureForRatio(const QString& path, qreal ratio) {
   if (ratio > 1) {
-    const qsizetype dot = path.lastIndexOf('.');
-    QString dense_path = path;
-    dense_path.insert(dot < 0 ? path.size() : dot, QStringLiteral("@2x"));
-    QImage dense(dense_path);
+    QImage dense(ScaledPath(path, 2));
     if (!dense.isNull()) {
       dense.setDevicePixelRatio(2);
       return dense;
     }
   }
   return QImage(path);
+}
+
+QImage DrawingForSize(const QString& path, QSize pixels) {
+  QString largest = path;
+  for (const int scale : {1, 2, 3, 4, 6}) {
+    const QString scaled = ScaledPath(path, scale);
+    // The reader tells the size without decoding the picture.
+    const QSize size = QImageReader(scaled).size();
+    if (!size.isValid()) continue;
+    if (size.width() >= pixels.width() && size.height() >= pixels.height()) return QImage(scaled);
+    largest = scaled;
+  }
+  return QImage(largest);
 }
 
 }  // namespace kronvik

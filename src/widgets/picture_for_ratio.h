@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace kronvik {
@@ -10,5 +11,11 @@ namespace kronvik {
 // there is one. That drawing carries the device pixel ratio 2, so it lays out at the size of
 // the picture at `path`.
 QImage PictureForRatio(const QString& path, qreal ratio);
+
+// The drawing of the picture at `path` to show on `pixels` device pixels: the smallest of the
+// picture and its larger drawings beside it ("@2x", "@3x", "@4x", "@6x" before the suffix) that
+// has at least as many pixels each way, else the largest there is. Shrinking a drawing keeps
+// its edges sharp; stretching one up blurs them.
+QImage DrawingForSize(const QString& path, QSize pixels);
 
 }  // namespace kronvik

@@ -4,15 +4,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "widgets/picture_for_ratio.h"
+
 namespace kronvik {
 
 StretchedImage::StretchedImage(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void StretchedImage::SetPicture(const QImage& picture, const QImage& dense) {
+void StretchedImage::SetPicture(const QImage& picture, const QString& drawings) {
   m_picture = picture;
-  m_dense = dense;
+  m_drawings = drawings;
   m_stretched = QPixmap();
   update();
 }
@@ -23,7 +25,9 @@ void StretchedImage::paintEvent(QPaintEvent* event) {
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
   if (m_stretched.size() != pixels || m_stretched.devicePixelRatio() != ratio) {
     const bool larger = pixels.width() > m_picture.width() || pixels.height() > m_picture.height();
-    const QImage& source = larger && !m_dense.isNull() ? m_dense : m_picture;
+    // The larger drawings are read only when needed, and not kept: one stretched copy is.
+    const QImage source =
+        larger && !m_drawings.isEmpty() ? DrawingForSize(m_drawings, pixels) : m_picture;
     QImage stretched = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     stretched.setDevicePixelRatio(ratio);
     m_stretched = QPixmap::fromImage(stretched);

@@ -15,10 +15,11 @@ class StretchedImage : public QWidget {
   explicit StretchedImage(QWidget* parent = nullptr);
 
   const QImage& Picture() const { return m_picture; }
-  const QImage& DensePicture() const { return m_dense; }
-  // `dense`, when given, is the same picture drawn at twice the size; it shows where the
-  // control has more device pixels than `picture` has pixels.
-  void SetPicture(const QImage& picture, const QImage& dense = QImage());
+  const QString& Drawings() const { return m_drawings; }
+  // `drawings`, when given, is the file `picture` was read from, with its larger drawings beside
+  // it (DrawingForSize): where the control has more device pixels than `picture` has pixels,
+  // the one it needs shows.
+  void SetPicture(const QImage& picture, const QString& drawings = QString());
 
  signals:
   void MouseDown(QPoint position, QPoint global_position);
@@ -33,7 +34,7 @@ class StretchedImage : public QWidget {
 
  private:
   QImage m_picture;
-  QImage m_dense;
+  QString m_drawings;
   // The picture at the control's size, made once per picture, size and device pixel ratio:
   // controls on top of the background repaint it often.
   QPixmap m_stretched;

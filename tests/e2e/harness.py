@@ -131,6 +131,8 @@ class SwayServer:
             file.write("xwayland enable\n"
                        "output * resolution %s position 0 0 bg #%02x%02x%02x solid_color\n"
                        "default_border none\n"
+                       # other_client's window floats in a corner, not behind the program's.
+                       "for_window [title=\"^other$\"] floating enable, move position 0 0\n"
                        # XWayland lets in only its own user: the tests run as another.
                        "exec sh -c 'xhost +local: && echo $DISPLAY > %s'\n"
                        % (size, *background, display_file))

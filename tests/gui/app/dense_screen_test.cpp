@@ -3,6 +3,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
 #include "app/stopwatch_window.h"
 #include "stopwatch_window_rig.h"
 #include "ui/about_dialog.h"
@@ -15,6 +19,35 @@ namespace kronvik {
 namespace {
 
 QImage Opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// How sharp the edges of the dial's long ticks at 12, 3, 6 and 9 o'clock are: the steepest
+// step between neighbouring device pixels across each tick, in parts of the contrast there,
+// averaged. A picture stretched up spreads each step over more pixels. `scale` is device
+// pixels to a pixel of the dial at normal size.
+double TickSharpness(const QImage& dial, int scale) {
+  // Each tick's middle and the way across it, at normal size.
+  struct Crossing {
+    QPointF middle;
+    QPointF across;
+  };
+  const Crossing crossings[] = {
+      {{112.5, 22}, {1, 0}}, {{203, 112.5}, {0, 1}}, {{112.5, 203}, {1, 0}}, {{22, 112.5}, {0, 1}}};
+  constexpr int kReach = 8;  // pixels either side of the tick's middle
+  double sum = 0;
+  for (const Crossing& crossing : crossings) {
+    QList<int> profile;
+    for (int step = -kReach * scale; step <= kReach * scale; ++step) {
+      const QPointF at = crossing.middle * scale + crossing.across * step;
+      profile.append(qGray(dial.pixel(at.toPoint())));
+    }
+    const auto [darkest, lightest] = std::minmax_element(profile.begin(), profile.end());
+    int steepest = 0;
+    for (qsizetype i = 1; i < profile.size(); ++i)
+      steepest = std::max(steepest, std::abs(profile[i] - profile[i - 1]));
+    sum += double(steepest) / std::max(1, *lightest - *darkest);
+  }
+  return sum / std::size(crossings);
+}
 
 }  // namespace
 
@@ -44,6 +77,20 @@ class DenseScreenTest : public QObject, private StopwatchWindowRig {
                           .scaled(448, 448, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     expected.setDevicePixelRatio(2);
     QCOMPARE(Opaque(shown), Opaque(expected));
+  }
+
+  // At double size the dial comes from a drawing with enough pixels, not a smaller one
+  // stretched up.
+  void theDialsTicksAreAsSharpAtDoubleSizeAsAtNormalSize() {
+    StretchedImage* dial = m_window->Face().DefaultDial();
+    const double normal = TickSharpness(dial->grab().toImage(), 2);
+    m_window->ToggleZoom();
+    const QImage doubled = dial->grab().toImage();
+    QCOMPARE(doubled.size(), QSize(896, 896));
+    const double sharpness = TickSharpness(doubled, 4);
+    QVERIFY2(
+        sharpness >= 0.9 * normal,
+        qPrintable(QString("%1 at double size, %2 at normal size").arg(sharpness).arg(normal)));
   }
 
   void pictureButtonsShowTheLargerDrawingsAtThePicturesOwnSize_data() {

@@ -78,10 +78,10 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
       QCOMPARE(Control<QLineEdit>(panel, "CountdownEdit")->displayText(), QString("00:01.30,500"));
       QCOMPARE(Control<QLineEdit>(panel, "PictureEdit")->text(), QString());
       QCOMPARE(panel.focusWidget(), Control<ColorButton>(panel, "CancelButton"));
-      // The dial behind the controls brings its larger drawing along.
-      const QImage& dense = panel.findChild<StretchedImage*>("Preview")->DensePicture();
-      QVERIFY(!dense.isNull());
-      QCOMPARE(dense, m_window->Face().DefaultDial()->DensePicture());
+      // The dial behind the controls brings its larger drawings along.
+      const QString& drawings = panel.findChild<StretchedImage*>("Preview")->Drawings();
+      QVERIFY(!drawings.isEmpty());
+      QCOMPARE(drawings, m_window->Face().DefaultDial()->Drawings());
       QTest::keyClick(&panel, Qt::Key_Return);
     });
     QCOMPARE(m_window->Model().CountDownPreset(), 90500);
@@ -286,7 +286,7 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     QCOMPARE(Control<QLineEdit>(panel, "ProtocolEdit")->text(), QString("/runs/P.txt"));
     QTest::mouseClick(panel.findChild<QWidget*>("ColorSwatch"), Qt::LeftButton);
     QCOMPARE(preview().pixelColor(112, 112), QColor(Qt::red));  // a face over the dial
-    QVERIFY(panel.findChild<StretchedImage*>("Preview")->DensePicture().isNull());
+    QVERIFY(panel.findChild<StretchedImage*>("Preview")->Drawings().isEmpty());
     // A picture turns the swatch black and shows; the colour chosen then wins again.
     QTest::mouseDClick(Control<QLineEdit>(panel, "PictureEdit"), Qt::LeftButton);
     QCOMPARE(preview().size(), QSize(40, 30));
