@@ -2,6 +2,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QStandardPaths>
@@ -366,9 +367,21 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(!m_window->Popup().calendar_action->isChecked());
   }
 
-  void theCalendarShowsEveryDayColumnAndWholeDayNamesAtBothSizes() {
+  void theCalendarShowsEveryDayColumnAndWholeDayNamesReadably_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"C", "de_DE", "fr_FR", "es_ES", "ja_JP"})
+      QTest::newRow(name) << QString(name);
+  }
+
+  void theCalendarShowsEveryDayColumnAndWholeDayNamesReadably() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    Start();
+    QLocale::setDefault(QLocale::c());
     const StopwatchControls& w = m_window->Widgets();
     QTest::mouseClick(w.date_label, Qt::LeftButton);
+    const int smallest_readable =
+        QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont).pointSize();
     for (int zoom : {0, 1}) {
       if (zoom == 1) m_app->Commands().Run(Command::kZoom);
       auto* days = w.calendar->findChild<QTableView*>();
@@ -378,11 +391,16 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
       const int sunday = 7;
       const int right = days->columnViewportPosition(sunday) + days->columnWidth(sunday);
       QVERIFY2(right <= days->viewport()->width(), qPrintable(QString::number(zoom)));
+      const QLocale shown = w.calendar->locale();
       const QFontMetrics metrics(days->font());
       for (int column = 1; column <= sunday; ++column) {
-        const QString name = QLocale().dayName(column, QLocale::ShortFormat);
+        const QString name = w.calendar->horizontalHeaderFormat() == QCalendarWidget::ShortDayNames
+                                 ? shown.dayName(column, QLocale::ShortFormat)
+                                 : shown.standaloneDayName(column, QLocale::NarrowFormat);
         QVERIFY2(metrics.horizontalAdvance(name) < days->columnWidth(column), qPrintable(name));
       }
+      // Shorter names come first: the font stays readable, or the layout's where smaller.
+      QVERIFY(w.calendar->font().pointSize() >= std::min(11 * zoom + 8, smallest_readable));
     }
   }
 
