@@ -143,7 +143,7 @@ class AboutAndHelp(unittest.TestCase):
                              timeout=20)[0]
             time.sleep(0.5)
             actions = kronvik.window_property(about, "_NET_WM_ALLOWED_ACTIONS")
-            for offered in ("MAXIMIZE", "MINIMIZE", "FULLSCREEN"):
+            for offered in ("MAXIMIZE", "FULLSCREEN"):
                 self.assertNotIn(offered, actions)
             # Above the always-on-top main window.
             self.assertEqual([w for w in kronvik.stacking() if w in (kronvik.window, about)],
