@@ -16,6 +16,8 @@ packages=(
   dbus-daemon dbus-bin python3-dbus python3-gi
   # what a screen reader reads: the accessibility bus and registry, and pyatspi to read them
   at-spi2-core python3-pyatspi
+  # a dark desktop palette for the readability tests (qt6ct's "darker" colour scheme)
+  qt6ct
   # a headless Wayland compositor with XWayland and its screenshots, for the window's shape there
   sway swaybg xwayland grim
   # the Debian package and the checks of what an installation puts on the desktop

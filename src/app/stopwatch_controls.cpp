@@ -1,6 +1,7 @@
 #include "app/stopwatch_controls.h"
 
 #include <QCalendarWidget>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
@@ -29,7 +30,7 @@ constexpr int kSplitListRows = 10;
 constexpr int kButtonCaptionMargin = 6;
 // The best time's caption reaches at most this far left, where the round face still shows it.
 constexpr int kBestCaptionLeftmost = 8;
-// English captions, which keep their place and size; a translation fits the room they take.
+// The English best time's caption keeps its place and size; a translation fits the room it takes.
 constexpr char kBestCaption[] = QT_TRANSLATE_NOOP("StopwatchTexts", "Best:");
 constexpr char kCountDownCaption[] = QT_TRANSLATE_NOOP("StopwatchTexts", "CountDown");
 
@@ -82,15 +83,33 @@ void SetFontSize(QWidget* widget, int points) {
   widget->setFont(font);
 }
 
-// A calendar too small for its font cuts its Sunday column off and elides the day names: the
-// font gives way until the whole month and the week numbers show.
+bool CalendarFits(const QCalendarWidget* calendar) {
+  const QSize needed = calendar->minimumSizeHint();
+  return needed.width() <= calendar->width() && needed.height() <= calendar->height();
+}
+
+// A calendar too small for its font cuts its Sunday column off and elides the day names. Until
+// the whole month and the week numbers show, the day names get shorter (one letter, as French
+// needs) before the font gives way, and it gives way only down to the desktop's smallest
+// readable size (or the layout's own, where that is smaller); below that only when even single
+// letters do not fit.
 void FitCalendar(QCalendarWidget* calendar, int points) {
-  for (; points > kSmallestFontPoints; --points) {
-    SetFontSize(calendar, points);
-    const QSize needed = calendar->minimumSizeHint();
-    if (needed.width() <= calendar->width() && needed.height() <= calendar->height()) return;
+  // A font set in pixels has no point size.
+  const int smallest_readable =
+      QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont).pointSize();
+  const int readable = smallest_readable > 0 ? std::min(points, smallest_readable) : points;
+  for (const auto header :
+       {QCalendarWidget::ShortDayNames, QCalendarWidget::SingleLetterDayNames}) {
+    calendar->setHorizontalHeaderFormat(header);
+    for (int size = points; size >= readable; --size) {
+      SetFontSize(calendar, size);
+      if (CalendarFits(calendar)) return;
+    }
   }
-  SetFontSize(calendar, points);
+  for (int size = readable - 1; size >= kSmallestFontPoints; --size) {
+    SetFontSize(calendar, size);
+    if (CalendarFits(calendar)) return;
+  }
 }
 
 void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
@@ -109,12 +128,11 @@ int EnglishWidth(const QWidget* control, const char* english, int points) {
   return QFontMetrics(font).horizontalAdvance(QString(english));
 }
 
-// The mode's caption fits between the LED and the start button, or in the room the English one
-// takes.
+// The mode's caption ends before the start button, which would cover its end (in DejaVu Sans
+// even the English "CountDown" needs a smaller font).
 void PlaceModeCaption(QLabel* caption, const MainLayout& layout) {
   FitFont(caption, {caption->text()},
-          std::max(layout.start_stop.left - layout.mode_label.left - 2 * layout.factor,
-                   EnglishWidth(caption, kCountDownCaption, layout.start_stop_font)),
+          layout.start_stop.left - layout.mode_label.left - 2 * layout.factor,
           layout.start_stop_font);
   PlaceSizedToText(caption, layout.mode_label);
 }
@@ -164,7 +182,9 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
   lap_font.setBold(true);
   w.lap_button->setFont(lap_font);
   QPalette lap_palette = w.lap_button->palette();
-  lap_palette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
+  // Green, one step darker than the classic (0, 128, 0): readable on the light button face
+  // (4.5:1 instead of 4.47:1).
+  lap_palette.setColor(QPalette::ButtonText, QColor(0, 127, 0));
   w.lap_button->setPalette(lap_palette);
   w.lap_button->setFocusPolicy(Qt::NoFocus);
   w.lap_button->setEnabled(false);

@@ -21,6 +21,7 @@
 #include "ui/time_display.h"
 #include "ui/window_face.h"
 #include "widgets/color_button.h"
+#include "widgets/face_palette.h"
 #include "widgets/shape_region.h"
 
 namespace kronvik {
@@ -65,8 +66,9 @@ StopwatchWindow::StopwatchWindow(const Switches& switches, CounterClock& clock,
   // The title is not the application's display name, which the platform would append to every
   // window's title.
   setWindowTitle(kTitle);
-  // The window keeps the button-face colour until a background gives it its own.
-  QPalette palette = this->palette();
+  // The window keeps the button-face colour until a background gives it its own. Its controls
+  // stand on its own face, so their colours do not follow the desktop's.
+  QPalette palette = FacePalette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   setPalette(palette);
   BuildControls();

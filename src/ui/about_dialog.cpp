@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "core/look/contrast.h"
 #include "widgets/click_watcher.h"
+#include "widgets/color_value.h"
 #include "widgets/picture_for_ratio.h"
 #include "widgets/place.h"
 
@@ -53,7 +55,9 @@ AboutDialog::AboutDialog(QWidget* owner)
 
 AboutDialog::AboutDialog(const AboutDetails& details, const QIcon& icon, UrlOpener open_url,
                          QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    // A utility window: window managers (openbox among them) offer a dialog minimising and full
+    // screen whatever its hints say, a utility window neither.
+    : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       m_details(details),
@@ -136,9 +140,13 @@ void AboutDialog::BuildControls(const QIcon& icon) {
 
 void AboutDialog::MakeLink(QLabel* label, void (AboutDialog::*open)()) {
   // Not a rich-text link: the labels keep their plain captions, and the caption-less mail
-  // spot has no text to hold one.
+  // spot has no text to hold one. Coloured as the desktop colours its links, made lighter or
+  // darker where that colour is hard to read on the box.
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::blue);
+  const uint32_t link =
+      ReadableInk(ToColorValue(palette.color(QPalette::Link)),
+                  ToColorValue(palette.color(QPalette::Window)), kReadableTextContrast);
+  palette.setColor(QPalette::WindowText, ToQColor(link));
   label->setPalette(palette);
   label->setCursor(Qt::PointingHandCursor);
   connect(new ClickWatcher(label), &ClickWatcher::Clicked, this, open);

@@ -24,6 +24,7 @@
 #include "widgets/color_button.h"
 #include "widgets/color_swatch.h"
 #include "widgets/color_value.h"
+#include "widgets/face_palette.h"
 #include "widgets/fitted_font.h"
 #include "widgets/picture_for_ratio.h"
 #include "widgets/place.h"
@@ -116,6 +117,10 @@ SettingsPanel::SettingsPanel(QWidget* main_window, const WindowFace& background,
       m_slide(new QPropertyAnimation(this, "pos", this)) {
   setObjectName("SettingsPanel");
   connect(m_slide, &QVariantAnimation::valueChanged, this, &SettingsPanel::ApplyMask);
+  // Its captions and buttons stand on the crescent's face, not on the desktop's colours.
+  setPalette(FacePalette());
+  for (ColorButton* button : {m_cancel_button, m_ok_button})
+    button->SetColor(ToColorValue(palette().color(QPalette::Button)));
   // Outside the crescent the pixels are transparent too, for a compositor that ignores the X
   // shape.
   setAttribute(Qt::WA_TranslucentBackground);
@@ -186,14 +191,23 @@ void SettingsPanel::ApplyLayout(int zoom_factor, int width) {
   // for all of it: the larger fonts of double size and small roundings would cut it. A caption
   // aligned to the right may reach further left, up to the main window's rim, for a longer word
   // than the English one.
-  for (const auto& [label, place] :
-       {std::pair{m_protocol_label, layout.protocol_label},
-        std::pair{m_picture_label, layout.picture_label},
-        std::pair{m_color_label, ReachingLeft(shape, layout.color_label, zoom_factor)},
-        std::pair{m_laps_label, ReachingLeft(shape, layout.laps_label, zoom_factor)},
-        std::pair{m_timer_label, ReachingLeft(shape, layout.timer_label, zoom_factor)}}) {
+  // All of them then take the size of the smallest, so that they read as one set.
+  const std::pair<QLabel*, LayoutRect> captions[] = {
+      {m_protocol_label, layout.protocol_label},
+      {m_picture_label, layout.picture_label},
+      {m_color_label, ReachingLeft(shape, layout.color_label, zoom_factor)},
+      {m_laps_label, ReachingLeft(shape, layout.laps_label, zoom_factor)},
+      {m_timer_label, ReachingLeft(shape, layout.timer_label, zoom_factor)}};
+  int caption_points = layout.font;
+  for (const auto& [label, place] : captions) {
     Place(label, InsideShape(shape, place));
     FitCaption(label, layout.font);
+    caption_points = std::min(caption_points, label->font().pointSize());
+  }
+  for (const auto& [label, place] : captions) {
+    QFont caption_font = label->font();
+    caption_font.setPointSize(caption_points);
+    label->setFont(caption_font);
   }
   Place(m_protocol_edit, layout.protocol_name);
   Place(m_picture_edit, layout.picture_name);

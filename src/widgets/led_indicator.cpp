@@ -7,7 +7,9 @@
 namespace kronvik {
 
 LedIndicator::LedIndicator(QWidget* parent) : QAbstractButton(parent) {
-  // The unpainted pixels show the control's own background, as a windowed control would.
+  // The unpainted pixels show the control's own background, as a windowed control would: the
+  // window's colour, not a button's.
+  setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
   // An indicator that takes the mouse only: no focus, so no key presses it.
   setFocusPolicy(Qt::NoFocus);

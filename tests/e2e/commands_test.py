@@ -139,10 +139,15 @@ class AboutAndHelp(unittest.TestCase):
     def test_about_cannot_be_minimised_nor_take_the_main_window_with_it(self):
         with Kronvik(window_manager=True) as kronvik:
             kronvik.key("ctrl+a")
-            about = wait_for(kronvik.dialogs, timeout=20)[0]
+            about = wait_for(lambda: [w for w in kronvik.windows() if w != kronvik.window],
+                             timeout=20)[0]
             time.sleep(0.5)
             actions = kronvik.window_property(about, "_NET_WM_ALLOWED_ACTIONS")
-            self.assertNotIn("MAXIMIZE", actions)
+            for offered in ("MAXIMIZE", "FULLSCREEN"):
+                self.assertNotIn(offered, actions)
+            # Above the always-on-top main window.
+            self.assertEqual([w for w in kronvik.stacking() if w in (kronvik.window, about)],
+                             [kronvik.window, about])
             kronvik.xdotool("windowminimize", about)
             time.sleep(1.0)
             shown = wait_for(lambda: set(kronvik.windows()) >= {kronvik.window, about}, timeout=20)

@@ -34,6 +34,30 @@ def settings_text(**values):
     return "[General]\n" + "".join("%s=%s\n" % item for item in merged.items())
 
 
+# qt6ct's darkest colour scheme, with the Fusion style: a dark desktop as Qt programs see it.
+DARK_SCHEME = "/usr/share/qt6ct/colors/darker.conf"
+
+
+def write_dark_palette(config):
+    """Writes a qt6ct configuration into the XDG config folder config; a program started with
+    QT_QPA_PLATFORMTHEME=qt6ct then takes its dark palette, as on a desktop set dark."""
+    os.makedirs(os.path.join(config, "qt6ct"), exist_ok=True)
+    with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w", encoding="utf-8") as file:
+        file.write("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n"
+                   % DARK_SCHEME)
+    return {"QT_QPA_PLATFORMTHEME": "qt6ct"}
+
+
+def contrast(first, second):
+    """The contrast ratio of two (r, g, b) colours, from 1 to 21, as WCAG defines it."""
+    def luminance(color):
+        linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in color]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 def wait_for(condition, timeout=10, step=0.1):
     """Polls condition until it gives a true value, which is returned; None after timeout."""
     deadline = time.time() + timeout
@@ -225,6 +249,14 @@ class Screenshot:
         offset = 3 * (y * self.width + x)
         return tuple(self.pixels[offset:offset + 3])
 
+    def area_contrast(self, left, top, width, height):
+        """The most common colour of the area, taken as what lies behind its ink, and the
+        greatest contrast of any of its pixels against it."""
+        pixels = [self.pixel(x, y) for y in range(top, top + height)
+                  for x in range(left, left + width)]
+        behind = max(set(pixels), key=pixels.count)
+        return behind, max(contrast(behind, pixel) for pixel in pixels)
+
     def count(self, left, top, width, height, color):
         return sum(1 for y in range(top, top + height) for x in range(left, left + width)
                    if self.pixel(x, y) == color)
@@ -235,7 +267,8 @@ class Kronvik:
 
     def __init__(self, *arguments, window_manager=False, settings=None, exe_name="kronvik",
                  extra_env=None, started_as=None, app_folder="app", x_server=None,
-                 installed=None, as_nobody=False, beside=(), prefix=(), settle=0.3):
+                 installed=None, as_nobody=False, beside=(), prefix=(), settle=0.3,
+                 dark=False):
         """started_as: a path below the temporary root; the program is started through a
         symbolic link there, and named after it. app_folder: the name of the folder below the
         root that holds the executable. x_server: an XServer to share with another instance;
@@ -245,7 +278,8 @@ class Kronvik:
         copied beside the program, such as a module it loads. prefix: a command the program is
         started through, such as nsenter. settle: seconds given to the first paint once the
         window is mapped; with 0 the window is looked for at short steps and the start returns
-        as soon as it is mapped (self.mapped_at, time.monotonic())."""
+        as soon as it is mapped (self.mapped_at, time.monotonic()). dark: the desktop's palette
+        is dark (write_dark_palette)."""
         self.settle = settle
         self.as_nobody = as_nobody
         self.prefix = list(prefix)
@@ -281,7 +315,8 @@ class Kronvik:
                    XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                    XDG_RUNTIME_DIR=self.root)
         self.env = env
-        self.extra_env = extra_env or {}
+        self.extra_env = {**(write_dark_palette(self.config) if dark else {}),
+                          **(extra_env or {})}
         self._others = []
         self.log_path = os.path.join(self.root, "output.log")
         self._start(arguments)

@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QTranslator>
@@ -201,14 +202,9 @@ class ReadableStopwatchTest : public QObject, private StopwatchWindowRig {
       QCOMPARE(w.lap_button->font().pointSize(), 10 * (zoom + 1));
       QCOMPARE(w.mode_caption->font().pointSize(), 9 * (zoom + 1));
     }
-    // Both of the mode's captions end before the start button (or where the English one
-    // ends); the best time's caption begins inside the face and ends where the English one
-    // does.
-    QFont mode_font = w.mode_caption->font();
-    mode_font.setPointSize(9 * (zoom + 1));
-    const int mode_right =
-        std::max(w.start_stop_button->x() - 2 * (zoom + 1),
-                 w.mode_caption->x() + QFontMetrics(mode_font).horizontalAdvance("CountDown"));
+    // Both of the mode's captions end before the start button; the best time's caption begins
+    // inside the face and ends where the English one does.
+    const int mode_right = w.start_stop_button->x() - 2 * (zoom + 1);
     for (int mode = 0; mode < 2; ++mode) {
       QVERIFY2(CaptionRight(w.mode_caption) <= mode_right, qPrintable(w.mode_caption->text()));
       m_window->Model().ToggleMode();
@@ -223,14 +219,18 @@ class ReadableStopwatchTest : public QObject, private StopwatchWindowRig {
     QVERIFY(w.date_label->fontMetrics().horizontalAdvance(w.date_label->text()) <=
             w.date_label->contentsRect().width());
 
+    // The panel's captions fit, all in one size: the panel's own unless one needs less.
     SettingsPanel& panel = m_app->Panel();
+    QSet<int> caption_sizes;
     for (const char* name :
          {"ProtocolCaption", "PictureCaption", "ColorCaption", "LapsCaption", "TimerCaption"}) {
       const auto* label = panel.findChild<QLabel*>(name);
       const QString caption = label->text().trimmed();
       QVERIFY2(label->fontMetrics().horizontalAdvance(caption) <= label->contentsRect().width(),
                qPrintable(caption));
+      caption_sizes.insert(label->font().pointSize());
     }
+    QCOMPARE(caption_sizes.size(), 1);
   }
 
  private:

@@ -2,6 +2,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -367,7 +368,17 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(!m_window->Popup().calendar_action->isChecked());
   }
 
-  void theCalendarShowsEveryDayColumnAndWholeDayNamesAtBothSizes() {
+  void theCalendarShowsEveryDayColumnAndWholeDayNames_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"C", "de_DE", "fr_FR", "es_ES", "ja_JP"})
+      QTest::newRow(name) << QString(name);
+  }
+
+  void theCalendarShowsEveryDayColumnAndWholeDayNames() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    Start();
+    QLocale::setDefault(QLocale::c());
     const StopwatchControls& w = m_window->Widgets();
     QTest::mouseClick(w.date_label, Qt::LeftButton);
     for (int zoom : {0, 1}) {
@@ -379,9 +390,12 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
       const int sunday = 7;
       const int right = days->columnViewportPosition(sunday) + days->columnWidth(sunday);
       QVERIFY2(right <= days->viewport()->width(), qPrintable(QString::number(zoom)));
+      const QLocale shown = w.calendar->locale();
       const QFontMetrics metrics(days->font());
       for (int column = 1; column <= sunday; ++column) {
-        const QString name = QLocale().dayName(column, QLocale::ShortFormat);
+        const QString name = w.calendar->horizontalHeaderFormat() == QCalendarWidget::ShortDayNames
+                                 ? shown.dayName(column, QLocale::ShortFormat)
+                                 : shown.standaloneDayName(column, QLocale::NarrowFormat);
         QVERIFY2(metrics.horizontalAdvance(name) < days->columnWidth(column), qPrintable(name));
       }
     }
