@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view kHeaderPrefix = "COURSE;";
 
-std::string Key(std::string_view role, std::string_view station, std::string_view number) {
-  return std::string(role) + ":" + std::string(station) + "#" + std::string(number);
-}
-
 // A run line and the athlete or split keys it speaks about.
 struct RunLine {
   std::vector<std::string_view> fields;
@@ -27,13 +23,13 @@ std::optional<RunLine> ReadRunLine(std::string_view line) {
   RunLine run{SplitFields(line), {}};
   const std::vector<std::string_view>& f = run.fields;
   if (f[0] == "RUN" && f.size() == 10) {
-    run.keys = {Key("start", f[2], f[3]), Key("finish", f[5], f[6])};
+    run.keys = {RecordKey("start", f[2], f[3]), RecordKey("finish", f[5], f[6])};
   } else if (f[0] == "SPLIT" && f.size() == 10) {
-    run.keys = {Key("split", f[5], f[6])};
+    run.keys = {RecordKey("split", f[5], f[6])};
   } else if (f[0] == "DNF" && f.size() == 5) {
-    run.keys = {Key("start", f[2], f[3])};
+    run.keys = {RecordKey("start", f[2], f[3])};
   } else if (f[0] == "NOSTART" && f.size() == 4) {
-    run.keys = {Key("finish", f[2], f[3])};
+    run.keys = {RecordKey("finish", f[2], f[3])};
   } else {
     return std::nullopt;
   }

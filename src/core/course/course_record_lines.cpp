@@ -46,12 +46,8 @@ std::string_view TrustName(TimeTrust trust) {
   return "over-limit";
 }
 
-std::string Key(std::string_view role, std::string_view station, std::string_view number) {
-  return std::string(role) + ":" + std::string(station) + "#" + std::string(number);
-}
-
 std::string Key(std::string_view role, const EventId& id) {
-  return Key(role, id.station, std::to_string(id.sequence));
+  return RecordKey(role, id.station, std::to_string(id.sequence));
 }
 
 // "<UTC>;<station>;<number>" of an event.
@@ -134,11 +130,20 @@ std::vector<RunRecordLine> RunLines(const CourseRun& run, int64_t limit_ns) {
   return lines;
 }
 
+std::string RecordKey(std::string_view role, std::string_view station, std::string_view number) {
+  std::string key(role);
+  key += ':';
+  key += station;
+  key += '#';
+  key += number;
+  return key;
+}
+
 std::optional<std::string> RunLineKey(std::string_view line) {
   const std::vector<std::string_view> f = SplitFields(line);
-  if ((f[0] == kRun || f[0] == kSplit) && f.size() >= 7) return Key(f[0], f[5], f[6]);
-  if (f[0] == kNoStart && f.size() >= 4) return Key(kRun, f[2], f[3]);
-  if (f[0] == kDidNotFinish && f.size() >= 4) return Key(kDidNotFinish, f[2], f[3]);
+  if ((f[0] == kRun || f[0] == kSplit) && f.size() >= 7) return RecordKey(f[0], f[5], f[6]);
+  if (f[0] == kNoStart && f.size() >= 4) return RecordKey(kRun, f[2], f[3]);
+  if (f[0] == kDidNotFinish && f.size() >= 4) return RecordKey(kDidNotFinish, f[2], f[3]);
   return std::nullopt;
 }
 

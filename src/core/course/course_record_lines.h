@@ -42,6 +42,9 @@ struct RunRecordLine {
 // The lines a run stands for: its outcome (none while it is on the course) and its splits.
 std::vector<RunRecordLine> RunLines(const CourseRun& run, int64_t limit_ns);
 
+// What names a run's line: the role of the event it stands for, that event's station and number.
+std::string RecordKey(std::string_view role, std::string_view station, std::string_view number);
+
 // The key of a run's line as RunLines gives it; none for other lines.
 std::optional<std::string> RunLineKey(std::string_view line);
 
