@@ -145,6 +145,13 @@ class AboutAndHelp(unittest.TestCase):
             actions = kronvik.window_property(about, "_NET_WM_ALLOWED_ACTIONS")
             for offered in ("MAXIMIZE", "FULLSCREEN"):
                 self.assertNotIn(offered, actions)
+            # The box asks for neither minimising nor maximising (the Motif functions: close,
+            # move and resize only). openbox offers minimising to every dialog whatever the
+            # hints say; the box then comes back at once, as below.
+            flags, functions = (int(value, 16) for value in
+                                kronvik.window_property(about, "_MOTIF_WM_HINTS").split(", ")[:2])
+            self.assertTrue(flags & 0x1)
+            self.assertEqual(functions & (0x8 | 0x10), 0)
             # Above the always-on-top main window.
             self.assertEqual([w for w in kronvik.stacking() if w in (kronvik.window, about)],
                              [kronvik.window, about])
