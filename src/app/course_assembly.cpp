@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "core/course/course_message.h"
 #include "core/course/course_record_lines.h"
 #include "ui/csv_export_dialog.h"
+#include "ui/first_frame_watch.h"
 #include "ui/qt_course_listener.h"
 #include "ui/time_display.h"
 #include "ui/user_prompts.h"
@@ -149,21 +150,10 @@ CourseAssembly::~CourseAssembly() {
   m_transport.reset();
 }
 
-// The digits are painted with every frame of the window, the first one too.
-void CourseAssembly::JoinAfterFirstFrame() { FirstFrameWidget()->installEventFilter(this); }
-
-QWidget* CourseAssembly::FirstFrameWidget() const {
-  return m_stopwatch_window.Widgets().time_display;
-}
-
-bool CourseAssembly::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == FirstFrameWidget() && event->type() == QEvent::Paint && !m_join_asked) {
-    m_join_asked = true;
-    watched->removeEventFilter(this);
-    // After the frame is out.
-    QTimer::singleShot(0, this, &CourseAssembly::Join);
-  }
-  return QObject::eventFilter(watched, event);
+void CourseAssembly::JoinAfterFirstFrame() {
+  new FirstFrameWatch(&m_stopwatch_window, [course = QPointer<CourseAssembly>(this)] {
+    if (course) course->Join();
+  });
 }
 
 void CourseAssembly::Join() {

@@ -59,9 +59,6 @@ class CourseAssembly : public QObject, private CourseStationOutput {
   void JoinAfterFirstFrame();
   CourseWindow& Window() { return *m_window; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // What is read off the interface thread before the station can join.
   struct Preparation {
@@ -71,7 +68,6 @@ class CourseAssembly : public QObject, private CourseStationOutput {
     PrivateFileError key = PrivateFileError::kNone;
   };
 
-  QWidget* FirstFrameWidget() const;
   void Join();
   static Preparation Prepare(const CourseSettings& settings,
                              const std::vector<std::string>& module_folders,
@@ -103,7 +99,6 @@ class CourseAssembly : public QObject, private CourseStationOutput {
   CourseConnection m_connection;
   // Own events made before the station joined: they join with it.
   std::vector<std::pair<CourseEventKind, int64_t>> m_early_events;
-  bool m_join_asked = false;
   bool m_placed = false;
   CourseWindow* m_window = nullptr;
   QAction* m_show_action = nullptr;
