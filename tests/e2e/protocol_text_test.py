@@ -18,15 +18,7 @@ class ProtocolText(unittest.TestCase):
             # The first word of the text, "START", then below the last line, which is empty.
             kronvik.xdotool("mousemove", "--window", window, "20", "10")
             kronvik.xdotool("click", "--repeat", "2", "--delay", "80", "1")
-            kronvik.xdotool("mousemove", "--window", window, "100", "300")
-            kronvik.xdotool("click", "2")
-            kronvik.xdotool("key", "Escape")
-            box = kronvik.wait_for_box()
-            kronvik.xdotool("windowactivate", "--sync", box)
-            kronvik.xdotool("key", "Return")
-            self.assertTrue(wait_for(lambda: window not in kronvik.windows()), "the window stays")
-            with open(kronvik.protocol_path, "rb") as file:
-                saved = file.read()
+            saved = self.paste_below_the_text_and_save(kronvik, window)
             self.assertTrue(saved.startswith(b"START 1 = "), saved)
             self.assertTrue(saved.endswith(b"\r\n\r\nSTART"), saved)
 
@@ -40,16 +32,21 @@ class ProtocolText(unittest.TestCase):
             # "START" at the text's start, selected by the keyboard, then pasted below the last
             # line.
             kronvik.xdotool("key", "ctrl+Home", "shift+ctrl+Right", "shift+Left")
-            kronvik.xdotool("mousemove", "--window", window, "100", "300")
-            kronvik.xdotool("click", "2")
-            kronvik.xdotool("key", "Escape")
-            box = kronvik.wait_for_box()
-            kronvik.xdotool("windowactivate", "--sync", box)
-            kronvik.xdotool("key", "Return")
-            self.assertTrue(wait_for(lambda: window not in kronvik.windows()), "the window stays")
-            with open(kronvik.protocol_path, "rb") as file:
-                saved = file.read()
+            saved = self.paste_below_the_text_and_save(kronvik, window)
             self.assertTrue(saved.endswith(b"\r\n\r\nSTART"), saved)
+
+    def paste_below_the_text_and_save(self, kronvik, window):
+        """Pastes the primary selection below the last line with the middle button, saves on
+        closing the window, and gives the file's bytes."""
+        kronvik.xdotool("mousemove", "--window", window, "100", "300")
+        kronvik.xdotool("click", "2")
+        kronvik.xdotool("key", "Escape")
+        box = kronvik.wait_for_box()
+        kronvik.xdotool("windowactivate", "--sync", box)
+        kronvik.xdotool("key", "Return")
+        self.assertTrue(wait_for(lambda: window not in kronvik.windows()), "the window stays")
+        with open(kronvik.protocol_path, "rb") as file:
+            return file.read()
 
 
 if __name__ == "__main__":
