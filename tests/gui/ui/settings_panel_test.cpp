@@ -256,6 +256,8 @@ class SettingsPanelTest : public QObject, private StopwatchWindowRig {
     WhenModal(
         panel,
         [&](SettingsPanel& shown) {
+          // The window system activates the panel a moment after it shows.
+          QTRY_VERIFY(shown.isAncestorOf(QApplication::focusWidget()));
           QStringList order;
           for (int step = 0; step < 8; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
