@@ -2,7 +2,9 @@
 
 #include <QCalendarWidget>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 #include <QToolButton>
 #include <QWidget>
 
@@ -70,6 +72,11 @@ QCalendarWidget* CreateCalendar(QWidget* window) {
         std::pair{"qt_calendar_calendarview", StopwatchTexts::tr("Days of the month")}}) {
     if (auto* widget = calendar->findChild<QWidget*>(part)) widget->setAccessibleName(name);
   }
+  // The day table's columns may not shrink below the header's default minimum, the font's
+  // widest glyph of all (wide where CJK glyphs fall back into the font), which cut Sunday off;
+  // the day names and numbers alone decide the columns' width.
+  if (auto* days = calendar->findChild<QTableView*>("qt_calendar_calendarview"))
+    days->horizontalHeader()->setMinimumSectionSize(1);
   QFont font("Arial");
   font.setStyleHint(QFont::SansSerif);
   calendar->setFont(font);

@@ -15,6 +15,7 @@
 #include "app/stopwatch_commands.h"
 #include "app/stopwatch_window.h"
 #include "core/clock/counter_clock.h"
+#include "core/layout/main_layout.h"
 #include "core/stopwatch/stopwatch.h"
 #include "stopwatch_window_rig.h"
 #include "support/fake_settings_store.h"
@@ -368,13 +369,13 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QVERIFY(!m_window->Popup().calendar_action->isChecked());
   }
 
-  void theCalendarShowsEveryDayColumnAndWholeDayNames_data() {
+  void theCalendarShowsEveryDayColumnAndWholeDayNamesInAReadableFont_data() {
     QTest::addColumn<QString>("locale");
     for (const char* name : {"C", "de_DE", "fr_FR", "es_ES", "ja_JP"})
       QTest::newRow(name) << QString(name);
   }
 
-  void theCalendarShowsEveryDayColumnAndWholeDayNames() {
+  void theCalendarShowsEveryDayColumnAndWholeDayNamesInAReadableFont() {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
     Start();
@@ -390,6 +391,11 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
       const int sunday = 7;
       const int right = days->columnViewportPosition(sunday) + days->columnWidth(sunday);
       QVERIFY2(right <= days->viewport()->width(), qPrintable(QString::number(zoom)));
+      // Readable: not below the desktop's smallest readable size, or the layout's, if smaller.
+      const int smallest =
+          QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont).pointSize();
+      QVERIFY(w.calendar->font().pointSize() >=
+              std::min(ComputeMainLayout(zoom, 3).calendar_font, smallest));
       const QLocale shown = w.calendar->locale();
       const QFontMetrics metrics(days->font());
       for (int column = 1; column <= sunday; ++column) {
