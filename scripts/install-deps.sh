@@ -11,7 +11,7 @@ packages=(
   # the languages the tests run the program in
   locales
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick openbox x11-utils x11-xserver-utils pulseaudio pulseaudio-utils
+  xvfb xdotool imagemagick openbox metacity x11-utils x11-xserver-utils pulseaudio pulseaudio-utils
   # a private session bus for the screen saver test, and the fake desktop portal on one
   dbus-daemon dbus-bin python3-dbus python3-gi
   # what a screen reader reads: the accessibility bus and registry, and pyatspi to read them

@@ -147,7 +147,8 @@ class AboutAndHelp(unittest.TestCase):
                 self.assertNotIn(offered, actions)
             # The box asks for neither minimising nor maximising (the Motif functions: close,
             # move and resize only). openbox offers minimising to every dialog whatever the
-            # hints say; the box then comes back at once, as below.
+            # hints say; the box then comes back at once, as below. A window manager that
+            # honours the hints offers neither (the next test).
             flags, functions = (int(value, 16) for value in
                                 kronvik.window_property(about, "_MOTIF_WM_HINTS").split(", ")[:2])
             self.assertTrue(flags & 0x1)
@@ -162,6 +163,17 @@ class AboutAndHelp(unittest.TestCase):
             kronvik.xdotool("windowactivate", "--sync", about)
             kronvik.xdotool("key", "Escape")
             self.assertTrue(wait_for(lambda: "About" not in kronvik.titles(), timeout=20))
+
+    def test_a_window_manager_that_honours_the_hints_offers_about_no_minimise_nor_full_screen(self):
+        with Kronvik(window_manager=["metacity"]) as kronvik:
+            kronvik.key("ctrl+a")
+            about = wait_for(lambda: [w for w in kronvik.windows() if w != kronvik.window],
+                             timeout=20)[0]
+            actions = wait_for(
+                lambda: kronvik.window_property(about, "_NET_WM_ALLOWED_ACTIONS"), timeout=20)
+            self.assertIn("CLOSE", actions)
+            for offered in ("MINIMIZE", "MAXIMIZE", "FULLSCREEN"):
+                self.assertNotIn(offered, actions)
 
     def test_a_missing_help_page_or_a_pipe_in_its_place_is_named_in_a_message(self):
         for pipe in (False, True):

@@ -105,7 +105,8 @@ def stop(*processes):
 
 
 class XServer:
-    """An Xvfb on a free display number, optionally with a window manager."""
+    """An Xvfb on a free display number, optionally with a window manager: openbox, or the
+    command given as a list (such as ["metacity"])."""
 
     def __init__(self, window_manager=False, size="1024x768x24"):
         read_end, write_end = os.pipe()
@@ -121,9 +122,10 @@ class XServer:
         self.display = ":" + number
         self.window_manager = None
         if window_manager:
+            command = window_manager if isinstance(window_manager, list) else \
+                ["openbox", "--sm-disable"]
             self.window_manager = subprocess.Popen(
-                ["openbox", "--sm-disable"], env=self.env(),
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                command, env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(0.5)
 
     def env(self):
