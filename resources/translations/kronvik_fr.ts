@@ -684,7 +684,7 @@ Enregistrer ce texte par-dessus&#xa0;? Les modifications de l’autre programme 
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Text to find</source>

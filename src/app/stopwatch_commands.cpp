@@ -1,7 +1,6 @@
 #include "app/stopwatch_commands.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -9,6 +8,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "app/day_calendar.h"
 #include "app/key_shortcut_code.h"
 #include "app/protocol_file.h"
 #include "app/settings_binding.h"
@@ -81,7 +81,7 @@ void StopwatchCommands::ConnectControls() {
   connect(w.menu_button, &QToolButton::clicked, this, &StopwatchCommands::ShowMenu);
   connect(w.minimize_button, &QToolButton::clicked, this, &StopwatchCommands::MinimizeAllWindows);
   connect(w.sound_button, &QToolButton::clicked, this, &StopwatchCommands::ToggleSound);
-  connect(w.calendar, &QCalendarWidget::activated, this, &StopwatchCommands::CloseCalendar);
+  connect(w.calendar, &DayCalendar::Activated, this, &StopwatchCommands::CloseCalendar);
   // The labels act on left clicks, like buttons.
   connect(new ClickWatcher(w.best_time), &ClickWatcher::DoubleClicked, this,
           [this] { m_model.ClearBestTime(); });
@@ -250,16 +250,13 @@ void StopwatchCommands::MinimizeAllWindows() {
 
 void StopwatchCommands::ToggleCalendar() {
   QAction* item = m_window.Popup().calendar_action;
-  QCalendarWidget* calendar = m_window.Widgets().calendar;
   const bool open = !item->isChecked();
   item->setChecked(open);
-  calendar->setSelectedDate(QDate::currentDate());
-  calendar->setVisible(open);
-  if (open) calendar->raise();
+  m_window.Widgets().calendar->SetOpen(open);
 }
 
 void StopwatchCommands::CloseCalendar() {
-  m_window.Widgets().calendar->hide();
+  m_window.Widgets().calendar->SetOpen(false);
   m_window.Popup().calendar_action->setChecked(false);
 }
 

@@ -1,16 +1,12 @@
 #include "app/stopwatch_controls.h"
 
-#include <QCalendarWidget>
-#include <QFontDatabase>
-#include <QHeaderView>
 #include <QLabel>
-#include <QTableView>
 #include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
-#include <utility>
 
+#include "app/day_calendar.h"
 #include "app/stopwatch_texts.h"
 #include "core/layout/main_layout.h"
 #include "core/look/window_look.h"
@@ -55,68 +51,6 @@ QToolButton* CreatePictureButton(QWidget* parent, const char* name, const QStrin
   button->setAccessibleName(accessible_name);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
-}
-
-QCalendarWidget* CreateCalendar(QWidget* window) {
-  auto* calendar = new QCalendarWidget(window);
-  calendar->setObjectName("Calendar");
-  calendar->setFirstDayOfWeek(Qt::Monday);
-  calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-  calendar->setToolTip(StopwatchTexts::tr("ESC - close Calendar"));
-  calendar->setAccessibleName(StopwatchTexts::tr("Calendar"));
-  // Qt's calendar leaves its picture buttons and its day table without a name.
-  for (const auto& [part, name] :
-       {std::pair{"qt_calendar_prevmonth", StopwatchTexts::tr("Previous month")},
-        std::pair{"qt_calendar_nextmonth", StopwatchTexts::tr("Next month")},
-        std::pair{"qt_calendar_yearedit", StopwatchTexts::tr("Year")},
-        std::pair{"qt_calendar_calendarview", StopwatchTexts::tr("Days of the month")}}) {
-    if (auto* widget = calendar->findChild<QWidget*>(part)) widget->setAccessibleName(name);
-  }
-  // The day table's columns may not shrink below the header's default minimum, the font's
-  // widest glyph of all (wide where CJK glyphs fall back into the font), which cut Sunday off;
-  // the day names and numbers alone decide the columns' width.
-  if (auto* days = calendar->findChild<QTableView*>("qt_calendar_calendarview"))
-    days->horizontalHeader()->setMinimumSectionSize(1);
-  QFont font("Arial");
-  font.setStyleHint(QFont::SansSerif);
-  calendar->setFont(font);
-  calendar->hide();
-  return calendar;
-}
-
-void SetFontSize(QWidget* widget, int points) {
-  QFont font = widget->font();
-  font.setPointSize(points);
-  widget->setFont(font);
-}
-
-bool CalendarFits(const QCalendarWidget* calendar) {
-  const QSize needed = calendar->minimumSizeHint();
-  return needed.width() <= calendar->width() && needed.height() <= calendar->height();
-}
-
-// A calendar too small for its font cuts its Sunday column off and elides the day names. Until
-// the whole month and the week numbers show, the day names get shorter (one letter, as French
-// needs) before the font gives way, and it gives way only down to the desktop's smallest
-// readable size (or the layout's own, where that is smaller); below that only when even single
-// letters do not fit.
-void FitCalendar(QCalendarWidget* calendar, int points) {
-  // A font set in pixels has no point size.
-  const int smallest_readable =
-      QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont).pointSize();
-  const int readable = smallest_readable > 0 ? std::min(points, smallest_readable) : points;
-  for (const auto header :
-       {QCalendarWidget::ShortDayNames, QCalendarWidget::SingleLetterDayNames}) {
-    calendar->setHorizontalHeaderFormat(header);
-    for (int size = points; size >= readable; --size) {
-      SetFontSize(calendar, size);
-      if (CalendarFits(calendar)) return;
-    }
-  }
-  for (int size = readable - 1; size >= kSmallestFontPoints; --size) {
-    SetFontSize(calendar, size);
-    if (CalendarFits(calendar)) return;
-  }
 }
 
 void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
@@ -251,7 +185,7 @@ StopwatchControls CreateControls(QWidget* window, int precision) {
   w.minimize_button = CreatePictureButton(window, "MinimizeButton", minimize, minimize);
   SetPicture(w.minimize_button, ":/art/minimize.png");
   // Over the time display when it opens.
-  w.calendar = CreateCalendar(window);
+  w.calendar = new DayCalendar(window);
   w.countdown_led = new LedIndicator(window);
   w.countdown_led->setObjectName("CountdownLed");
   w.countdown_led->SetKind(LedColor::kGreen);
@@ -292,8 +226,7 @@ void PlaceControls(const StopwatchControls& w, const MainLayout& layout) {
   Place(w.sound_button, layout.sound);
   Place(w.menu_button, layout.menu_button);
   Place(w.minimize_button, layout.minimize);
-  Place(w.calendar, layout.calendar);
-  FitCalendar(w.calendar, layout.calendar_font);
+  w.calendar->Place(layout.calendar, layout.calendar_font);
 }
 
 void ShowSoundGlyph(const StopwatchControls& w, bool sound_on) {

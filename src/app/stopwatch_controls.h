@@ -2,7 +2,6 @@
 
 #include <QImage>
 
-class QCalendarWidget;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -11,6 +10,7 @@ namespace kronvik {
 
 class SplitListBox;
 class ColorButton;
+class DayCalendar;
 class LedIndicator;
 class TimeDisplay;
 class WindowLook;
@@ -30,7 +30,7 @@ struct StopwatchControls {
   LedIndicator* countdown_led = nullptr;
   QLabel* mode_caption = nullptr;
   QLabel* date_label = nullptr;
-  QCalendarWidget* calendar = nullptr;
+  DayCalendar* calendar = nullptr;
   // The small picture buttons; they never take the focus.
   QToolButton* menu_button = nullptr;
   QToolButton* minimize_button = nullptr;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QTimer>
 
 #include "app/window_dragger.h"
@@ -22,6 +23,7 @@
 #include "ui/window_face.h"
 #include "widgets/color_button.h"
 #include "widgets/face_palette.h"
+#include "widgets/picture_for_ratio.h"
 #include "widgets/shape_region.h"
 
 namespace kronvik {
@@ -44,7 +46,7 @@ int TimerInterval(int precision) {
 QIcon ProgramIcon() {
   QIcon icon;
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QString(":/art/icon_%1.png").arg(size), QSize(size, size));
+    icon.addPixmap(QPixmap::fromImage(ReadPng(QString(":/art/icon_%1.png").arg(size))));
   return icon;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/picture_file.h"
 #include "widgets/color_face_painter.h"
 #include "widgets/color_value.h"
+#include "widgets/picture_for_ratio.h"
 #include "widgets/stretched_image.h"
 
 namespace kronvik {
@@ -35,7 +36,7 @@ WindowFace::WindowFace(QWidget* window, int rounding)
   surface.fill(window->palette().color(QPalette::Window));
   m_custom_face->SetPicture(surface);
   // The larger drawings serve the doubled window and dense screens.
-  m_default_dial->SetPicture(QImage(kDial), kDial);
+  m_default_dial->SetPicture(ReadPng(kDial), kDial);
   FillWindow();
   // The dial lies over the custom face, both under every control.
   m_default_dial->lower();

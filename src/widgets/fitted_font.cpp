@@ -24,6 +24,12 @@ QString WithoutLooseSpace(const QLabel* label) {
 
 }  // namespace
 
+void SetFontSize(QWidget* widget, int points) {
+  QFont font = widget->font();
+  font.setPointSize(points);
+  widget->setFont(font);
+}
+
 void FitFont(QWidget* widget, const QStringList& texts, int width, int points) {
   QFont font = widget->font();
   const auto fits = [&] {

@@ -12,6 +12,9 @@ namespace kronvik {
 // Below this a caption is no longer readable; it is clipped instead.
 constexpr int kSmallestFontPoints = 5;
 
+// Gives the widget its font at `points` points.
+void SetFontSize(QWidget* widget, int points);
+
 // Gives the widget the largest font size, at most `points`, at which each of `texts` is at most
 // `width` pixels wide: a control that shows one of them at a time keeps one size.
 void FitFont(QWidget* widget, const QStringList& texts, int width, int points);

@@ -14,17 +14,29 @@ QString ScaledPath(const QString& path, int scale) {
   return scaled;
 }
 
+// Makes `reader` read PNG with Qt's own reader, asking no plugin.
+void ReadAsPng(QImageReader& reader) {
+  reader.setFormat("png");
+  reader.setAutoDetectImageFormat(false);
+}
+
 }  // namespace
+
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path);
+  ReadAsPng(reader);
+  return reader.read();
+}
 
 QImage PictureForRatio(const QString& path, qreal ratio) {
   if (ratio > 1) {
-    QImage dense(ScaledPath(path, 2));
+    QImage dense = ReadPng(ScaledPath(path, 2));
     if (!dense.isNull()) {
       dense.setDevicePixelRatio(2);
       return dense;
     }
   }
-  return QImage(path);
+  return ReadPng(path);
 }
 
 QImage DrawingForSize(const QString& path, QSize pixels) {
@@ -32,12 +44,14 @@ QImage DrawingForSize(const QString& path, QSize pixels) {
   for (const int scale : {1, 2, 3, 4, 6}) {
     const QString scaled = ScaledPath(path, scale);
     // The reader tells the size without decoding the picture.
-    const QSize size = QImageReader(scaled).size();
+    QImageReader reader(scaled);
+    ReadAsPng(reader);
+    const QSize size = reader.size();
     if (!size.isValid()) continue;
-    if (size.width() >= pixels.width() && size.height() >= pixels.height()) return QImage(scaled);
+    if (size.width() >= pixels.width() && size.height() >= pixels.height()) return ReadPng(scaled);
     largest = scaled;
   }
-  return QImage(largest);
+  return ReadPng(largest);
 }
 
 }  // namespace kronvik

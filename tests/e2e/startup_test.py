@@ -1,6 +1,7 @@
 """What the start leaves for after the first frame: the audio libraries come with the sound
-output module, which loads once the window is up, and no session bus is ever started for the
-program where none runs."""
+output module, which loads once the window is up, the image format plugins only with a
+picture of the user's or the calendar, and no session bus is ever started for the program where
+none runs."""
 import os
 import stat
 import subprocess
@@ -28,6 +29,16 @@ class FirstFrame(unittest.TestCase):
             self.assertTrue(wait_for(lambda: [library for library in mapped_libraries(kronvik)
                                               if "kronvik_sound_output" in library]))
             self.assertTrue(any("Multimedia" in library for library in mapped_libraries(kronvik)))
+
+    def test_the_program_s_own_pictures_load_no_image_format_plugin(self):
+        # Qt asks every plugin before its own PNG reader unless told the format; the calendar's
+        # arrows ask them too, so it is built when it first opens.
+        with Kronvik() as kronvik:
+            wait_for(lambda: [library for library in mapped_libraries(kronvik)
+                              if "kronvik_sound_output" in library])
+            time.sleep(0.5)  # the icon and the rest of what follows the first frame
+            self.assertFalse([library for library in mapped_libraries(kronvik)
+                              if "imageformats" in library or "Svg" in library])
 
     def test_no_session_bus_is_started_where_none_runs(self):
         # A dbus-launch first on the path notes every call; the D-Bus library runs it to start a

@@ -12,6 +12,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "app/day_calendar.h"
 #include "app/program_accessibility.h"
 #include "app/stopwatch_commands.h"
 #include "app/stopwatch_window.h"
@@ -103,7 +104,7 @@ class ReadableStopwatchTest : public QObject, private StopwatchWindowRig {
   void theLabelsOfferTheirClickAsAPress() {
     const StopwatchControls& w = m_window->Widgets();
     Press(w.date_label);
-    QVERIFY(w.calendar->isVisible());
+    QVERIFY(w.calendar->Widget()->isVisible());
     Press(w.mode_caption);
     QVERIFY(m_window->Model().CountDownMode());
     QCOMPARE(Read(w.countdown_led)->text(QAccessible::Name), QString("CountDown is ON"));

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/day_calendar.h"
 #include "app/stopwatch_commands.h"
 #include "app/stopwatch_window.h"
 #include "core/clock/counter_clock.h"
@@ -359,13 +360,13 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
 
     QTest::keyClick(m_window, Qt::Key_Escape);  // nothing to close yet
     QTest::mouseClick(w.date_label, Qt::LeftButton);
-    QVERIFY(w.calendar->isVisible());
+    QVERIFY(w.calendar->Widget()->isVisible());
     QVERIFY(m_window->Popup().calendar_action->isChecked());
-    QCOMPARE(w.calendar->selectedDate(), QDate::currentDate());
+    QCOMPARE(w.calendar->Widget()->selectedDate(), QDate::currentDate());
     QTest::mouseClick(w.date_label, Qt::MiddleButton);  // the left button only
-    QVERIFY(w.calendar->isVisible());
-    QTest::keyClick(w.calendar, Qt::Key_Escape);
-    QVERIFY(w.calendar->isHidden());
+    QVERIFY(w.calendar->Widget()->isVisible());
+    QTest::keyClick(w.calendar->Widget(), Qt::Key_Escape);
+    QVERIFY(w.calendar->Widget()->isHidden());
     QVERIFY(!m_window->Popup().calendar_action->isChecked());
   }
 
@@ -384,7 +385,7 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
     QTest::mouseClick(w.date_label, Qt::LeftButton);
     for (int zoom : {0, 1}) {
       if (zoom == 1) m_app->Commands().Run(Command::kZoom);
-      auto* days = w.calendar->findChild<QTableView*>();
+      auto* days = w.calendar->Widget()->findChild<QTableView*>();
       QVERIFY(days);
       QApplication::processEvents();
       // The week numbers' column, then Monday to Sunday.
@@ -394,14 +395,15 @@ class MainWindowTest : public QObject, private StopwatchWindowRig {
       // Readable: not below the desktop's smallest readable size, or the layout's, if smaller.
       const int smallest =
           QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont).pointSize();
-      QVERIFY(w.calendar->font().pointSize() >=
+      QVERIFY(w.calendar->Widget()->font().pointSize() >=
               std::min(ComputeMainLayout(zoom, 3).calendar_font, smallest));
-      const QLocale shown = w.calendar->locale();
+      const QLocale shown = w.calendar->Widget()->locale();
       const QFontMetrics metrics(days->font());
       for (int column = 1; column <= sunday; ++column) {
-        const QString name = w.calendar->horizontalHeaderFormat() == QCalendarWidget::ShortDayNames
-                                 ? shown.dayName(column, QLocale::ShortFormat)
-                                 : shown.standaloneDayName(column, QLocale::NarrowFormat);
+        const QString name =
+            w.calendar->Widget()->horizontalHeaderFormat() == QCalendarWidget::ShortDayNames
+                ? shown.dayName(column, QLocale::ShortFormat)
+                : shown.standaloneDayName(column, QLocale::NarrowFormat);
         QVERIFY2(metrics.horizontalAdvance(name) < days->columnWidth(column), qPrintable(name));
       }
     }
