@@ -1,5 +1,6 @@
 """Time from process start to the window being mapped: kronvik, a bare Qt window built beside
-this benchmark (the floor) and KDE's Kronometer when installed, in turns, each under its own Xvfb
+this benchmark (the floor; once more writing one line of text, the floor of any window with
+text) and KDE's Kronometer when installed, in turns, each under its own Xvfb
 with a fresh HOME, several rounds. window_map_time starts a program, reports when the X server
 maps its first top-level window and how many shared libraries the program had loaded by then, and
 its resident memory 3 s later.
@@ -40,7 +41,8 @@ def start_once(command):
 
 
 def main():
-    programs = [("kronvik", [KRONVIK]), ("bare Qt window", [BARE])]
+    programs = [("kronvik", [KRONVIK]), ("bare Qt window", [BARE]),
+                ("bare with text", [BARE, "--text"])]
     if shutil.which("kronometer"):
         programs.append(("kronometer", ["kronometer"]))
     else:
@@ -53,7 +55,7 @@ def main():
     for name, _ in programs:
         times = [seconds for seconds, _, _ in figures[name]]
         medians[name] = statistics.median(times)
-        print("%-14s start to window mapped: %s s, median %.3f s, worst %.3f s; libraries "
+        print("%-15s start to window mapped: %s s, median %.3f s, worst %.3f s; libraries "
               "loaded by then %d; resident %s s later %.1f MB"
               % (name, " ".join("%.3f" % v for v in times), medians[name], max(times),
                  statistics.median(libraries for _, libraries, _ in figures[name]),
@@ -61,6 +63,8 @@ def main():
                  statistics.median(resident for _, _, resident in figures[name]) / 1024))
     bare = medians["bare Qt window"]
     print("kronvik / bare Qt window: %.2f" % (medians["kronvik"] / bare))
+    print("kronvik / bare window with one line of text: %.2f"
+          % (medians["kronvik"] / medians["bare with text"]))
     if "kronometer" in medians:
         print("kronvik / kronometer: %.2f" % (medians["kronvik"] / medians["kronometer"]))
 
