@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 
 #include <filesystem>
 #include <future>
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
   kronvik::InstallWidgetAccessibility();
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
+  // The first font asked for sets up the fonts (fontconfig's configuration, the font list), some
+  // milliseconds the first frame needs anyway: spent while the clock calibrates, not after.
+  QFontMetrics(QApplication::font()).height();
   kronvik::ProgramLifetime program(
       arguments, kronvik::StartedProgramPath(argv0, QApplication::applicationFilePath()),
       clock.get());
