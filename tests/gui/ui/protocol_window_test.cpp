@@ -355,17 +355,20 @@ class ProtocolWindowTest : public QObject {
     for (const Row& row : rows) {
       init();
       Show();
-      Type("x");
+      // Longer than the run's block: the limit below leaves room for the run's append, none for
+      // the text, with the run or without it (the run may land before the save or after it).
+      Type("A note longer than the block of the run that finishes meanwhile.");
       if (row.change_file) WriteFile("1. 09:15:02  START\r\nrewritten\r\n\r\n");
       m_dialogs.overwrite = false;
       const std::vector<std::string> run = {"3. 10:00:00  START", "00:00.01,000  STOP"};
-      // Room for the run, none for the text with it.
       std::unique_ptr<FileSizeLimit> limit;
       if (row.fail) limit = std::make_unique<FileSizeLimit>(kTwoRuns.size() + RunBlock(run).size());
       QTimer::singleShot(0, [this, &run] { FinishRun(run); });
       QCOMPARE(ConfirmDiscardOrSave(), !row.change_file && !row.fail);
       limit.reset();
-      QVERIFY2(Editor()->PlainText().contains("3. 10:00:00  START\n00:00.01,000  STOP"), row.name);
+      // A slow machine may end the save before the run finishes: then it shows just after.
+      QTRY_VERIFY2(Editor()->PlainText().contains("3. 10:00:00  START\n00:00.01,000  STOP"),
+                   row.name);
       QCOMPARE(Editor()->PlainText().count("3. 10:00:00  START"), 1);
     }
   }
