@@ -204,11 +204,7 @@ void SettingsPanel::ApplyLayout(int zoom_factor, int width) {
     FitCaption(label, layout.font);
     caption_points = std::min(caption_points, label->font().pointSize());
   }
-  for (const auto& [label, place] : captions) {
-    QFont caption_font = label->font();
-    caption_font.setPointSize(caption_points);
-    label->setFont(caption_font);
-  }
+  for (const auto& [label, place] : captions) SetFontSize(label, caption_points);
   Place(m_protocol_edit, layout.protocol_name);
   Place(m_picture_edit, layout.picture_name);
   Place(m_color_swatch, layout.color);
