@@ -43,12 +43,12 @@ QImage DrawingForSize(const QString& path, QSize pixels) {
   QString largest = path;
   for (const int scale : {1, 2, 3, 4, 6}) {
     const QString scaled = ScaledPath(path, scale);
-    // The reader tells the size without decoding the picture.
+    // The reader tells the size without decoding the picture, and decodes it when it serves.
     QImageReader reader(scaled);
     ReadAsPng(reader);
     const QSize size = reader.size();
     if (!size.isValid()) continue;
-    if (size.width() >= pixels.width() && size.height() >= pixels.height()) return ReadPng(scaled);
+    if (size.width() >= pixels.width() && size.height() >= pixels.height()) return reader.read();
     largest = scaled;
   }
   return ReadPng(largest);
